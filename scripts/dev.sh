@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds Morvane and then runs it ("run") or its tests ("test").
+# Installs the Debian packages it needs first when any is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+PACKAGES=(build-essential cmake ninja-build ccache pkg-config git qt6-base-dev
+          libgl-dev libgtest-dev ffmpeg mediainfo dvdauthor genisoimage)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  if [ "$(id -u)" = 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  elif command -v sudo >/dev/null; then
+    sudo apt-get update -qq
+    sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "Missing packages; run as root: apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+
+BUILD=${BUILD_DIR:-build}
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$BUILD" --parallel "$(nproc)"
+
+case "${1:-run}" in
+  run)  exec "$BUILD/morvane" "${@:2}" ;;
+  test) cd "$BUILD" && exec ctest --output-on-failure --parallel "$(nproc)" --timeout 600 ;;
+  *)    echo "usage: $0 run|test" >&2; exit 2 ;;
+esac

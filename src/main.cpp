@@ -1,0 +1,14 @@
+#include "mainwindow/MainWindow.h"
+#include "platform/UnixSignals.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Morvane"));
+    QApplication::setOrganizationName(QStringLiteral("Morvane"));
+    installQuitOnSignals();
+    MainWindow::instance()->show();
+    return app.exec();
+}
