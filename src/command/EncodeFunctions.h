@@ -1,0 +1,55 @@
+#pragma once
+#include "platform/FolderItem.h"
+
+#include <QString>
+
+// Command-line assembly: turns a batch item into ffmpeg argument strings.
+// Builds run on the main thread only and never overlap; the section compilers
+// hand side texts to the builder and to each other through the scratch state.
+namespace EncodeFunctions {
+
+// ---- scratch state of one build (cleared at the start of every build) ----
+inline QString ExtraInputFiles;               // extra " -i" inputs after the source
+inline QString preOptionSection;              // options before the input
+inline QString TrimSSValue;                   // " -ss time" or empty
+inline QString TrimTValue;                    // " -t length" or empty
+inline QString videoSection;                  // the video codec section
+inline QString ScreenSizeBuffer;              // " -s WxH" as the video compiler wrote it
+inline QString ScreenAspectRatioBuffer;       // " -aspect R" as the video compiler wrote it
+inline QString addLaterText;                  // emptied by the video filter compiler itself
+inline QString SubtitleHardBurningFilterText; // "subtitles=..." burn-in filter
+inline QString OverlayHardburningSubtitles;   // complete overlay graph with its own maps
+inline bool isOverlayHardburningSubtitles = false;
+inline QString AudioSeperateFileText;         // extra outputs for separate audio files
+inline QString FramePackSecondInputFile;      // second video of the frame-pack filter
+inline bool isVideoPassthru = false;
+inline bool useCRF = false;
+inline FileRef dvdisoFileName;                // chosen disc image; not build state
+
+// Empties the scratch state at the start of a build (size, aspect and
+// constant-quality buffers included, so nothing of an earlier build leaks).
+void clearScratchState();
+
+// ---- the builder ----
+bool createCommandLine(qint64 index, const QString &mode);
+FileRef createOutputFile(const FileRef &file, qint64 index);
+
+// ---- section compilers, called in this order by the builder ----
+QString compileVideoOptions(qint64 index);
+QString compileMapping(qint64 index);
+QString compileAudioOptions(qint64 index);
+QString compileGeneralOptions(qint64 index);
+QString compileAdvancedOptions(qint64 index);
+QString compileMetadataOptions(qint64 index);
+QString compileMiscOptions(qint64 index);
+QString compileSubtitleOptions(qint64 index);
+QString compileAudioFilterOptions(qint64 index);
+QString compileVideoFilterOptions(qint64 index);
+
+QString compileChapter(qint64 index);
+bool compileTrimming(qint64 index);
+QString SplitAudioChannelsCommandline(qint64 index, const FileRef &output);
+
+QString SecondsToTime(double seconds);
+
+} // namespace EncodeFunctions

@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+
+// Time, bitrate and chapter-time conversions shared by many windows and compilers.
+namespace Functions {
+qint64 TimeToSeconds(const QString &durationText);
+qint64 TimeToSecondsZONDERFRAME(const QString &clockText);
+QString SecondstoTimeCut(double seconds);
+QString SecondsToTimeChapters(qint64 ticks, const QString &timebase);
+QString TimeToSecondsChapters(const QString &chapterTime, const QString &timebase);
+double setBitratewithBPP(const QString &sizeText, const QString &fpsText, qint64 qualityLevel);
+void removeChapterTempFile(qint64 index);
+} // namespace Functions
