@@ -17,7 +17,8 @@ class QStringDecoder;
 //
 // A Shell belongs to the thread that starts its program (QProcess is
 // thread-affine); it works on threads without an event loop by polling.
-// Kill() and Pid() may be called from any thread.
+// Kill() and Pid() may be called from any thread. Kill() signals only the pid
+// this Shell started, and only while that child has not been reaped.
 class Shell
 {
 public:
