@@ -14,6 +14,18 @@
 enum class FieldKind { Text, Integer, Boolean, Double, Color, File };
 
 using Color24 = qint64; // 24-bit RGB, white 16777215, black 0
+inline constexpr Color24 kColorWhite = 16777215;
+inline constexpr Color24 kColorBlack = 0;
+
+// How a preset writes a key beyond its plain value (Booleans as 1/0 and files in
+// shell form follow from the kind).
+enum class KeyRule {
+    Plain,
+    OriginalAsText, // the localised "Original" row is written as "Original"
+    OriginalAsZero, // the localised "Original" row is written as 0
+    OnlyWhenSet,    // a file key is left out when there is no file
+    RgbTriple,      // a colour is written as key+"Red", key+"Green", key+"Blue"
+};
 
 namespace FieldCType {
 using Text = QString;
@@ -31,23 +43,28 @@ struct FieldDef
     FieldKind kind;
     const char *presetKey; // nullptr: not saved in presets
     std::variant<QString R::*, qint64 R::*, bool R::*, double R::*, FileRef R::*> member;
+    KeyRule keyRule;
 };
 
 template <class R>
 using FieldList = std::vector<FieldDef<R>>;
 
+// List rows are F(kind, name, initial, presetKey) with an optional fifth
+// argument, the KeyRule.
 // Declares a record's members from its list.
-#define MORVANE_FIELD_MEMBER(kind, name, init, key) FieldCType::kind name = init;
+#define MORVANE_FIELD_MEMBER(kind, name, init, key, ...) FieldCType::kind name = init;
 // One table row from its list.
-#define MORVANE_FIELD_ROW(kind, name, init, key) \
-    FieldDef<Self>{#name, FieldKind::kind, key, &Self::name},
+#define MORVANE_FIELD_ROW(kind, name, init, key, ...) \
+    FieldDef<Self>{#name, FieldKind::kind, key, &Self::name, KeyRule{__VA_ARGS__}},
 
-// Declares a record class from its field list macro.
-#define MORVANE_RECORD(Class, LIST)                                      \
+// Declares a record class from its field list macro. INDEXED: whether its preset
+// keys carry the record's index in its array.
+#define MORVANE_RECORD(Class, LIST, INDEXED)                             \
     class Class                                                           \
     {                                                                     \
     public:                                                               \
         using Self = Class;                                               \
+        static constexpr bool kIndexedKeys = INDEXED;                     \
         LIST(MORVANE_FIELD_MEMBER)                                        \
         static const FieldList<Class> &fields()                           \
         {                                                                 \
