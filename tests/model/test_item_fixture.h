@@ -6,34 +6,59 @@
 
 #include <QString>
 
-// Marks a record through the first text field of its table, so the tests keep
-// working as records gain fields.
+#include <map>
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+// Records are marked through their field tables, so the tests keep working as
+// records gain fields.
 template <class R>
-const FieldDef<R> *firstTextField()
+const FieldDef<R> *firstFieldOf(FieldKind kind)
 {
     for (const auto &f : R::fields())
-        if (f.kind == FieldKind::Text)
+        if (f.kind == kind)
             return &f;
     return nullptr;
+}
+
+// A record with no text field carries its tag as a number in its first integer
+// field; this maps the numbers back.
+inline std::map<qint64, QString> &numberTags()
+{
+    static std::map<qint64, QString> tags;
+    return tags;
 }
 
 template <class R>
 std::shared_ptr<R> tagged(const QString &tag)
 {
     auto r = std::make_shared<R>();
-    const auto *f = firstTextField<R>();
-    if (f)
+    if (const auto *f = firstFieldOf<R>(FieldKind::Text)) {
         setFieldValue(*r, *f, tag);
-    else
-        ADD_FAILURE() << "record without a text field";
+    } else if (const auto *n = firstFieldOf<R>(FieldKind::Integer)) {
+        const qint64 id = 900000 + qint64(numberTags().size());
+        numberTags()[id] = tag;
+        setFieldValue(*r, *n, id);
+    } else {
+        ADD_FAILURE() << "record without a text or integer field";
+    }
     return r;
 }
 
 template <class R>
 QString tagOf(const std::shared_ptr<R> &r)
 {
-    const auto *f = firstTextField<R>();
-    return (r && f) ? fieldValue(*r, *f).toString() : QStringLiteral("<null>");
+    if (!r)
+        return QStringLiteral("<null>");
+    if (const auto *f = firstFieldOf<R>(FieldKind::Text))
+        return fieldValue(*r, *f).toString();
+    if (const auto *n = firstFieldOf<R>(FieldKind::Integer)) {
+        auto it = numberTags().find(fieldValue(*r, *n).toLongLong());
+        if (it != numberTags().end())
+            return it->second;
+    }
+    return QStringLiteral("<untagged>");
 }
 
 template <class R>
@@ -62,6 +87,44 @@ inline std::shared_ptr<batchObject> listItem(const QString &prefix)
     item->EncodeAdvancedObject.append(tagged<AdvancedObject>(prefix + "adv"));
     return item;
 }
+
+// The record arrays whose placing the copy tests walk through.
+enum class Arr { Video, Audio, Filter, Subtitle, Metadata, Chapters };
+
+template <class Fn>
+void withArray(Arr a, Fn &&fn)
+{
+    switch (a) {
+    case Arr::Video: return fn(&batchObject::EncodeVideoStreamsObjects);
+    case Arr::Audio: return fn(&batchObject::EncodeAudioStreamsObjects);
+    case Arr::Filter: return fn(&batchObject::EncodeFilterObjects);
+    case Arr::Subtitle: return fn(&batchObject::EncodeSubtitleObjects);
+    case Arr::Metadata: return fn(&batchObject::EncodeMetadataObjects);
+    case Arr::Chapters: return fn(&batchObject::EncodeChaptersObjects);
+    }
+}
+
+// No record object appears in both arrays.
+template <class R>
+bool sharesNoRecord(const QList<std::shared_ptr<R>> &a, const QList<std::shared_ptr<R>> &b)
+{
+    for (const auto &x : a)
+        for (const auto &y : b)
+            if (x == y)
+                return false;
+    return true;
+}
+
+struct PlacingCase
+{
+    const char *name;
+    Arr array;
+    int fromCount; // records tagged f0, f1, ... on the side copied from
+    int toCount;   // records tagged t0, t1, ... on the side copied to
+    QStringList expected;
+};
+
+inline void PrintTo(const PlacingCase &c, std::ostream *os) { *os << c.name; }
 
 // Puts the global state the tests touch back to its starting values.
 class ModelTest : public ::testing::Test
