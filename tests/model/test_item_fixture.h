@@ -1,6 +1,7 @@
 #pragma once
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "model/ItemCopies.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,34 @@ struct PlacingCase
 };
 
 inline void PrintTo(const PlacingCase &c, std::ostream *os) { *os << c.name; }
+
+// Gives every settings field of the item a value that differs per field and seed.
+inline void setSettings(batchObject &item, int seed)
+{
+    int i = 0;
+    for (const auto &f : Functions::settingsFields()) {
+        std::visit(
+            [&](auto member) {
+                using V = std::decay_t<decltype(item.*member)>;
+                if constexpr (std::is_same_v<V, QString>)
+                    item.*member = QStringLiteral("v%1-%2").arg(seed).arg(i);
+                else if constexpr (std::is_same_v<V, bool>)
+                    item.*member = seed % 2 == 1;
+                else
+                    item.*member = seed * 100 + i;
+            },
+            f.member);
+        ++i;
+    }
+}
+
+inline QStringList settingsOf(const batchObject &item)
+{
+    QStringList out;
+    for (const auto &f : Functions::settingsFields())
+        std::visit([&](auto member) { out << QVariant::fromValue(item.*member).toString(); }, f.member);
+    return out;
+}
 
 // Puts the global state the tests touch back to its starting values.
 class ModelTest : public ::testing::Test

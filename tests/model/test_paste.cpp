@@ -15,34 +15,6 @@ protected:
 class PastePlacing : public PasteTest, public ::testing::WithParamInterface<PlacingCase>
 {};
 
-// Gives every settings field of the item a value that differs per field and seed.
-void setSettings(batchObject &item, int seed)
-{
-    int i = 0;
-    for (const auto &f : Functions::settingsFields()) {
-        std::visit(
-            [&](auto member) {
-                using T = std::decay_t<decltype(item.*member)>;
-                if constexpr (std::is_same_v<T, QString>)
-                    item.*member = QStringLiteral("v%1-%2").arg(seed).arg(i);
-                else if constexpr (std::is_same_v<T, bool>)
-                    item.*member = seed % 2 == 1;
-                else
-                    item.*member = seed * 100 + i;
-            },
-            f.member);
-        ++i;
-    }
-}
-
-QStringList settingsOf(const batchObject &item)
-{
-    QStringList out;
-    for (const auto &f : Functions::settingsFields())
-        std::visit([&](auto member) { out << QVariant::fromValue(item.*member).toString(); }, f.member);
-    return out;
-}
-
 } // namespace
 
 TEST_P(PastePlacing, RecordsOfTheTarget)
