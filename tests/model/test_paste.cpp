@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacingCase{"ChaptersNoneOntoOne", Arr::Chapters, 0, 1, {}},
         PlacingCase{"ChaptersOneOntoNone", Arr::Chapters, 1, 0, {}},
         PlacingCase{"ChaptersTwoOntoOne", Arr::Chapters, 2, 1, {}},
+        PlacingCase{"ChaptersNoneOntoTwo", Arr::Chapters, 0, 2, {"t0", "t1"}},
         PlacingCase{"VideoOntoItemWithout", Arr::Video, 1, 0, {}},
         PlacingCase{"VideoNoneOntoOne", Arr::Video, 0, 1, {"t0"}},
         PlacingCase{"VideoOneOntoOne", Arr::Video, 1, 1, {"f0"}}),
