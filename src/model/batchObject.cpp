@@ -1,0 +1,90 @@
+#include "model/batchObject.h"
+
+#include "mainwindow/MainWindow.h"
+#include "model/Properties.h"
+
+#include <QRect>
+#include <QThread>
+#include <QTimer>
+
+#include <functional>
+
+void TimerDeleter::operator()(QTimer *timer) const
+{
+    if (!timer)
+        return;
+    if (timer->thread() == QThread::currentThread())
+        delete timer;
+    else
+        timer->deleteLater();
+}
+
+batchObject::batchObject() = default;
+batchObject::~batchObject() = default;
+
+namespace {
+
+// Asks the batch list to repaint the band that holds every row's progress display.
+void redrawProgressBand()
+{
+    QWidget *list = MainWindow::instance()->BatchListBox;
+    if (!list)
+        return;
+    list->update(QRect(int(Properties::inspring), 0, batchObject::ProgressBandWidth, list->height()));
+}
+
+TimerPtr makeSlideTimer(std::function<void(QTimer *)> step)
+{
+    TimerPtr timer(new QTimer);
+    timer->setInterval(batchObject::ProgressTimerPeriodMs);
+    timer->setSingleShot(false); // runs repeatedly once a job controller starts it
+    QTimer *raw = timer.get();
+    QObject::connect(raw, &QTimer::timeout, raw, [raw, step = std::move(step)] { step(raw); });
+    return timer;
+}
+
+} // namespace
+
+void batchObject::TimerAnim(QTimer *) {}
+
+void batchObject::TimerAnim1(QTimer *) {}
+
+void batchObject::AnimInitialise()
+{
+    mTimerProgressAnim = makeSlideTimer([this](QTimer *t) { TimerProgressAnim(t); });
+    mTimerProgressAnim1 = makeSlideTimer([this](QTimer *t) { TimerProgressAnim1(t); });
+}
+
+void batchObject::TimerProgressAnim(QTimer *)
+{
+    if (AnimationProgressPos < ProgressInPlace) {
+        AnimationProgressPos += ProgressStep;
+        redrawProgressBand();
+        Properties::isAnimating = true;
+        Properties::isAnimating1 = true;
+    } else {
+        Properties::isAnimating = false;
+        Properties::isAnimating1 = false;
+        if (mTimerProgressAnim)
+            mTimerProgressAnim->stop();
+        AnimationProgressPos = ProgressInPlace;
+        redrawProgressBand();
+    }
+}
+
+void batchObject::TimerProgressAnim1(QTimer *)
+{
+    if (AnimationProgressPos < 0) {
+        Properties::isAnimating = false;
+        Properties::isAnimating1 = false;
+        if (mTimerProgressAnim1)
+            mTimerProgressAnim1->stop();
+        AnimationProgressPos = 0;
+        redrawProgressBand();
+    } else {
+        AnimationProgressPos -= ProgressStep;
+        Properties::isAnimating = true;
+        Properties::isAnimating1 = true;
+        redrawProgressBand();
+    }
+}
