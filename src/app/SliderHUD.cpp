@@ -145,6 +145,14 @@ void SliderHUD::openSlider()
     UpdateValueSetter();
 }
 
+QString SliderHUD::numberShown() const
+{
+    if (SliderName().compare(QLatin1String("off"), Qt::CaseInsensitive) == 0)
+        return {};
+    // A divisor of 0 (before opening) shows the value itself.
+    return numberText(double(value()) / (DisplayDeler == 0 ? 1.0 : double(DisplayDeler)));
+}
+
 void SliderHUD::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -170,11 +178,9 @@ void SliderHUD::paintEvent(QPaintEvent *)
     p.setOpacity(1);
     p.setPen(Qt::white);
     const int y = baseline();
-    if (SliderName().compare(QLatin1String("off"), Qt::CaseInsensitive) != 0) {
-        const double deler = DisplayDeler == 0 ? 1 : double(DisplayDeler);
-        const QString number = numberText(double(value()) / deler);
+    const QString number = numberShown();
+    if (!number.isEmpty())
         p.drawText(int(W - 10 - p.fontMetrics().horizontalAdvance(number)), y, number);
-    }
     p.drawText(8, y, SliderName());
 }
 
@@ -182,6 +188,12 @@ void SliderHUDCenter::openSlider()
 {
     Knobx = float(width() * 0.5);
     UpdateValueSetter();
+}
+
+QString SliderHUDCenter::numberShown() const
+{
+    const double deler = displayDeler == 0 ? 1.0 : double(displayDeler);
+    return numberText((double(value()) - double(Maximum()) * 0.5) / deler);
 }
 
 void SliderHUDCenter::paintEvent(QPaintEvent *)
@@ -224,7 +236,6 @@ void SliderHUDCenter::paintEvent(QPaintEvent *)
 
     p.setPen(Qt::white);
     const int y = baseline();
-    const double deler = displayDeler == 0 ? 1 : double(displayDeler);
-    p.drawText(W - 35, y, numberText((double(value()) - double(Maximum()) * 0.5) / deler));
+    p.drawText(W - 35, y, numberShown());
     p.drawText(8, y, SliderName());
 }

@@ -30,6 +30,8 @@ public:
     bool isOpen() const { return mOpened; }
 
     QSize sizeHint() const override { return {342, 28}; }
+    // The number the control shows on the right; empty when it shows none.
+    virtual QString numberShown() const = 0;
 
     float Knobx = 0;        // knob position in pixels from the left edge
     bool isDragged = false; // from the first drag event of a press until its release
@@ -68,6 +70,7 @@ class SliderHUD : public SliderHUDBase
 public:
     explicit SliderHUD(QWidget *parent = nullptr) : SliderHUDBase(parent) {}
     qint64 DisplayDeler = 0;  // divisor of the number shown; 1 from opening
+    QString numberShown() const override;
 protected:
     void openSlider() override;
     void paintEvent(QPaintEvent *) override;
@@ -80,6 +83,7 @@ class SliderHUDCenter : public SliderHUDBase
 public:
     explicit SliderHUDCenter(QWidget *parent = nullptr) : SliderHUDBase(parent) {}
     qint64 displayDeler = 1;  // divisor of the number shown
+    QString numberShown() const override;
 protected:
     void openSlider() override;
     void paintEvent(QPaintEvent *) override;
