@@ -26,6 +26,7 @@ QString styleSheet()
         " width: 14px; height: 12px;"
         " border: none;"
         "}"
+        "myPopupMenu::down-arrow, PopupMenuAdv::down-arrow { image: none; }"
         "myChechbox { color: white; }");
 }
 
@@ -37,7 +38,30 @@ void applyTo(QWidget *window)
     window->setStyleSheet(window->styleSheet() + styleSheet());
 }
 
+void paintBottomArrow(QComboBox *popup)
+{
+    QPainter p(popup);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, popup->isEnabled() ? 204 : 90));
+    const double right = popup->width() - 5, bottom = popup->height() - 5;
+    const QPointF arrow[] = {{right - 7, bottom - 4}, {right, bottom - 4}, {right - 3.5, bottom}};
+    p.drawPolygon(arrow, 3);
+}
+
 } // namespace StyledControls
+
+void myPopupMenu::paintEvent(QPaintEvent *e)
+{
+    QComboBox::paintEvent(e);
+    StyledControls::paintBottomArrow(this);
+}
+
+void PopupMenuAdv::paintEvent(QPaintEvent *e)
+{
+    QComboBox::paintEvent(e);
+    StyledControls::paintBottomArrow(this);
+}
 
 void myPopupMenu::showEvent(QShowEvent *e)
 {

@@ -9,6 +9,7 @@
 namespace StyledControls {
 QString styleSheet();
 void applyTo(QWidget *window);  // idempotent
+void paintBottomArrow(QComboBox *popup);  // the single arrow at the bottom right
 }
 
 // Popup menu with a translucent square bezel and its arrow at the bottom.
@@ -19,6 +20,7 @@ public:
     explicit myPopupMenu(QWidget *parent = nullptr) : QComboBox(parent) {}
 protected:
     void showEvent(QShowEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 private:
     bool mOpened = false;
 };
@@ -36,6 +38,7 @@ signals:
     void Open();  // once, after the styling
 protected:
     void showEvent(QShowEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 private:
     bool mOpened = false;
 };
