@@ -1,0 +1,129 @@
+#include "presets/KeyLineText.h"
+
+namespace KeyLineText {
+namespace {
+
+const QString kKeyOpen = QStringLiteral("<key>");
+const QString kEntryEnd = QStringLiteral("</key><false/>");
+const QString kChapterCount = QStringLiteral("ChapterStreamsCount ");
+
+bool isLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
+
+// Is the entry that begins with "<key>" at `open` (or, for a tail handed over by a
+// reader, with the ">" of that "<key>" at position 0) at a key-line start?
+bool atKeyLineStart(const QString &text, qsizetype open);
+
+// Does a complete chapter-count entry at a key-line start end right at `pos`?
+bool chapterCountEndsAt(const QString &text, qsizetype pos)
+{
+    if (pos < kEntryEnd.size()
+        || QStringView(text).sliced(pos - kEntryEnd.size(), kEntryEnd.size())
+                   .compare(kEntryEnd, Qt::CaseInsensitive) != 0)
+        return false;
+    qsizetype i = pos - kEntryEnd.size();
+    while (i > 0 && text.at(i - 1).isDigit())
+        --i;
+    if (i > 0 && text.at(i - 1) == u'-')
+        --i;
+    const qsizetype nameAt = i - kChapterCount.size();
+    if (nameAt < 1
+        || QStringView(text).sliced(nameAt, kChapterCount.size())
+                   .compare(kChapterCount, Qt::CaseInsensitive) != 0)
+        return false;
+    // A reader may search a tail that begins with the ">" just before this name.
+    if (nameAt == 1 && text.at(0) == u'>')
+        return true;
+    const qsizetype open = nameAt - kKeyOpen.size();
+    return open >= 0
+        && QStringView(text).sliced(open, kKeyOpen.size()).compare(kKeyOpen, Qt::CaseInsensitive) == 0
+        && atKeyLineStart(text, open);
+}
+
+bool atKeyLineStart(const QString &text, qsizetype open)
+{
+    return open == 0 || isLineBreak(text.at(open - 1)) || chapterCountEndsAt(text, open);
+}
+
+QString flatten(QString value)
+{
+    value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    value.replace(u'\r', u' ');
+    value.replace(u'\n', u' ');
+    return value;
+}
+
+} // namespace
+
+qsizetype keyPosition(const QString &text, const QString &key)
+{
+    if (key.isEmpty())
+        return -1;
+    const QString needle = kKeyOpen + key;
+    for (qsizetype at = text.indexOf(needle, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(needle, at + 1, Qt::CaseInsensitive)) {
+        if (atKeyLineStart(text, at))
+            return at + kKeyOpen.size();
+    }
+    return -1;
+}
+
+QString header(bool presetFile)
+{
+    QString h = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"
+        "<plist version=\"1.0\">"
+        "<dict>\r");
+    if (presetFile)
+        h += u'\r';
+    return h;
+}
+
+QString line(const QString &name, const QString &value)
+{
+    return kKeyOpen + name + u' ' + flatten(value) + kEntryEnd + u'\r';
+}
+
+QString line(const QString &name, qint64 value)
+{
+    return line(name, QString::number(value));
+}
+
+QString flagLine(const QString &name, bool on)
+{
+    return line(name, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString closing()
+{
+    return QStringLiteral("</dict>\r</plist>\r");
+}
+
+QString indexed(const QString &name, qint64 index)
+{
+    return name + QString::number(index);
+}
+
+} // namespace KeyLineText
+
+namespace Functions {
+
+QString getKeyString(const QString &text, const QString &key)
+{
+    const qsizetype p = KeyLineText::keyPosition(text, key);
+    if (p < 0)
+        return {};
+    const qsizetype start = p + key.size();
+    const qsizetype q = text.indexOf(QStringLiteral("</"), p);
+    if (q < start)  // no "</" after the key, or only inside the key itself
+        return {};
+    return text.mid(start, q - start);
+}
+
+bool getKeyBoolean(const QString &text, const QString &key)
+{
+    return KeyLineText::keyPosition(text, key) >= 0;
+}
+
+} // namespace Functions
