@@ -27,6 +27,8 @@ fi
 
 BUILD=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Qt's automoc can miss headers added to an existing build tree; rescanning is cheap.
+rm -f "$BUILD"/*_autogen/timestamp
 cmake --build "$BUILD" --parallel "$(nproc)"
 
 case "${1:-run}" in
