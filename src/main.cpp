@@ -9,6 +9,6 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     installQuitOnSignals();
-    MainWindow::instance()->show();
+    MainWindow::instance()->Open();
     return app.exec();
 }

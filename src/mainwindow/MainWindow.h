@@ -1,16 +1,210 @@
 #pragma once
-#include <QMainWindow>
+#include "mainwindow/Controls.h"
+#include "mainwindow/EventListBox.h"
+#include "platform/FolderItem.h"
+#include "platform/Notifications.h"
 
-// The application's single main window, reached through MainWindow::instance().
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+class Graphics;
+class QLabel;
+class QMimeData;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QPushButton;
+class QTimer;
+class QToolBar;
+class SummaryPopover;
+
+// The application's single main window, reached through MainWindow::instance():
+// the batch list, the settings pane of the selected item, the drop zone, the
+// first-run page and the authoring panes, with the timers that start queued items.
+// Controls sit where their rectangles in window coordinates put them and follow
+// the window's edges by their locks.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    static MainWindow *instance();     // made on first use
-    static bool exists();              // without making it
+    static MainWindow *instance();  // made on first use
+    static bool exists();           // without making it
 
-    QWidget *BatchListBox = nullptr;    // the batch list control
+    // Runs the opening sequence once (Event_Open) and shows the window.
+    void Open();
+
+    // Where the upgrade notice is asked for; empty asks nothing.
+    static QString UpgradeNoticeAddress;
+
+    // ---- controls ----
+    PagePanel *PagePanel1 = nullptr;
+    Canvas *Canvas1 = nullptr;
+    Canvas *frontscreenCanvas1 = nullptr;
+    PagePanel *PagePanel2 = nullptr;
+    EventListBox *SettingsListbox = nullptr;
+    Canvas *Canvas5 = nullptr;
+    Canvas *Canvas2 = nullptr;
+    Canvas *Canvas8 = nullptr;
+    Canvas *Canvas7 = nullptr;
+    Canvas *Canvas6 = nullptr;
+    Canvas *Canvas9 = nullptr;
+    Canvas *AddButtonSettings1 = nullptr;
+    Canvas *AddButtonSettings2 = nullptr;
+    Canvas *AddButtonSettings3 = nullptr;
+    Canvas *AddButtonSettings4 = nullptr;
+    Canvas *AddButtonSettings6 = nullptr;
+    Canvas *AddButtonSettings7 = nullptr;
+    Canvas *Canvas4 = nullptr;
+    Canvas *AddButtonSettings5 = nullptr;
+    PagePanel *PagePanelListboxMergingISO = nullptr;
+    Canvas *Canvas14 = nullptr;
+    EventListBox *BatchListBox = nullptr;
+    Canvas *Canvas10 = nullptr;
+    QWidget *ContainerControlMerging1 = nullptr;
+    Canvas *Canvas11 = nullptr;
+    QWidget *ContainerControlMakeISO1 = nullptr;
+    Canvas *Canvas12 = nullptr;
+    QWidget *ContainerControlIMT1 = nullptr;
+    QWidget *ContainerControlMakeBLURAY1 = nullptr;
+    Canvas *Canvas13 = nullptr;
+    Canvas *frontscreenCanvas11 = nullptr;
+    Canvas *frontscreenCanvas21 = nullptr;
+    QPushButton *ChooseFFmpegPushButton = nullptr;
+    Canvas *TopBar = nullptr;
+    QLabel *filecountLabel = nullptr;
+    QTimer *BatchHandlerTimer = nullptr;
+    QTimer *ProgressUpdateTimer = nullptr;
+    QTimer *StartEncodingTimer = nullptr;
+    QTimer *StartProcesDroppedFiles = nullptr;
+    QTimer *OpenDocumentTimer = nullptr;
+    QTimer *QuitFFmpeg = nullptr;
+    QTimer *TimerFader = nullptr;
+    QTimer *TimerPagePanelListboxMergingISOFader = nullptr;
+    QTimer *TimerBugBypass = nullptr;
+    QNetworkAccessManager *DataSocketPellion = nullptr;
+
+    // ---- fields ----
+    qint64 InfoButtonPosX = 0;
+    QToolBar *MainToolbar = nullptr;
+    qint64 SourceDragRow = 0;
+    std::unique_ptr<UserNotificationCenter> mNotification;  // null without a notification service
+    QPointer<SummaryPopover> popup;
+    QWidget *PopupNSView = nullptr;
+    QLabel *PopupTextFieldMBS = nullptr;
+    qint64 ClickedRow = 0;
+    bool mouseOverEditButton = false;
+    bool mouseOverCloseButton = false;
+    qint64 mouserow2 = 0;
+    bool overDropSquare = false;
+    qint64 mLastClickTicks = 0;
+    bool keyUporDownPressed = false;
+    bool saveButtonHighlighted = false, MonitorButtonHighlighted = false, EyeButtonHighlighted = false,
+         InfoButtonHighlighted = false, ZoomButtonHighlighted = false, DocButtonHighlighted = false;
+    bool AddVideoHighlighted = false, AddAudioHighlighted = false, AddSubHighlighted = false,
+         AddFilterHighlighted = false, AddMetaHighlighted = false, AddTrimHighlighted = false,
+         AddChapterHighlighted = false;
+    bool AddVideoPressed = false, AddAudioPressed = false, AddSubPressed = false, AddFilterPressed = false,
+         AddMetaPressed = false, AddTrimPressed = false, AddChapterPressed = false;
+
+    // Window coordinates of every laid-out control, and their locks.
+    DesignLayout &layout() { return *m_layout; }
+
+    // ---- window events ----
+    void Event_Open();
+    void Event_Close();
+    void Event_Resized();
+    void Event_Resizing();
+    bool Event_CancelClose(bool appQuitting);  // true refuses the close
+    bool Event_DragEnter(const QMimeData *drag);
+    void Event_DragExit(const QMimeData *drag);
+    void Event_DropObject(const QMimeData *drag);
+
+    // ---- page changes and fades ----
+    void ChangePanel(qint64 page);
+    void FadeAndChangePanel(qint64 page);  // the plain version of the outer panel's change
+    void TimerFader_Action();
+    void TimerPagePanelListboxMergingISOFader_Action();
+    void TimerBugBypass_Action();
+
+    // ---- services ----
+    static QString closeRefusalText();
+    void CGSetShadow(Graphics &g, qint64 horizontal, qint64 vertical, double blur, quint32 colour);
+    void CGClearShadow(Graphics &g);
+    UserNotification Create(const FileRef &file, const QString &title);
+    void deliver(const UserNotification &notification);  // through mNotification, when there is one
+    void refreshToolbar();
+    qint64 checkHoogte();
+    void QuitFFmpeg_Action();
+    void DataSocketPellion_PageReceived(const QString &url, int status, const QByteArray &body);
+    void updateHomeScreen();  // plain version of the home-screen layout
+    void updateKeepAwake();   // holds the sleep inhibitor exactly while a job runs
+
+    // ---- run timers ----
+    void BatchHandlerTimer_Action();
+    void ProgressUpdateTimer_Action();
+    void StartEncodingTimer_Action();
+    void StartProcesDroppedFiles_Action();
+    void OpenDocumentTimer_Action();
+
+    // ---- batch list ----
+    bool BatchListBox_CellTextPaint(Graphics &g, qint64 row, qint64 column);
+    bool BatchListBox_CellBackgroundPaint(Graphics &g, qint64 row, qint64 column);
+    void BatchListBox_MouseMove(qint64 x, qint64 y);
+    void BatchListBox_MouseExit();
+    bool BatchListBox_MouseDown(qint64 x, qint64 y);
+    bool BatchListBox_CellClick(qint64 row, qint64 column, qint64 x, qint64 y);
+    bool WasDoubleClick();
+    bool BatchListBox_KeyDown(const QString &key);
+    void BatchListBox_KeyUp(const QString &key);
+    void BatchListBox_Open();
+    bool BatchListBox_DragEnter(const QMimeData *drag);
+    bool BatchListBox_DragOver(qint64 x, qint64 y, const QMimeData *drag);
+    void BatchListBox_DragExit(const QMimeData *drag);
+    void BatchListBox_DropObject(const QMimeData *drag);
+    bool BatchListBox_DragRow(qint64 row);
+    bool BatchListBox_DragReorderRows(qint64 newPosition, qint64 parentRow);
+    bool BatchListBox_ConstructContextualMenu(qint64 x, qint64 y);
+    void contextMenuAction(const QString &entry);  // runs a chosen entry of the context menu
+    void showPopups(qint64 x, qint64 y, qint64 rowSlot, qint64 item);
+    static QString popoverText(qint64 item, int *widthChars = nullptr, int *lineCount = nullptr);
+
+    // ---- pane backdrops, drop zone, first-run page, top bar ----
+    void paintPaneHeader(Graphics &g, const QString &title, double size, double offset);
+    void Canvas1_Paint(Graphics &g);
+    void frontscreenCanvas1_Paint(Graphics &g);
+    void frontscreenCanvas11_Paint(Graphics &g);
+    void frontscreenCanvas21_Paint(Graphics &g);
+    void TopBar_Paint(Graphics &g);
+    void filecountLabel_Open();
+    void Canvas9_Paint(Graphics &g);
+    bool highResolution() const;
+
+    // ---- plain versions of neighbouring services, used when none is installed ----
+    bool populateBatchListbox();
+    void updateStatusDisplay();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void dragEnterEvent(QDragEnterEvent *e) override;
+    void dragLeaveEvent(QDragLeaveEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     MainWindow();
+    void Layout();
+    void CreateControls();
+    Canvas *addCanvas(const char *name, QWidget *qtParent, QWidget *designParent, QRect r, int locks);
+    void addSettingsButton(Canvas *&member, const char *name, QRect r, int locks, const char *tip,
+                           bool *highlighted, bool *pressed);
+    void centrePane(QWidget *pane);
+    void removeSelectedRows();
+
+    QWidget *m_content = nullptr;
+    std::unique_ptr<DesignLayout> m_layout;
+    bool m_opened = false;
+    bool m_resizing = false;
+    QTimer *m_resizeEnd = nullptr;
 };

@@ -1,0 +1,124 @@
+#pragma once
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Neighbours.h"
+#include "model/Properties.h"
+#include "model/batchObject.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QTimer>
+#include <QUrl>
+
+// The window's calls into its neighbours: the installed routine when there is
+// one, else the window's plain version.
+namespace WindowCalls {
+
+inline bool populateBatchListbox()
+{
+    return Neighbours::populateBatchListbox ? Neighbours::populateBatchListbox()
+                                            : MainWindow::instance()->populateBatchListbox();
+}
+
+inline bool populateSettingsListbox()
+{
+    if (Neighbours::populateSettingsListbox)
+        return Neighbours::populateSettingsListbox();
+    MainWindow::instance()->SettingsListbox->Invalidate();
+    return false;
+}
+
+inline void updateStatusDisplay()
+{
+    if (Neighbours::updateStatusDisplay)
+        Neighbours::updateStatusDisplay();
+    else
+        MainWindow::instance()->updateStatusDisplay();
+}
+
+inline void FadeAndChangePanel(qint64 page)
+{
+    if (Neighbours::FadeAndChangePanel)
+        Neighbours::FadeAndChangePanel(page);
+    else
+        MainWindow::instance()->FadeAndChangePanel(page);
+}
+
+inline void updateHomeScreen()
+{
+    if (Neighbours::updateHomeScreen)
+        Neighbours::updateHomeScreen();
+    else
+        MainWindow::instance()->updateHomeScreen();
+}
+
+inline void RevealInFinder(const FileRef &file)
+{
+    if (Neighbours::RevealInFinder) {
+        Neighbours::RevealInFinder(file);
+        return;
+    }
+    if (file && file->exists())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file->nativePath()).absolutePath()));
+}
+
+inline qint64 maxBatchThreadsRow()
+{
+    return Neighbours::PrefMaxBatchThreads ? Neighbours::PrefMaxBatchThreads() : 0;
+}
+
+inline bool showDockIconProgress()
+{
+    return Neighbours::PrefShowDockIconProgress ? Neighbours::PrefShowDockIconProgress() : true;
+}
+
+inline bool previewOrTrimmingVisible()
+{
+    return (Neighbours::previewVisible && Neighbours::previewVisible())
+        || (Neighbours::trimmingVisible && Neighbours::trimmingVisible());
+}
+
+inline bool settingsWindowVisible()
+{
+    return Neighbours::settingsWindowVisible && Neighbours::settingsWindowVisible();
+}
+
+inline void hideSettingsWindow()
+{
+    if (Neighbours::hideSettingsWindow)
+        Neighbours::hideSettingsWindow();
+}
+
+inline void closeSettingsWindow()
+{
+    if (Neighbours::closeSettingsWindow)
+        Neighbours::closeSettingsWindow();
+    else
+        hideSettingsWindow();
+}
+
+inline void showNoFFmpegWindow()
+{
+    if (Neighbours::showNoFFmpegWindow)
+        Neighbours::showNoFFmpegWindow();
+}
+
+inline void startEncoding(qint64 index)
+{
+    if (Neighbours::startEncoding) {
+        Neighbours::startEncoding(index);
+        return;
+    }
+    if (index < 0 || index >= Properties::batchList.size())
+        return;
+    auto &item = Properties::batchList[index];
+    item->status = 1;
+    item->EncodeTerminalOutput.clear();
+    updateStatusDisplay();
+    MainWindow *w = MainWindow::instance();
+    w->BatchListBox->InvalidateCell(int(index), 0);
+    w->BatchHandlerTimer->setInterval(10);
+    w->BatchHandlerTimer->setSingleShot(false);
+    w->BatchHandlerTimer->start();
+}
+
+} // namespace WindowCalls
