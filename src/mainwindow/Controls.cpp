@@ -103,7 +103,7 @@ int DesignLayout::indexOf(const QWidget *w) const
 QRect DesignLayout::rect(const QWidget *w) const
 {
     if (!w || w == m_root)
-        return m_rootRect.isValid() ? m_rootRect : QRect(QPoint(0, 0), m_root->size());
+        return m_rootRect;
     const int i = indexOf(w);
     return i < 0 ? QRect() : m_entries[size_t(i)].rect;
 }

@@ -67,7 +67,7 @@ enum Lock { LockLeft = 1, LockTop = 2, LockRight = 4, LockBottom = 8 };
 class DesignLayout
 {
 public:
-    explicit DesignLayout(QWidget *root) : m_root(root) {}
+    explicit DesignLayout(QWidget *root) : m_root(root), m_rootRect(QPoint(0, 0), root->size()) {}
 
     // designParent: the control whose rectangle the locks follow (null: the window).
     void add(QWidget *w, QWidget *designParent, const QRect &windowRect, int locks);

@@ -20,12 +20,20 @@ Graphics::~Graphics()
 
 QFont Graphics::currentFont() const
 {
-    QFont f(TextFont.isEmpty() ? QFont().family() : TextFont);
-    // Mac font names such as "HelveticaNeue-Light" carry their weight in the name.
+    QFont f;
+    if (TextFont.startsWith(QLatin1String("Helvetica"))) {
+        // The Helvetica family where it is installed, else the closest in width;
+        // the drawings place texts side by side at fixed points.
+        f.setFamilies({TextFont, QStringLiteral("Helvetica Neue"), QStringLiteral("Helvetica"),
+                       QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                       QStringLiteral("DejaVu Sans Condensed")});
+        f.setStyleHint(QFont::SansSerif);
+    } else if (!TextFont.isEmpty()) {
+        f.setFamily(TextFont);
+    }
+    // Font names such as "HelveticaNeue-Light" carry their weight in the name.
     if (TextFont.contains(QLatin1String("Light")) || TextFont.contains(QLatin1String("Thin")))
         f.setWeight(TextFont.contains(QLatin1String("Thin")) ? QFont::ExtraLight : QFont::Light);
-    if (TextFont.startsWith(QLatin1String("Helvetica")))
-        f.setStyleHint(QFont::SansSerif);
     if (TextSize > 0)
         f.setPixelSize(std::max(1, int(std::lround(TextSize))));
     if (Bold)

@@ -432,6 +432,9 @@ void MainWindow::Event_Open()
     // 19.
     setVisible(true);
     show();
+    // The window now has its opening size: lay the home-screen canvases out on it.
+    Event_Resizing();
+    Event_Resized();
     // 20.
     if (Neighbours::CheckUpdate)
         Neighbours::CheckUpdate(false);

@@ -1,0 +1,388 @@
+#include "window_fixture.h"
+
+#include "mainwindow/Graphics.h"
+#include "mainwindow/SummaryPopover.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+
+namespace {
+
+const QString kBackspace = QString(QChar(8));
+const QString kDown = QString(QChar(31));
+
+using BatchList = WindowTest;
+
+// ---- clicks on the row's spots
+
+TEST_F(BatchList, StartStopButtonUnqueuesCancelsOrQueues)
+{
+    addItems(1);
+    auto &item = Properties::batchList[0];
+    auto click = [&] { w->BatchListBox_CellClick(0, 0, 620, 70); };  // InfoButtonPosX 589: x 608..650
+
+    item->status = 1;
+    click();
+    EXPECT_EQ(item->status.load(), 0);
+
+    item->status = 2;
+    item->IsConverting = true;
+    click();
+    EXPECT_EQ(item->status.load(), 3) << "a running job gets a cancel request";
+    click();
+    EXPECT_EQ(item->status.load(), 3) << "a pending cancel starts nothing";
+    EXPECT_FALSE(w->StartEncodingTimer->isActive());
+
+    item->status = 0;  // the worker stopped but the job has not wound up
+    click();
+    EXPECT_FALSE(w->StartEncodingTimer->isActive());
+
+    item->IsConverting = false;
+    click();
+    EXPECT_TRUE(w->StartEncodingTimer->isActive());
+    EXPECT_TRUE(w->StartEncodingTimer->isSingleShot());
+    EXPECT_EQ(w->StartEncodingTimer->interval(), 25);
+}
+
+TEST_F(BatchList, SpotBoundariesAndTheMissingExecutable)
+{
+    addItems(1);
+    int menus = 0, missing = 0;
+    Neighbours::Show_Codec_Menu = [&](qint64, qint64, qint64) { ++menus; return true; };
+    Neighbours::showNoFFmpegWindow = [&] { ++missing; };
+    struct Case { int x, y; int menus; };
+    for (const Case c : {Case{246, 16, 1}, Case{469, 40, 1}, Case{470, 30, 0}, Case{300, 41, 0}}) {
+        menus = 0;
+        w->BatchListBox_CellClick(0, 0, c.x, c.y);
+        EXPECT_EQ(menus, c.menus) << c.x << "," << c.y;
+    }
+    Properties::batchList[0]->IsConverting = true;
+    menus = 0;
+    w->BatchListBox_CellClick(0, 0, 300, 30);
+    EXPECT_EQ(menus, 0) << "no preset menu while a job runs";
+
+    Properties::FFmpegPath = FileRef();
+    for (int x : {607, 651})
+        w->BatchListBox_CellClick(0, 0, x, 70);
+    EXPECT_EQ(missing, 0);
+    w->BatchListBox_CellClick(0, 0, 608, 57);
+    EXPECT_EQ(missing, 1);
+}
+
+TEST_F(BatchList, ClicksAreIgnoredDuringMergeAndWhilePreviewShows)
+{
+    addItems(1);
+    Properties::batchList[0]->status = 1;
+    Properties::isMakeISOorMerging = true;
+    w->BatchListBox_CellClick(0, 0, 620, 70);
+    EXPECT_EQ(Properties::batchList[0]->status.load(), 1);
+    Properties::isMakeISOorMerging = false;
+    Neighbours::previewVisible = [] { return true; };
+    w->BatchListBox_CellClick(0, 0, 620, 70);
+    EXPECT_EQ(Properties::batchList[0]->status.load(), 1);
+}
+
+TEST_F(BatchList, PressBelowTheRowsClearsTheSelectionAndADoubleOneAddsFiles)
+{
+    addItems(1);
+    int adds = 0;
+    Neighbours::AddFiles = [&] { ++adds; };
+    Properties::selectedBatch = 0;
+    w->mLastClickTicks = 0;
+    w->BatchListBox_MouseDown(100, 300);
+    EXPECT_EQ(w->ClickedRow, -1);
+    EXPECT_EQ(Properties::selectedBatch, -1);
+    EXPECT_EQ(w->PagePanel2->Value(), 1);
+    EXPECT_EQ(adds, 0);
+    w->BatchListBox_MouseDown(100, 300);
+    EXPECT_EQ(adds, 1);
+    w->mLastClickTicks -= 40;  // the second press came long after
+    w->BatchListBox_MouseDown(100, 300);
+    EXPECT_EQ(adds, 1);
+    w->BatchListBox_MouseDown(100, 20);
+    EXPECT_EQ(w->ClickedRow, 0);
+    EXPECT_EQ(w->PagePanel2->Value(), 0);
+}
+
+// ---- keys
+
+TEST_F(BatchList, BackspaceRemovesOnlySelectedRowsAfterTheLastRunningJob)
+{
+    addItems(5);
+    Properties::batchList[2]->IsConverting = true;
+    select({1, 3, 4});
+    w->BatchListBox_KeyDown(kBackspace);
+    w->BatchListBox_KeyUp(kBackspace);
+    EXPECT_EQ(order(), QStringLiteral("ABC"));
+    EXPECT_EQ(Properties::selectedBatch, 2);
+    EXPECT_TRUE(w->BatchListBox->Selected(2));
+}
+
+TEST_F(BatchList, RemovalIsRefusedForARunningFirstSelectionAndDuringMerges)
+{
+    addItems(3);
+    Properties::batchList[0]->IsConverting = true;
+    select({0, 2});
+    w->BatchListBox_KeyUp(kBackspace);
+    EXPECT_EQ(order(), QStringLiteral("ABC"));
+
+    Properties::batchList[0]->IsConverting = false;
+    Properties::isMakeISOorMerging = true;
+    select({1, 2});
+    w->BatchListBox_KeyUp(kBackspace);
+    EXPECT_EQ(order(), QStringLiteral("ABC"));
+}
+
+TEST_F(BatchList, RemovingTheLastItemFadesToTheDropZone)
+{
+    addItems(1);
+    qint64 page = -1;
+    Neighbours::FadeAndChangePanel = [&](qint64 p) { page = p; };
+    Properties::CopyPasteBuffer = 0;
+    select({0});
+    w->BatchListBox_KeyUp(QString(QChar(127)));
+    EXPECT_TRUE(Properties::batchList.isEmpty());
+    EXPECT_EQ(page, 1);
+    EXPECT_EQ(w->ClickedRow, -1);
+    EXPECT_EQ(Properties::selectedBatch, -1);
+    EXPECT_EQ(Properties::CopyPasteBuffer, -1) << "a copied index is forgotten when the list changes";
+}
+
+TEST_F(BatchList, ArrowKeysMoveTheSelectedItem)
+{
+    addItems(3);
+    select({2});
+    w->BatchListBox_KeyDown(kDown);
+    EXPECT_TRUE(w->keyUporDownPressed);
+    w->BatchListBox_KeyUp(kDown);
+    EXPECT_EQ(Properties::selectedBatch, 2);
+    EXPECT_EQ(w->ClickedRow, 2);
+    EXPECT_EQ(order(), QStringLiteral("ABC"));
+}
+
+// ---- drag reordering
+
+TEST_F(BatchList, DraggingARowMovesItsItem)
+{
+    addItems(3);
+    select({0});
+    Properties::CopyPasteBuffer = 1;
+    EXPECT_FALSE(w->BatchListBox_DragRow(0));
+    w->BatchListBox_DragReorderRows(2, -1);
+    EXPECT_EQ(order(), QStringLiteral("BCA"));
+    EXPECT_EQ(Properties::CopyPasteBuffer, -1);
+}
+
+TEST_F(BatchList, ReorderingIsRefusedWhileConvertingWithSeveralRowsOrOutOfBounds)
+{
+    addItems(3);
+    select({0});
+    w->BatchListBox_DragRow(0);
+    Properties::batchList[1]->IsConverting = true;
+    w->BatchListBox_DragReorderRows(2, -1);
+    EXPECT_EQ(order(), QStringLiteral("ABC"));
+    Properties::batchList[1]->IsConverting = false;
+
+    select({0, 1});
+    EXPECT_TRUE(w->BatchListBox_DragRow(0));
+    EXPECT_TRUE(w->BatchListBox_DragReorderRows(2, -1));
+    EXPECT_EQ(order(), QStringLiteral("ABC"));
+
+    select({0});
+    w->SourceDragRow = 7;  // a row that left the list since the drag began
+    w->BatchListBox_DragReorderRows(1, -1);
+    EXPECT_EQ(order(), QStringLiteral("ABC"));
+}
+
+TEST_F(BatchList, DropsReachTheRouterWithTheTargetRow)
+{
+    addItems(2);
+    int routed = 0;
+    qint64 target = -2;
+    Neighbours::ProccesDragItem = [&](const QMimeData *) { ++routed; target = Properties::mouserowDrag; };
+    w->BatchListBox_DragEnter(nullptr);
+    EXPECT_TRUE(w->overDropSquare);
+    w->BatchListBox_DragOver(10, 160, nullptr);
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/sub.srt"))});
+    w->BatchListBox_DropObject(&files);
+    QMimeData text;
+    text.setText(QStringLiteral("just text"));
+    w->BatchListBox_DropObject(&text);
+    EXPECT_EQ(routed, 1);
+    EXPECT_EQ(target, 1);
+    w->BatchListBox_DragExit(nullptr);
+    EXPECT_FALSE(w->overDropSquare);
+}
+
+// ---- context menu
+
+TEST_F(BatchList, ContextMenuRemoveActsOnTheSelectedRowsAfterTheLastConvertingOne)
+{
+    addItems(4);
+    Properties::batchList[1]->IsConverting = true;
+    select({0, 1, 2, 3});
+    Properties::selectedBatch = 0;
+    w->ClickedRow = 0;
+    QStringList entries;
+    onNextModal([&](QWidget *popup) {
+        auto *menu = qobject_cast<QMenu *>(popup);
+        ASSERT_NE(menu, nullptr);
+        for (QAction *a : menu->actions())
+            entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        for (QAction *a : menu->actions())
+            if (a->text() == QLatin1String("Remove"))
+                menu->setActiveAction(a);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &enter);
+    });
+    w->BatchListBox_ConstructContextualMenu(50, 50);
+    EXPECT_EQ(entries, (QStringList{"Remove", "-", "Copy Settings", "Paste Settings"}));
+    EXPECT_EQ(order(), QStringLiteral("AB"));
+    EXPECT_EQ(Properties::selectedBatch, 1);
+}
+
+TEST_F(BatchList, NoContextMenuBelowTheRowsOrWithoutASelection)
+{
+    addItems(1);
+    Properties::selectedBatch = 0;
+    w->ClickedRow = -1;
+    EXPECT_FALSE(w->BatchListBox_ConstructContextualMenu(10, 300));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(BatchList, CopyAndPasteSettingsBetweenItems)
+{
+    addItems(3);
+    Properties::batchList[0]->EncodeContainer = QStringLiteral("MKV");
+    Properties::selectedBatch = 2;
+    select({2});
+    w->contextMenuAction(QStringLiteral("Paste Settings"));
+    EXPECT_NE(Properties::batchList[2]->EncodeContainer, QStringLiteral("MKV")) << "nothing copied yet";
+
+    Properties::selectedBatch = 0;
+    w->contextMenuAction(QStringLiteral("Copy Settings"));
+    EXPECT_EQ(Properties::CopyPasteBuffer, 0);
+    Properties::selectedBatch = 2;
+    Properties::batchList[2]->IsConverting = true;
+    w->contextMenuAction(QStringLiteral("Paste Settings"));
+    EXPECT_NE(Properties::batchList[2]->EncodeContainer, QStringLiteral("MKV")) << "not onto a running item";
+    Properties::batchList[2]->IsConverting = false;
+    w->contextMenuAction(QStringLiteral("Paste Settings"));
+    EXPECT_EQ(Properties::batchList[2]->EncodeContainer, QStringLiteral("MKV"));
+}
+
+// ---- painting and hover
+
+QImage paintRow(MainWindow *w, int row, int width = 694)
+{
+    QImage img(width, 150, QImage::Format_ARGB32);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    Graphics g(p, width, 443);
+    w->BatchListBox_CellTextPaint(g, row, 0);
+    return img;
+}
+
+TEST_F(BatchList, PaintingReadsJobFieldsWithoutWritingThem)
+{
+    addItems(2);
+    auto &item = Properties::batchList[0];
+    item->Encoding_Progress = std::numeric_limits<double>::infinity();
+    item->AnimationProgressPos = 60;
+    Properties::mouserow = 0;
+    w->InfoButtonPosX = 0;
+    const QImage img = paintRow(w, 0);
+    EXPECT_TRUE(std::isinf(item->Encoding_Progress.load()));
+    EXPECT_EQ(Properties::inspring, 247);
+    EXPECT_EQ(w->InfoButtonPosX, 589);
+    EXPECT_EQ(item->AnimationPos, 36);
+    // The band (110, 110, 110) is drawn right of the ring at the band's left edge.
+    EXPECT_EQ(img.pixelColor(247 + 80, 20), QColor(110, 110, 110));
+    // Rows beyond the list draw nothing.
+    QImage none(10, 10, QImage::Format_ARGB32);
+    none.fill(Qt::black);
+    QPainter p(&none);
+    Graphics g(p, 10, 10);
+    EXPECT_FALSE(w->BatchListBox_CellTextPaint(g, 5, 0));
+    EXPECT_TRUE(w->BatchListBox_CellTextPaint(g, 0, 1));
+}
+
+TEST_F(BatchList, StartButtonPictureFollowsTheJobState)
+{
+    addItems(1);
+    auto &item = Properties::batchList[0];
+    auto button = [&] { return paintRow(w, 0).copy(694 - 85, 52, 42, 42); };
+    const QImage idle = button();
+    item->status = 1;
+    const QImage queued = button();
+    item->status = 2;
+    const QImage running = button();
+    EXPECT_NE(idle, queued);
+    EXPECT_NE(queued, running);
+    Properties::isMakeISOorMerging = true;
+    const QImage merging = button();
+    EXPECT_NE(merging, running) << "no start/stop button during a merge";
+}
+
+TEST_F(BatchList, HoverZonesFollowThePointer)
+{
+    addItems(2);
+    w->InfoButtonPosX = 589;
+    const int half = w->BatchListBox->viewport()->width() / 2;
+    struct Case { int x, y; bool band, preset, start, reveal; };
+    const Case cases[] = {
+        {half, 0, false, false, false, false},       // the top line of a row is in no zone
+        {half, 5, true, false, false, false},
+        {half, 20, true, true, false, false},        // the band's zone covers the preset label
+        {248, 20, false, true, false, false},
+        {620, 70, false, false, true, false},
+        {680, 20, false, false, false, true},
+        {680, 150 + 20, false, false, false, true},  // second row, same spot
+    };
+    for (const Case &c : cases) {
+        w->BatchListBox_MouseMove(c.x, c.y);
+        EXPECT_EQ(Properties::ProgressSheetHighlighted, c.band) << c.x << "," << c.y;
+        EXPECT_EQ(Properties::PresetButtonHighlighted, c.preset) << c.x << "," << c.y;
+        EXPECT_EQ(Properties::StartButtonHighlighted, c.start) << c.x << "," << c.y;
+        EXPECT_EQ(Properties::ShowEncodedFileHighlighted, c.reveal) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(Properties::mouserow, 1);
+    EXPECT_FALSE(w->overDropSquare);
+    w->BatchListBox_MouseMove(10, 400);
+    EXPECT_EQ(Properties::mouserow, -1);
+    EXPECT_TRUE(w->overDropSquare);
+    w->BatchListBox_MouseExit();
+    EXPECT_EQ(Properties::mouserow, -1);
+}
+
+// ---- summary popover
+
+TEST_F(BatchList, PopoverSummarisesTheItemAndTogglesClosed)
+{
+    addItems(1);
+    auto &item = Properties::batchList[0];
+    item->EncodeContainer = QStringLiteral("MP4");
+    item->StatusVideoText = QStringLiteral("h264 crf 23");
+    item->qValue = 28;
+    item->outputFile = makeFileRef(QStringLiteral("/tmp/out.mp4"));
+    int chars = 0, lines = 0;
+    const QString text = MainWindow::popoverText(0, &chars, &lines);
+    EXPECT_EQ(text, QStringLiteral("Preset : A\nContainer/Format : MP4\nVideo : h264 crf 23 (q=28)  \n\n"
+                                   "Output File : /tmp/out.mp4\n"));
+    EXPECT_EQ(chars, int(QStringLiteral("h264 crf 23 (q=28)  ").size()));
+    EXPECT_EQ(lines, 5);
+
+    w->showPopups(0, 0, 0, 0);
+    ASSERT_TRUE(w->popup);
+    EXPECT_TRUE(w->popup->isVisible());
+    EXPECT_EQ(w->PopupTextFieldMBS->text(), text);
+    EXPECT_EQ(w->PopupTextFieldMBS->size(), QSize(9 * chars, 17 * lines));
+    w->showPopups(0, 0, 0, 0);
+    spin(20);
+    EXPECT_TRUE(!w->popup || !w->popup->isVisible());
+}
+
+} // namespace
