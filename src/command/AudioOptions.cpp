@@ -119,17 +119,22 @@ QString codecOfStreamLine(const QString &line)
     return rest.left(rest.indexOf(QLatin1Char(','))).trimmed();
 }
 
+// The codec of the stream a copied output stream takes (not of the source's
+// first stream, which may be another codec).
+QString copiedCodec(const batchObject &item, const AudioObject &audio)
+{
+    const QStringList lines = SplitLines(audio.ExternalFile ? audio.ExternalaudioStreams : item.AudioStreams);
+    const QString codec = audio.streamID >= 0 && audio.streamID < lines.size()
+        ? codecOfStreamLine(lines.at(audio.streamID))
+        : QString();
+    return codec.isEmpty() && !audio.ExternalFile ? item.AudioCodec : codec;
+}
+
 QString separateExtension(const batchObject &item, const AudioObject &audio)
 {
     QString extension;
     if (same(audio.codec, QStringLiteral("Passthru"))) {
-        // The codec of the stream that is copied, not of the source's first one.
-        const QStringList lines = SplitLines(audio.ExternalFile ? audio.ExternalaudioStreams : item.AudioStreams);
-        QString codec = audio.streamID >= 0 && audio.streamID < lines.size()
-            ? codecOfStreamLine(lines.at(audio.streamID))
-            : QString();
-        if (codec.isEmpty() && !audio.ExternalFile)
-            codec = item.AudioCodec;
+        const QString codec = copiedCodec(item, audio);
         for (const ExtensionRow &row : kCopiedExtensions)
             if (has(codec, QLatin1String(row.codec)))
                 extension = QLatin1String(row.extension);
@@ -172,8 +177,10 @@ public:
         m_text = m_single ? QStringLiteral(" -c:a ") + m_encoder
                           : QStringLiteral(" -c:a:") + m_position + QLatin1Char(' ') + m_encoder;
         if (m_encoder == QLatin1String("copy")) {
-            if (has(m_item.EncodeContainer, QStringLiteral("MP4")) && has(m_item.AudioCodec, QStringLiteral("AAC")))
-                m_text += QStringLiteral(" -bsf:a aac_adtstoasc");
+            // Only for AAC that is copied, and only on that stream: the filter
+            // refuses any other codec and would fail the whole run.
+            if (has(m_item.EncodeContainer, QStringLiteral("MP4")) && has(copiedCodec(m_item, m_audio), QStringLiteral("AAC")))
+                option("bsf", QStringLiteral("aac_adtstoasc"));
         } else {
             bitrate();
             sampleRate();
@@ -187,12 +194,15 @@ public:
 private:
     void status(const QString &piece) { m_status += QStringLiteral("  ") + piece; }
 
-    // " -opt value" in the single-stream form, " -opt:a:<position> value" otherwise.
+    // " -opt value" in the single-stream form, " -opt:a:<position> value"
+    // otherwise; the bitstream filter names its stream type in both forms.
     void option(const char *name, const QString &value)
     {
         m_text += QStringLiteral(" -") + QLatin1String(name);
         if (!m_single)
             m_text += QStringLiteral(":a:") + m_position;
+        else if (qstrcmp(name, "bsf") == 0)
+            m_text += QStringLiteral(":a");
         m_text += QLatin1Char(' ') + value;
     }
 

@@ -62,6 +62,23 @@ TEST_F(SectionRun, ExternalStreamSavedSeparately)
     EXPECT_EQ(probe(dir.filePath("song1.wav"), "stream=codec_name"), "pcm_s16le");
 }
 
+// Copied AAC next to an encoded stream in MP4: the bitstream filter must reach
+// the copied stream only, or ffmpeg refuses the run.
+TEST_F(SectionRun, CopiedAacBesideEncodedStreamInMp4)
+{
+    source = dir.filePath("aac source.mp4");
+    ASSERT_TRUE(TestMedia::makeClip(source, 1.0, false, true));
+    item->VideoStreams.clear();
+    item->AudioStreams = "Stream #0:0(und): Audio: aac (LC) (mp4a / 0x6134), 44100 Hz, mono, fltp, 69 kb/s\n";
+    item->EncodeContainer = "MP4";
+    addAudio(*item, "PassThru");
+    addAudio(*item, "AC3");
+
+    const QString out = dir.filePath("mixed.mp4");
+    ASSERT_TRUE(run(command(out, " -map 0:a:0 -map 0:a:0")));
+    EXPECT_EQ(probe(out, "stream=codec_name").split('\n'), QStringList({"aac", "ac3"}));
+}
+
 // An audio-only output with two streams: each stream's options reach that stream.
 TEST_F(SectionRun, AudioOnlyStreamsKeepTheirOwnOptions)
 {

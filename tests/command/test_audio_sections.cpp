@@ -313,14 +313,14 @@ TEST_F(AudioSection, LanguageAndCopyFilter)
         {1, "AC3", "Klingon [tlh] -f null", "MXF", "aac", " -metadata:s:a:0 language=tlh"},
         {1, "AC3", "Odd [a b]", "MXF", "aac", " -metadata:s:a:0 language=a\\ b"},
         {1, "PassThru", "English [eng]", "MP4", "aac (LC)", " -bsf:a aac_adtstoasc"},
-        {2, "PassThru", "English [eng]", "mp4", "AAC", " -bsf:a aac_adtstoasc"},
+        {2, "PassThru", "English [eng]", "mp4", "AAC", " -bsf:a:1 aac_adtstoasc"},
         {1, "PassThru", "", "MKV", "aac (LC)", ""},
         {1, "PassThru", "", "MP4", "ac3", ""},
     };
     for (const Case &c : cases) {
         SetUp();
         item->EncodeContainer = c.container;
-        item->AudioCodec = c.sourceCodec;
+        item->AudioStreams = QStringLiteral("Stream #0:1: Audio: %1, 48000 Hz, stereo\n").arg(c.sourceCodec);
         for (int i = 0; i < c.streams; ++i)
             audio(c.codec).language = c.language;
         const QString section = build();
@@ -328,6 +328,16 @@ TEST_F(AudioSection, LanguageAndCopyFilter)
         const QString codecPart = last.left(last.indexOf(' ', c.streams == 1 ? 6 : 8));
         EXPECT_EQ(last.mid(codecPart.size()), c.tail) << c.language << "/" << c.streams << "/" << c.codec;
     }
+}
+
+TEST_F(AudioSection, AacFilterOnlyOnCopiedAacStreams)
+{
+    item->EncodeContainer = "MP4";
+    item->AudioStreams = "Stream #0:1: Audio: aac (LC), 48000 Hz\nStream #0:2: Audio: ac3, 48000 Hz, 5.1\n";
+    audio("PassThru").streamID = 1; // the AC3 stream
+    audio("PassThru");              // the AAC stream
+    audio("AC3");
+    EXPECT_EQ(build(), " -c:a:0 copy -c:a:1 copy -bsf:a:1 aac_adtstoasc -c:a:2 ac3 -ab:a:2 128k");
 }
 
 TEST_F(AudioSection, AacProfileAndStereoOptions)

@@ -62,7 +62,12 @@ protected:
         QString out;
         TestMedia::run(TestMedia::ffprobe(), {"-v", "error", "-show_entries", entries, "-of", "compact=p=0:nk=1", path},
                        &out);
-        return out.trimmed();
+        // Some streams add side-data fields; keep only the asked entries' values.
+        QStringList lines = out.trimmed().split('\n');
+        for (QString &line : lines)
+            while (line.endsWith('|'))
+                line.chop(1);
+        return lines.join('\n');
     }
 
     QTemporaryDir dir;
