@@ -129,6 +129,37 @@ QString customOptionWords(const QString &typed, bool *ok)
     return out;
 }
 
+void foldSideTexts(qint64 index, BuildSections &s, const FileRef &output, bool concatMerge, bool muteAudio)
+{
+    const auto &item = Properties::batchList.at(index);
+    if (!SubtitleHardBurningFilterText.isEmpty()) {
+        if (!s.videoFilter.isEmpty())
+            s.videoFilter += u',' + SubtitleHardBurningFilterText + QStringLiteral(" -sn");
+        else
+            s.videoFilter = QStringLiteral(" -vf ") + SubtitleHardBurningFilterText + QStringLiteral(" -sn");
+    }
+    if (!OverlayHardburningSubtitles.isEmpty()) {
+        isOverlayHardburningSubtitles = true;
+        s.videoFilter += OverlayHardburningSubtitles + QStringLiteral(" -sn");
+    }
+    if (item->EncodeSubtitleObjects.isEmpty() && !item->EncodeGeneralObject.at(0)->EncodeOption_AllwayAllStream
+        && !concatMerge)
+        s.videoFilter += QStringLiteral(" -sn");
+    s.videoFilter += addLaterText;
+    if (item->EncodeAudioSplitChannels)
+        s.extraOutputs = SplitAudioChannelsCommandline(index, output);
+    if (!AudioSeperateFileText.isEmpty())
+        s.extraOutputs = AudioSeperateFileText;
+    // The frame-pack graph names its second picture as input 1.
+    if (!FramePackSecondInputFile.isEmpty())
+        ExtraInputFiles = QStringLiteral(" -i ") + shellPath(FramePackSecondInputFile);
+    if (muteAudio)
+        s.audio = QStringLiteral(" -an");
+    item->StatusOutputFileText = output->shellPath();
+    if (isOverlayHardburningSubtitles)
+        s.mapping.clear();
+}
+
 bool createCommandLine(qint64 index, const QString &mode)
 {
     return createCommandLine(index, mode, nullptr);
@@ -229,31 +260,7 @@ bool createCommandLine(qint64 index, const QString &modeText, QString *message)
         break;
     }
 
-    // Side texts the compilers left for the builder.
-    if (!SubtitleHardBurningFilterText.isEmpty()) {
-        if (!s.videoFilter.isEmpty())
-            s.videoFilter += u',' + SubtitleHardBurningFilterText + QStringLiteral(" -sn");
-        else
-            s.videoFilter = QStringLiteral(" -vf ") + SubtitleHardBurningFilterText + QStringLiteral(" -sn");
-    }
-    if (!OverlayHardburningSubtitles.isEmpty()) {
-        isOverlayHardburningSubtitles = true;
-        s.videoFilter += OverlayHardburningSubtitles + QStringLiteral(" -sn");
-    }
-    if (item->EncodeSubtitleObjects.isEmpty() && !general->EncodeOption_AllwayAllStream && mode != Mode::ConcatMerge)
-        s.videoFilter += QStringLiteral(" -sn");
-    s.videoFilter += addLaterText;
-    if (item->EncodeAudioSplitChannels)
-        s.extraOutputs = SplitAudioChannelsCommandline(index, output);
-    if (!AudioSeperateFileText.isEmpty())
-        s.extraOutputs = AudioSeperateFileText;
-    if (!FramePackSecondInputFile.isEmpty())
-        ExtraInputFiles = QStringLiteral(" -i ") + shellPath(FramePackSecondInputFile);
-    if (mode == Mode::Preview && previewParameters.muteAudio)
-        s.audio = QStringLiteral(" -an");
-    item->StatusOutputFileText = output->shellPath();
-    if (isOverlayHardburningSubtitles)
-        s.mapping.clear();
+    foldSideTexts(index, s, output, mode == Mode::ConcatMerge, mode == Mode::Preview && previewParameters.muteAudio);
 
     const QString outputEnd = QStringLiteral(" -y ") + output->shellPath();
     if (mode == Mode::MakeISO) {

@@ -46,6 +46,10 @@ struct BuildSections
     QString extraOutputs;
 };
 
+// Folds the side texts the compilers left in the scratch state into the
+// sections of a build of item index whose output is output.
+void foldSideTexts(qint64 index, BuildSections &sections, const FileRef &output, bool concatMerge, bool muteAudio);
+
 // Adjustments of the merge and images-to-movie modes to a build of item index.
 // A false result refuses the build with why.
 void applyComplexFilterMerge(BuildSections &sections);

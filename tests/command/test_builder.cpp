@@ -1,3 +1,4 @@
+#include "command/CommandParts.h"
 #include "platform/ShellPath.h"
 #include "platform/SpecialFolders.h"
 #include "test_builder_fixture.h"
@@ -269,4 +270,75 @@ TEST_F(Builder, AwkwardFileNamesReachFfmpegUnchanged)
         EXPECT_EQ(final.words.at(final.words.size() - 2), QStringLiteral("-y"));
         EXPECT_TRUE(odd->outputFile->nativePath().endsWith(QStringLiteral("/out $(x)/my clip;rm -rf ~ `id` $(x) 'a' \"b\" ü.mkv")));
     }
+}
+
+class SideTexts : public Builder
+{
+protected:
+    BuildSections s;
+    FileRef output;
+    void SetUp() override
+    {
+        Builder::SetUp();
+        output = makeFileRef(path(QStringLiteral("out/x y.mp4")));
+        s.mapping = QStringLiteral(" -map 0:0");
+        s.audio = QStringLiteral(" -c:a aac");
+    }
+    void fold(bool concatMerge = false, bool mute = false) { foldSideTexts(0, s, output, concatMerge, mute); }
+};
+
+TEST_F(SideTexts, BurnInFilterJoinsOrOpensTheChain)
+{
+    item->EncodeSubtitleObjects << std::make_shared<SubtitleObject>();
+    SubtitleHardBurningFilterText = QStringLiteral("subtitles=a.srt");
+    fold();
+    EXPECT_EQ(s.videoFilter, QStringLiteral(" -vf subtitles=a.srt -sn"));
+    s.videoFilter = QStringLiteral(" -vf scale=320:240");
+    addLaterText = QStringLiteral(" -aspect 16:9");
+    fold();
+    EXPECT_EQ(s.videoFilter, QStringLiteral(" -vf scale=320:240,subtitles=a.srt -sn -aspect 16:9"));
+    EXPECT_EQ(s.mapping, QStringLiteral(" -map 0:0"));
+    EXPECT_EQ(item->StatusOutputFileText, output->shellPath());
+}
+
+TEST_F(SideTexts, OverlayGraphTakesThePlaceOfTheMapping)
+{
+    item->EncodeSubtitleObjects << std::make_shared<SubtitleObject>();
+    OverlayHardburningSubtitles = QStringLiteral(" -filter_complex '[0:v][0:s]overlay[v]' -map '[v]'");
+    fold();
+    EXPECT_EQ(s.videoFilter, OverlayHardburningSubtitles + QStringLiteral(" -sn"));
+    EXPECT_TRUE(isOverlayHardburningSubtitles);
+    EXPECT_EQ(s.mapping, QString());
+}
+
+TEST_F(SideTexts, SubtitleDropOnlyOutsideConcatMerge)
+{
+    fold(true);
+    EXPECT_EQ(s.videoFilter, QString());
+    fold(false);
+    EXPECT_EQ(s.videoFilter, QStringLiteral(" -sn"));
+}
+
+TEST_F(SideTexts, SeparateAudioFilesWinOverChannelSplitting)
+{
+    item->EncodeAudioSplitChannels = true;
+    AudioSeperateFileText = QStringLiteral(" -map 0:1 -y a.m4a");
+    fold();
+    EXPECT_EQ(s.extraOutputs, AudioSeperateFileText);
+}
+
+TEST_F(SideTexts, FramePackInputReplacesOtherInputs)
+{
+    ExtraInputFiles = QStringLiteral(" -i extra.mp3 -i chapters.txt");
+    FramePackSecondInputFile = path(QStringLiteral("right eye; $(x).mp4"));
+    fold();
+    EXPECT_EQ(ExtraInputFiles, QStringLiteral(" -i ") + shellPath(FramePackSecondInputFile));
+}
+
+TEST_F(SideTexts, MuteDropsTheWholeAudioSection)
+{
+    fold(false, false);
+    EXPECT_EQ(s.audio, QStringLiteral(" -c:a aac"));
+    fold(false, true);
+    EXPECT_EQ(s.audio, QStringLiteral(" -an"));
 }
