@@ -87,10 +87,14 @@ QString twoDigits(int value)
 
 // The file names of ffmpeg's pass statistics: a prefix in a folder of this job
 // alone, named after the output in hexadecimal so any name is a plain word.
+// Only the name's first bytes are written, so the statistics files (prefix plus
+// ffmpeg's "-0.log.mbtree") stay within the file system's 255-byte names even
+// for a long output name; the job folder already keeps jobs apart.
 QString passLogPrefix(const QString &jobFolder, const FileRef &output)
 {
+    constexpr qsizetype maxNameBytes = 100;
     return shellPath(jobFolder + QStringLiteral("/morvane_")
-                     + QString::fromLatin1(output->name().toUtf8().toHex().toUpper()));
+                     + QString::fromLatin1(output->name().toUtf8().left(maxNameBytes).toHex().toUpper()));
 }
 
 enum class Pass { One, First, Middle, Final };

@@ -78,6 +78,10 @@ TEST_F(BuilderRun, OnePassH264AacPlays)
 
 TEST_F(BuilderRun, TwoPassesShareTheirStatistics)
 {
+    // A long name (180 bytes) whose statistics files must still be writable.
+    const QString longSource = path(QStringLiteral("in `b`/") + QString(60, QChar(0x65E5)) + QStringLiteral(".mov"));
+    ASSERT_TRUE(QFile::copy(item->sourcePath->nativePath(), longSource));
+    item->sourcePath = makeFileRef(longSource);
     auto general = item->EncodeGeneralObject.at(0);
     general->EncodeOption_XPassEncoding = 1;
     // The encoder named here too, so the first pass (raw output) runs it as well.
