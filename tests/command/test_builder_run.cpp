@@ -39,7 +39,7 @@ protected:
         item->VideoCodec = QStringLiteral("h264");
 
         auto v = std::make_shared<VideoObject>();
-        v->codec = QStringLiteral("H.264");
+        v->codec = QStringLiteral("H264");
         item->EncodeVideoStreamsObjects << v;
         auto a = std::make_shared<AudioObject>();
         a->codec = QStringLiteral("AAC");
