@@ -27,6 +27,7 @@ inline QString FramePackSecondInputFile;      // second video of the frame-pack 
 inline bool isVideoPassthru = false;
 inline bool useCRF = false;
 inline FileRef dvdisoFileName;                // chosen disc image; not build state
+inline FileRef concatListFile;                // where a concat merge reads its list; the starter writes it
 
 // Empties the scratch state at the start of a build (size, aspect and
 // constant-quality buffers included, so nothing of an earlier build leaks).
@@ -34,6 +35,10 @@ void clearScratchState();
 
 // ---- the builder ----
 bool createCommandLine(qint64 index, const QString &mode);
+// The same; when the build is refused (no free output name, a pass count
+// outside one to three, unreadable custom options, ...) it returns false,
+// leaves the item's three line fields empty and puts the reason in message.
+bool createCommandLine(qint64 index, const QString &mode, QString *message);
 FileRef createOutputFile(const FileRef &file, qint64 index);
 
 // ---- section compilers, called in this order by the builder ----
