@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace JobStarters {
@@ -58,10 +59,12 @@ QString concatListText()
     for (const auto &item : std::as_const(Properties::batchList)) {
         text += QStringLiteral("file ") + (item->sourcePath ? item->sourcePath->shellPath() : QString())
             + QStringLiteral("\r\n");
-        // A line break in the stored time would start a directive of its own.
-        QString duration = item->PlayTime;
-        duration.replace(u'\r', u' ').replace(u'\n', u' ');
-        text += QStringLiteral("duration ") + duration + QStringLiteral("\r\n");
+        // ffmpeg refuses the whole list over one duration it cannot read (an
+        // empty or "N/A" probe time), so such an item gets no duration line and
+        // ffmpeg measures it itself.
+        static const QRegularExpression time(QStringLiteral("^\\d+(:\\d{1,2}){0,2}(\\.\\d+)?$"));
+        if (time.match(item->PlayTime).hasMatch())
+            text += QStringLiteral("duration ") + item->PlayTime + QStringLiteral("\r\n");
     }
     return text;
 }

@@ -118,7 +118,8 @@ QString discAspect(int row);                   // "16:9", ... / ""
 QString discChapters(int row, bool bluRay);    // DVD "1","2"; Blu-ray "1","5","10","15"; else ""
 
 // The concat list text of the batch: per item a "file " line with the
-// source's shell path and a "duration " line with its PlayTime, CR LF ends.
+// source's shell path and a "duration " line with its PlayTime (left out when
+// PlayTime is no time ffmpeg can read), CR LF ends.
 QString concatListText();
 
 } // namespace JobStarters
