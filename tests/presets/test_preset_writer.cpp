@@ -1,5 +1,7 @@
 #include "preset_fixture.h"
 
+#include "presets/PresetMain.h"
+#include "presets/PresetTables.h"
 #include "text/Translations.h"
 
 #include <QFileInfo>
@@ -389,4 +391,43 @@ TEST_F(PresetTest, BuiltInPresetsAreInTheWriterFormat)
                 at = found + 1;
         }
     }
+}
+
+namespace {
+
+template <class R>
+void expectListedExactlyOnce(const char *record)
+{
+    QStringList listed;
+    for (const PresetTables::Key &k : PresetTables::keysOf<R>()) {
+        EXPECT_NE(PresetTables::fieldByKey<R>(k.name), nullptr) << record << ": no field for " << k.name;
+        listed << QLatin1String(k.name);
+    }
+    for (const auto &f : R::fields()) {
+        if (f.presetKey) {
+            EXPECT_EQ(listed.count(QLatin1String(f.presetKey)), 1) << record << "." << f.name;
+        }
+    }
+}
+
+} // namespace
+
+// A field that gains a preset key but no place in the file order, or a key
+// that names no field, would silently drop out of presets.
+TEST(PresetTables, EveryCarriedFieldHasItsPlace)
+{
+    expectListedExactlyOnce<VideoObject>("video");
+    expectListedExactlyOnce<AudioObject>("audio");
+    expectListedExactlyOnce<SubtitleObject>("subtitle");
+    expectListedExactlyOnce<MetadataObject>("metadata");
+    expectListedExactlyOnce<ChaptersObject>("chapters");
+    QStringList general;
+    for (const PresetTables::MainRow &row : PresetTables::mainRows()) {
+        if (row.source == PresetTables::MainRow::Source::General) {
+            EXPECT_NE(PresetTables::fieldByKey<GeneralObject>(row.name), nullptr) << row.name;
+            general << QLatin1String(row.name);
+        }
+    }
+    for (const auto &f : GeneralObject::fields())
+        EXPECT_EQ(general.count(QLatin1String(f.presetKey)), 1) << f.name;
 }
