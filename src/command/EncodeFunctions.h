@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Command-line assembly: turns a batch item into ffmpeg argument strings.
 // Builds run on the main thread only and never overlap; the section compilers
 // hand side texts to the builder and to each other through the scratch state.
@@ -51,5 +53,12 @@ bool compileTrimming(qint64 index);
 QString SplitAudioChannelsCommandline(qint64 index, const FileRef &output);
 
 QString SecondsToTime(double seconds);
+
+// ---- talking to the user while a command is built ----
+// Shows a modal alert and returns when it is closed. The UI or a test may set
+// alertHook; unset, a warning box is shown when the application has widgets
+// (otherwise the text is logged).
+inline std::function<void(const QString &text)> alertHook;
+void showAlert(const QString &text);
 
 } // namespace EncodeFunctions
