@@ -80,3 +80,20 @@ protected:
     }
     QString compile() { return EncodeFunctions::compileSubtitleOptions(0); }
 };
+
+// Small real media shared by the tests that run ffmpeg, made once per run in
+// a folder whose name needs escaping.
+struct SubtitleMedia
+{
+    QString folder;
+    QString clip;       // video + audio, 1 s
+    QString srt;        // one cue, "Hello world"
+    QString withSubs;   // clip + the cue as a subrip stream (0:2)
+    QString probeLines; // ffmpeg's subtitle stream lines of withSubs
+    bool ok = false;
+};
+const SubtitleMedia &subtitleMedia();
+// Runs a command string the way jobs do (no shell), with FONTCONFIG_PATH set.
+bool runCommand(const QString &command, QString *output = nullptr);
+// ffprobe's "type:codec:language" of every stream.
+QStringList streamCodecs(const QString &path);
