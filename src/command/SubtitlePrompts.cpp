@@ -13,6 +13,8 @@ namespace EncodeFunctions {
 
 namespace {
 bool hasWidgets() { return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr; }
+// Nobody could close a box on the offscreen platform: headless runs log instead.
+bool canAsk() { return hasWidgets() && QGuiApplication::platformName() != QLatin1String("offscreen"); }
 } // namespace
 
 void showAlert(const QString &text)
@@ -21,7 +23,7 @@ void showAlert(const QString &text)
         alertHook(text);
         return;
     }
-    if (!hasWidgets()) {
+    if (!canAsk()) {
         qWarning("%s", qPrintable(text));
         return;
     }
