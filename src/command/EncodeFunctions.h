@@ -80,4 +80,11 @@ FileRef chapterMetadataFile(const FileRef &source);
 // unset or false: a free name is chosen instead.
 inline std::function<bool()> overwriteExistingAudioFiles;
 
+// ---- talking to the user while a command is built ----
+// Shows a modal alert and returns when it is closed. The UI or a test may set
+// alertHook; unset, a warning box is shown when the application has widgets
+// (otherwise the text is logged).
+inline std::function<void(const QString &text)> alertHook;
+void showAlert(const QString &text);
+
 } // namespace EncodeFunctions
