@@ -69,9 +69,6 @@ QString GetVideoAspectRatio(const QString &text);
 // Bitrate in kbit/s of source audio stream `stream` from the item's probe text:
 // a number text, "0" without "kb/s", empty when there is no such stream.
 QString getAudiobitrateFromSelectedStream(qint64 index, qint64 stream);
-// A free text as the value of an ffmpeg option: in double quotes, passed on
-// exactly as stored (metadata values, creation times).
-QString quotedOptionValue(const QString &text);
 // The item's chapter metadata file in the temporary folder:
 // <source name without extension>_chaptermetadata.txt
 FileRef chapterMetadataFile(const FileRef &source);

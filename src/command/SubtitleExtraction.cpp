@@ -69,7 +69,7 @@ QString subtitleExtractionCommand(const QString &ffmpegShellPath, const QString 
                                   const QString &specifier, const QString &target)
 {
     return ffmpegShellPath + QStringLiteral(" -i ") + sourceShellPath + QStringLiteral(" -map ") + shellPath(specifier)
-        + QStringLiteral(" -y ") + commandDoubleQuoted(target);
+        + QStringLiteral(" -y ") + shellDoubleQuoted(target);
 }
 
 ExtractionOutcome runSubtitleExtraction(const QString &sourceShellPath, qint64 index, qint64 entry)

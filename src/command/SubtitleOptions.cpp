@@ -151,7 +151,7 @@ QString colourDigits(Color24 colour)
 
 QString subtitlesFilterHead(const QString &nativePath)
 {
-    return QStringLiteral("subtitles=") + commandDoubleQuoted(filterValue(nativePath));
+    return QStringLiteral("subtitles=") + shellDoubleQuoted(filterValue(nativePath));
 }
 
 void appendCharsetEncoding(const SubtitleObject &entry)
@@ -179,7 +179,7 @@ void appendForceStyle(SubtitleObject &entry, const QString &defaultFontSize, con
         style += QStringLiteral(",BorderStyle=4,BackColour=&H")
             + QString::number(entry.HardburnForceTransparency, 16).toUpper()
             + colourDigits(entry.HardburnForceOutlineColor);
-    SubtitleHardBurningFilterText += QStringLiteral(":force_style=") + commandDoubleQuoted(graphQuoted(style));
+    SubtitleHardBurningFilterText += QStringLiteral(":force_style=") + shellDoubleQuoted(graphQuoted(style));
 }
 
 // The running values of one compile, shared by every entry's branch.
@@ -277,7 +277,7 @@ void hardEmbeddedImage(Compile &c, const SubtitleObject &entry)
         audioMaps += QStringLiteral(" -map ") + QString::number(input) + QStringLiteral(":a:")
             + QString::number(audio->streamID);
     }
-    OverlayHardburningSubtitles = QStringLiteral(" -filter_complex ") + commandDoubleQuoted(graph)
+    OverlayHardburningSubtitles = QStringLiteral(" -filter_complex ") + shellDoubleQuoted(graph)
         + QStringLiteral(" -map [out] ") + audioMaps;
     c.item.StatusSubtitlesText += QStringLiteral("Hardburn Embedded Subtitles");
 }
@@ -306,17 +306,6 @@ void hardEmbeddedText(Compile &c, SubtitleObject &entry, qint64 position)
 }
 
 } // namespace
-
-QString commandDoubleQuoted(const QString &text)
-{
-    QString out = QStringLiteral("\"");
-    for (QChar c : text) {
-        if (c == u'\\' || c == u'"' || c == u'$' || c == u'`')
-            out += u'\\';
-        out += c;
-    }
-    return out + u'"';
-}
 
 QString filterOptionEscaped(const QString &text) { return escaped(text, u"\\':="); }
 

@@ -7,9 +7,6 @@ class SubtitleObject;
 // Helpers of the subtitle section that other sections must agree with.
 namespace EncodeFunctions {
 
-// text in double quotes for the command splitter: a backslash before
-// \ " $ and ` only, so every byte arrives as written.
-QString commandDoubleQuoted(const QString &text);
 
 // ffmpeg's escaping of a value inside a filter's option list (\ ' : = and
 // blanks at either end), and of a filter's arguments inside a filter graph

@@ -120,7 +120,7 @@ TEST_F(SubtitleRun, BurnedInEmbeddedTextStream)
     compile();
     EXPECT_TRUE(alerts.isEmpty()) << alerts.value(0).toStdString();
     EXPECT_EQ(SubtitleHardBurningFilterText,
-              QStringLiteral("subtitles=") + commandDoubleQuoted(subtitleExtractionFile(*item))
+              QStringLiteral("subtitles=") + shellDoubleQuoted(subtitleExtractionFile(*item))
                   + QStringLiteral(":force_style=\"'FontName=Arial,Fontsize=16,PrimaryColour=&HFFFFFF'\""));
     EXPECT_EQ(item->StatusSubtitlesText, QStringLiteral("Hardburn Embedded Subtitles with subs.mkv"));
     EXPECT_EQ(entry->HardburnForceSize, QStringLiteral("16"));
