@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QSaveFile>
 
+#include <cctype>
+
 namespace RecentDocuments {
 
 QString storeFile()
@@ -69,6 +71,24 @@ namespace {
 
 QPointer<QMenu> g_menu;
 
+// URL-component decoding read as UTF-8; a "%" that does not start two hex
+// digits stays as it is.
+QString percentDecoded(const QString &text)
+{
+    const QByteArray in = text.toUtf8();
+    QByteArray out;
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (in.at(i) == '%' && i + 2 < in.size() && isxdigit(uchar(in.at(i + 1)))
+            && isxdigit(uchar(in.at(i + 2)))) {
+            out.append(char(QByteArray(in.constData() + i + 1, 2).toInt(nullptr, 16)));
+            i += 2;
+        } else {
+            out.append(in.at(i));
+        }
+    }
+    return QString::fromUtf8(out);
+}
+
 QAction *separatorOf(QMenu *menu)
 {
     const QList<QAction *> children = menu->actions();
@@ -119,7 +139,7 @@ void OWRecentItems::updateDisplayName(bool showExtension)
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot >= 0 && !showExtension)
         name.truncate(dot);
-    name = QString::fromUtf8(QByteArray::fromPercentEncoding(name.toUtf8()));
+    name = percentDecoded(name);
     name.replace(QStringLiteral("&"), QStringLiteral("&&"));
     setText(name);
 }
