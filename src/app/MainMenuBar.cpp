@@ -91,11 +91,11 @@ MainMenuBar::MainMenuBar()
             m->menuAction()->setObjectName(QString::fromLatin1(row.menu));
             continue;
         }
-        QAction *a = new QAction(row.caption, this);
+        const bool separator = row.caption == QLatin1String("-");
+        QAction *a = new QAction(separator ? QString() : row.caption, this);
         a->setObjectName(QString::fromLatin1(row.name));
-        if (row.caption == QLatin1String("-"))
-            a->setSeparator(true);
-        else
+        a->setSeparator(separator);
+        if (!separator)
             a->setShortcut(shortcutFor(QString::fromLatin1(row.shortcut)));
         a->setMenuRole(row.role);
         menu(QString::fromLatin1(row.menu))->addAction(a);

@@ -8,7 +8,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidgetItem>
 
@@ -44,7 +44,9 @@ class ShellTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
+        // Each test process keeps its data folder to itself: ctest runs them in parallel.
+        static QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
         AppHooks::reset();
         EncodeFunctions::startEncoding = {};
         Properties::batchList.clear();
