@@ -250,6 +250,18 @@ QStringList wordsOf(const QString &line)
 
 } // namespace
 
+QString outputWithoutArguments(const QString &output, const QStringList &argumentLines)
+{
+    QString text = output;
+    for (const QString &line : argumentLines) {
+        for (const QString &word : wordsOf(line)) {
+            if (hasErrorText(word, true))
+                text.replace(word, QString(), Qt::CaseInsensitive);
+        }
+    }
+    return text;
+}
+
 QString transformsFileInLine(const QString &line)
 {
     for (const QString &word : wordsOf(line)) {

@@ -46,6 +46,9 @@ QString sizeText(qint64 kilobytes, qint64 seconds, qint64 totalSeconds);
 // A known ffmpeg error text in the output. The multi-pass list adds
 // "Unknown pixel format req" in front.
 bool hasErrorText(const QString &output, bool multiPassList);
+// ffmpeg echoes its file names; a name that holds an error text ("Conversion
+// failed.mp4") is taken out of the output before the check.
+QString outputWithoutArguments(const QString &output, const QStringList &argumentLines);
 
 // The last crop filter ffmpeg's cropdetect proposed ("crop=w:h:x:y"), or "".
 QString lastCropFilter(const QString &output);

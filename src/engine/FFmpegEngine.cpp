@@ -53,6 +53,17 @@ double FFmpegEngine::TimeToMinutesforAudioNormalisation(const QString &text)
 QString FFmpegEngine::ConvertToMB(quint64 bytes) { return EngineText::ConvertToMB(bytes); }
 QString FFmpegEngine::ChangetoISO(const QString &name) { return EngineText::ChangetoISO(name); }
 
+bool FFmpegEngine::outputHasError(bool multiPassList) const
+{
+    return EngineText::hasErrorText(EngineText::outputWithoutArguments(m_output, m_linesRun), multiPassList);
+}
+
+void FFmpegEngine::clearOutput()
+{
+    m_output.clear();
+    m_linesRun.clear();
+}
+
 bool FFmpegEngine::stopRequested() const
 {
     return m_abort.load() || m_in.item->status.load() == 3 || (preview && PreviewIsStopped.load());
@@ -217,6 +228,7 @@ FFmpegEngine::RunResult FFmpegEngine::runEncode(Shell &shell, const QString &arg
         return r;
     }
     r.started = true;
+    m_linesRun.append(arguments);
     setActive(&shell);
     const QString quit = loop == Loop::MultiPass ? QStringLiteral("q\n") : QStringLiteral("q\r");
     EngineText::ConsoleLines lines;
@@ -277,11 +289,11 @@ bool FFmpegEngine::OnePassCode()
     item.Encoding_Progress = 0.0;
     const QString line = item.encode_FFmpegCommandLine.get();
     item.EncodeTerminalOutput = ffmpegShellPath() + u' ' + line + kTwoLineEnds;
-    m_output.clear();
+    clearOutput();
     const RunResult r = runEncode(shell, line, Loop::OnePass);
     // The error verdict comes first, so the controller never sees "ready" alone
     // for a failed run.
-    if (EngineText::hasErrorText(m_output, false) || (!r.cancelled && r.exitError))
+    if (outputHasError(false) || (!r.cancelled && r.exitError))
         hasError = true;
     if (item.status.load() != 3 && !m_abort)
         isReady = true;
@@ -292,7 +304,7 @@ bool FFmpegEngine::MultiPassCode()
 {
     batchObject &item = *m_in.item;
     Shell shell;
-    m_output.clear();
+    clearOutput();
     bool first = true;
     const auto header = [&](const QString &line) {
         const QString text = ffmpegShellPath() + u' ' + line + kTwoLineEnds;
@@ -303,7 +315,7 @@ bool FFmpegEngine::MultiPassCode()
         first = false;
     };
     const auto check = [&](const RunResult &r) {
-        if (EngineText::hasErrorText(m_output, true) || (!r.cancelled && r.exitError))
+        if (outputHasError(true) || (!r.cancelled && r.exitError))
             hasError = true;
     };
     const qint64 passes = m_in.EncodeOption_XPassEncoding;
@@ -349,9 +361,9 @@ bool FFmpegEngine::ITMCode()
     item.Encoding_Progress = 0.0;
     const QString line = item.encode_FFmpegCommandLine.get();
     item.EncodeTerminalOutput = ffmpegShellPath() + u' ' + line + kTwoLineEnds;
-    m_output.clear();
+    clearOutput();
     const RunResult r = runEncode(shell, line, Loop::Images);
-    if (EngineText::hasErrorText(m_output, false) || (!r.cancelled && r.exitError))
+    if (outputHasError(false) || (!r.cancelled && r.exitError))
         hasError = true;
     if (item.status.load() != 3 && !m_abort)
         isReady = true;
@@ -481,10 +493,10 @@ bool FFmpegEngine::MakeISOCode()
             + vob->shellPath();
         VOBFiles.append(vob);
         item.EncodeTerminalOutput = line + kTwoLineEnds;
-        m_output.clear();
+        clearOutput();
         const RunResult r = runEncode(shell, line, Loop::Disc, base);
         base = qint64(std::trunc(item.Encoding_Progress.load()));
-        if (EngineText::hasErrorText(m_output, true) || (!r.cancelled && r.exitError))
+        if (outputHasError(true) || (!r.cancelled && r.exitError))
             hasError = true;
     }
     if (!stopRequested()) {

@@ -125,6 +125,9 @@ private:
 
     JobInputs m_in;
     QString m_output;             // ffmpeg's own output of the current check
+    QStringList m_linesRun;       // the argument lines behind m_output
+    bool outputHasError(bool multiPassList) const;
+    void clearOutput();
     QList<FileRef> VOBFiles;
     bool m_removeVOBs = false;
     std::atomic<bool> m_abort{false};
