@@ -143,6 +143,15 @@ void MainEngine::Initialize()
     ffmpeg->dvdisoFileName = dvdisoFileName;
     ffmpeg->AllSourceFiles = AllSourceFiles;
     ffmpeg->previewPlayer = previewPlayer;
+    // A tick as soon as the worker ends, so a finished job does not wait for
+    // the next period of its timer.
+    connect(
+        ffmpeg.get(), &QThread::finished, this,
+        [this, action] {
+            if (mTimer && mTimer->isActive())
+                (this->*action)();
+        },
+        Qt::QueuedConnection);
     ffmpeg->start(QThread::LowPriority);
 
     if (ordinaryJob() && item.mTimerProgressAnim)
