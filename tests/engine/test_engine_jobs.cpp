@@ -336,3 +336,29 @@ TEST_F(EngineJobs, RemoveTempFilesTouchesOnlyThisOutputsLogs)
     want.sort();
     EXPECT_EQ(left, want);
 }
+
+TEST_F(EngineJobs, NoCompletionWhileARowAnimates)
+{
+    const QString out = path("anim.mp4");
+    auto item = addItem("lavfi", "00:00:01.00", out, " -f lavfi -i testsrc=duration=0.2 -c:v mpeg4 -y " + sp(out));
+    Properties::isAnimating = true;
+    QTimer::singleShot(1200, [&] {
+        EXPECT_EQ(item->Engine->outcome(), MainEngine::Outcome::Running);
+        EXPECT_TRUE(item->Engine->ffmpeg->isReady.load());
+        EXPECT_EQ(item->EncodeElapsedTime, QString()); // the clock waits too
+        Properties::isAnimating = false;
+    });
+    const Run run = runJob(item);
+    EXPECT_EQ(run.outcome, MainEngine::Outcome::Success);
+}
+
+TEST_F(EngineJobs, StopBeforeTheRunStartsNoProgram)
+{
+    const QString out = path("never.mp4");
+    auto item = addItem("lavfi", "00:00:01.00", out, " -f lavfi -i testsrc=duration=1 -c:v mpeg4 -y " + sp(out));
+    item->status = 3; // a stop that came before the worker took the item
+    const Run run = runJob(item);
+    EXPECT_EQ(run.outcome, MainEngine::Outcome::Cancel);
+    EXPECT_FALSE(QFileInfo::exists(out));
+    EXPECT_FALSE(item->EncodeTerminalOutput.get().contains("ffmpeg version"));
+}
