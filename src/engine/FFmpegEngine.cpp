@@ -3,6 +3,8 @@
 #include "engine/EngineText.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "command/FontConfig.h"
+#include "platform/ChildProcesses.h"
 #include "platform/Framework.h"
 #include "platform/Shell.h"
 #include "platform/ShellPath.h"
@@ -69,15 +71,29 @@ bool FFmpegEngine::stopRequested() const
     return m_abort.load() || m_in.item->status.load() == 3 || (preview && PreviewIsStopped.load());
 }
 
-void FFmpegEngine::setActive(Shell *shell)
+void FFmpegEngine::setActive(Shell *shell, bool pausable)
 {
     std::lock_guard lock(m_shellMutex);
+    if (m_activePid > 0)
+        ChildProcesses::remove(m_activePid);
     m_active = shell;
+    m_activePid = shell && pausable ? shell->Pid() : 0;
+    if (m_activePid > 0)
+        ChildProcesses::add(m_activePid);
+}
+
+void FFmpegEngine::continueActive()
+{
+    std::lock_guard lock(m_shellMutex);
+    if (m_activePid > 0)
+        ChildProcesses::resume(m_activePid);
 }
 
 void FFmpegEngine::killChild()
 {
     std::lock_guard lock(m_shellMutex);
+    if (m_activePid > 0)
+        ChildProcesses::resume(m_activePid);
     if (m_active)
         m_active->Kill();
 }
@@ -101,7 +117,7 @@ QString FFmpegEngine::ffmpegShellPath() const { return shellPath(m_in.ffmpegPath
 QString FFmpegEngine::encodeCommand(const QString &arguments) const
 {
     return QStringLiteral("export FONTCONFIG_PATH=")
-        + shellPath(SpecialFolders::privateTemporary() + QStringLiteral("/fontconfig")) + QStringLiteral(" && ")
+        + shellPath(EncodeFunctions::fontConfigFolder()) + QStringLiteral(" && ")
         + ffmpegShellPath() + u' ' + arguments;
 }
 
@@ -235,6 +251,7 @@ FFmpegEngine::RunResult FFmpegEngine::runEncode(Shell &shell, const QString &arg
     bool quitSent = false;
     for (;;) {
         if (stopRequested()) {
+            continueActive();
             shell.Write(quit);
             shell.Close();
             quitSent = true;
@@ -270,6 +287,7 @@ void FFmpegEngine::waitFor(Shell &shell, int sliceMs, bool answerStop)
 {
     while (shell.IsRunning()) {
         if (answerStop && stopRequested()) {
+            continueActive();
             shell.Write(QStringLiteral("q\r"));
             shell.Close();
             break;
@@ -407,6 +425,7 @@ double FFmpegEngine::CheckAudioNormalisation(const QString &source)
     bool cancelled = false;
     for (;;) {
         if (stopRequested()) {
+            continueActive();
             shell.Write(QStringLiteral("q\r"));
             shell.Close();
             cancelled = true;
@@ -448,6 +467,7 @@ bool FFmpegEngine::VidStabPassOne(const QString &source, qint64, qint64)
     quint64 lastShown = 0;
     for (;;) {
         if (stopRequested()) {
+            continueActive();
             shell.Write(QStringLiteral("q\r"));
             shell.Close();
             break;
@@ -617,7 +637,7 @@ bool FFmpegEngine::PreviewCode()
             std::lock_guard lock(m_messageMutex);
             m_previewMessage = shell.ErrorText();
         } else {
-            setActive(&shell);
+            setActive(&shell, false);
             m_playerRunning = true;
             PreviewIsEncoded = true;
             while (shell.IsRunning()) {

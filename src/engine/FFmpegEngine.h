@@ -120,7 +120,11 @@ private:
     RunResult runEncode(Shell &shell, const QString &arguments, Loop loop, qint64 progressBase = 0);
     void parseRead(const QString &text, Loop loop, qint64 progressBase);
     void waitFor(Shell &shell, int sliceMs, bool answerStop);
-    void setActive(Shell *shell);
+    // The child that cancel and pause act on; ffmpeg children are registered
+    // for pause and resume, a player is not.
+    void setActive(Shell *shell, bool pausable = true);
+    // A paused ffmpeg cannot read its quit key: continue it first.
+    void continueActive();
     QString replaceInLines(const QString &marker, const QString &with, bool pass3);
 
     JobInputs m_in;
@@ -133,6 +137,7 @@ private:
     std::atomic<bool> m_abort{false};
     mutable std::mutex m_shellMutex;
     Shell *m_active = nullptr;
+    qint64 m_activePid = 0;
     std::atomic<bool> m_playerRunning{false};
     mutable std::mutex m_messageMutex;
     QString m_previewMessage;

@@ -1,3 +1,4 @@
+#include "platform/ChildProcesses.h"
 #include "engine/MainEngine.h"
 
 #include "engine/EngineHooks.h"
@@ -169,6 +170,8 @@ void MainEngine::Initialize()
 void MainEngine::ClockTimerAction()
 {
     if (Properties::isAnimating || !m_item)
+        return;
+    if (ChildProcesses::paused()) // paused time is not encoding time
         return;
     ++counter;
     m_item->EncodeElapsedTime = EngineText::elapsedText(counter);

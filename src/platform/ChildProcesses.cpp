@@ -68,6 +68,12 @@ int signalAll(int signal)
     return count;
 }
 
+bool resume(qint64 pid)
+{
+    std::lock_guard lock(g_mutex);
+    return g_pids.contains(pid) && parentOf(pid) == qint64(::getpid()) && ::kill(pid_t(pid), SIGCONT) == 0;
+}
+
 void pauseAll()
 {
     signalAll(SIGSTOP);

@@ -18,6 +18,9 @@ QList<qint64> all();
 // process is skipped. Returns how many processes were signalled.
 int signalAll(int signal);
 
+// Continues one registered process (a no-op for ids that are not ours).
+bool resume(qint64 pid);
+
 // Pausing: stops every registered process and starts counting paused time.
 // Resuming continues them and adds the pause to pausedMilliseconds().
 void pauseAll();

@@ -6,9 +6,11 @@
 #include "engine/MainEngine.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "platform/ChildProcesses.h"
 #include "platform/ShellPath.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>

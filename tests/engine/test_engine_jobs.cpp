@@ -1,3 +1,4 @@
+#include <QTime>
 #include "EngineFixture.h"
 #include "engine/EngineText.h"
 
@@ -361,4 +362,41 @@ TEST_F(EngineJobs, StopBeforeTheRunStartsNoProgram)
     EXPECT_EQ(run.outcome, MainEngine::Outcome::Cancel);
     EXPECT_FALSE(QFileInfo::exists(out));
     EXPECT_FALSE(item->EncodeTerminalOutput.get().contains("ffmpeg version"));
+}
+
+// Pause reaches the job's own ffmpeg; a cancel while paused still ends the job,
+// and the paused seconds are not counted on the job's clock.
+TEST_F(EngineJobs, PausedJobIsStoppedAndCancelStillEndsIt)
+{
+    const QString out = path("long.mp4");
+    auto item = addItem("lavfi", "00:01:00.00", out,
+                        " -re -f lavfi -i testsrc=size=160x120:rate=25:duration=60 -c:v libx264 -y " + sp(out));
+    bool paused = false, stoppedSeen = false, cancelled = false;
+    qint64 clockAtPause = -1, clockBeforeCancel = -1;
+    QElapsedTimer sincePause;
+    const Run run = runJob(item, {}, [&](Run &r) {
+        const QList<qint64> pids = ChildProcesses::all();
+        if (!paused && !pids.isEmpty() && item->Encoding_Progress.load() > 0) {
+            ChildProcesses::pauseAll();
+            paused = true;
+            clockAtPause = QTime(0, 0).secsTo(QTime::fromString(item->EncodeElapsedTime, "hh:mm:ss"));
+            sincePause.start();
+        } else if (paused && !cancelled) {
+            for (qint64 pid : pids) {
+                QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+                if (stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") T "))
+                    stoppedSeen = true;
+            }
+            if (sincePause.elapsed() > 2500) {
+                clockBeforeCancel = QTime(0, 0).secsTo(QTime::fromString(item->EncodeElapsedTime, "hh:mm:ss"));
+                item->status = 3; // cancel while the child is stopped
+                cancelled = true;
+            }
+        }
+    }, 60000);
+    ChildProcesses::resumeAll();
+    EXPECT_TRUE(stoppedSeen);
+    EXPECT_EQ(run.outcome, MainEngine::Outcome::Cancel);
+    EXPECT_LE(clockBeforeCancel - clockAtPause, 1); // at most a tick already under way
+    EXPECT_TRUE(ChildProcesses::all().isEmpty());
 }
