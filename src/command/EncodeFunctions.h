@@ -69,9 +69,6 @@ QString GetVideoAspectRatio(const QString &text);
 // Bitrate in kbit/s of source audio stream `stream` from the item's probe text:
 // a number text, "0" without "kb/s", empty when there is no such stream.
 QString getAudiobitrateFromSelectedStream(qint64 index, qint64 stream);
-// A free text as the value of an ffmpeg option: in double quotes, passed on
-// exactly as stored (metadata values, creation times).
-QString quotedOptionValue(const QString &text);
 // The item's chapter metadata file in the temporary folder:
 // <source name without extension>_chaptermetadata.txt
 FileRef chapterMetadataFile(const FileRef &source);
@@ -79,5 +76,12 @@ FileRef chapterMetadataFile(const FileRef &source);
 // Whether separate audio files may replace an existing file of their name;
 // unset or false: a free name is chosen instead.
 inline std::function<bool()> overwriteExistingAudioFiles;
+
+// ---- talking to the user while a command is built ----
+// Shows a modal alert and returns when it is closed. The UI or a test may set
+// alertHook; unset, a warning box is shown when the application has widgets
+// (otherwise the text is logged).
+inline std::function<void(const QString &text)> alertHook;
+void showAlert(const QString &text);
 
 } // namespace EncodeFunctions

@@ -1,5 +1,6 @@
 #include "command/CommandParts.h"
 #include "command/EncodeFunctions.h"
+#include "command/SubtitleOptions.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "platform/Framework.h"
@@ -83,12 +84,17 @@ QString compileMapping(qint64 index)
                                 + QString::number(videoCount));
     }
 
+    // Refused soft subtitles get no codec options and no inputs: map none of them.
+    const bool softRefused = softSubtitlesRefused(*item);
     for (const auto &subtitle : item->EncodeSubtitleObjects) {
-        if (subtitle->Type.compare(QLatin1String("soft"), Qt::CaseInsensitive) != 0)
+        if (softRefused || subtitle->Type.compare(QLatin1String("soft"), Qt::CaseInsensitive) != 0)
             continue;
         // The external file is looked at first, as the subtitle compiler does when
-        // it adds the inputs, so the numbers here name the same inputs.
+        // it adds the inputs, so the numbers here name the same inputs; an entry
+        // without a file adds no input.
         if (subtitle->SoftUseExternalFile) {
+            if (!softSubtitleAddsInput(*subtitle))
+                continue;
             section += QStringLiteral(" -map ") + QString::number(nextInput) + QStringLiteral(":0");
             ++nextInput;
         } else if (subtitle->StreamCopy > 0) {

@@ -38,17 +38,6 @@ QString keyWord(const QString &key)
 
 } // namespace
 
-QString quotedOptionValue(const QString &text)
-{
-    QString out = QStringLiteral("\"");
-    for (QChar c : text) {
-        if (c == u'"' || c == u'\\' || c == u'$' || c == u'`')
-            out += u'\\';
-        out += c;
-    }
-    return out + u'"';
-}
-
 QString compileMetadataOptions(qint64 index)
 {
     const batchObject &item = *Properties::batchList.at(index);
@@ -63,18 +52,18 @@ QString compileMetadataOptions(qint64 index)
     for (const TagRow &tag : kTags) {
         const QString &value = m.*tag.value;
         if (!value.isEmpty())
-            result += QStringLiteral(" -metadata ") + keyWord(m.*tag.key) + QLatin1Char('=') + quotedOptionValue(value);
+            result += QStringLiteral(" -metadata ") + keyWord(m.*tag.key) + QLatin1Char('=') + shellDoubleQuoted(value);
     }
     if (!m.ServiceName.isEmpty())
-        result += QStringLiteral(" -metadata service_name=") + quotedOptionValue(m.ServiceName);
+        result += QStringLiteral(" -metadata service_name=") + shellDoubleQuoted(m.ServiceName);
     if (!m.ServiceProvider.isEmpty())
-        result += QStringLiteral(" -metadata service_provider=") + quotedOptionValue(m.ServiceProvider);
+        result += QStringLiteral(" -metadata service_provider=") + shellDoubleQuoted(m.ServiceProvider);
 
     const qint64 date = item.EncodeGeneralObject.at(0)->EncodeOption_AlwaysSetEncodeandTagDate;
     if (date == 1)
         result += QStringLiteral(" -metadata creation_time=now");
     else if (date == 2 && !item.OriginalCreationDate.isEmpty())
-        result += QStringLiteral(" -metadata creation_time=") + quotedOptionValue(item.OriginalCreationDate);
+        result += QStringLiteral(" -metadata creation_time=") + shellDoubleQuoted(item.OriginalCreationDate);
     return result;
 }
 

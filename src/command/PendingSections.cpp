@@ -6,5 +6,4 @@ QString compileAdvancedOptions(qint64) { return {}; }
 QString compileAudioFilterOptions(qint64) { return {}; }
 QString compileVideoFilterOptions(qint64) { addLaterText.clear(); return {}; }
 QString SplitAudioChannelsCommandline(qint64, const FileRef &) { return {}; }
-QString compileSubtitleOptions(qint64) { return {}; }
 } // namespace EncodeFunctions

@@ -1,6 +1,7 @@
 #include "engine/JobStarters.h"
 
 #include "command/EncodeFunctions.h"
+#include "engine/MainEngine.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "platform/ShellPath.h"
@@ -23,6 +24,25 @@ StarterOptions &options()
 {
     static StarterOptions o;
     return o;
+}
+
+void startController(const std::shared_ptr<batchObject> &item, const JobRequest &request)
+{
+    auto engine = std::make_shared<MainEngine>();
+    item->Engine = engine;
+    engine->batchNumber = request.batchNumber;
+    engine->preview = request.preview;
+    engine->previewPlayer = request.previewPlayer;
+    engine->Merging = request.Merging;
+    engine->AllSourceFiles = request.AllSourceFiles;
+    engine->makeISO = request.makeISO;
+    engine->DVDPALNTSC = request.DVDPALNTSC;
+    engine->DVDSARForce = request.DVDSARForce;
+    engine->DVDChapters = request.DVDChapters;
+    engine->dvdisoFileName = request.dvdisoFileName;
+    engine->ITM = request.ITM;
+    engine->makeBLURAY = request.makeBLURAY;
+    engine->Initialize();
 }
 
 bool jobRunning(const batchObject &item) { return item.IsConverting.load(); }
@@ -145,10 +165,6 @@ std::shared_ptr<batchObject> jobItem()
                                "start again when its job has ended."));
         return nullptr;
     }
-    if (!hooks().startJob) {
-        message(QStringLiteral("No job can be started."));
-        return nullptr;
-    }
     return item;
 }
 
@@ -167,11 +183,12 @@ void undoDiscSetup(bool bluRay)
     call(hooks().showBatchPage);
 }
 
-// Counted jobs: their monitors lower the running-job counter when they end.
-void startCounted(const std::shared_ptr<batchObject> &item, const JobRequest &request)
+void startJob(const std::shared_ptr<batchObject> &item, const JobRequest &request)
 {
-    ++Properties::BatchThreadCounter;
-    hooks().startJob(item, request);
+    if (hooks().startJob)
+        hooks().startJob(item, request);
+    else
+        startController(item, request);
 }
 
 bool writeConcatList()
@@ -219,7 +236,9 @@ bool startMerge(qint64 index, bool concat)
     request.batchNumber = 0;
     request.Merging = true;
     request.VOBAspectratio = Properties::VOBAspectratio.get();
-    startCounted(item, request);
+    // The merge's monitor lowers the running-job count at its end, so it counts.
+    ++Properties::BatchThreadCounter;
+    startJob(item, request);
     call(hooks().wakeBatchHandler);
     return true;
 }
@@ -258,18 +277,14 @@ bool startDisc(qint64 index, bool bluRay)
     for (const auto &each : std::as_const(Properties::batchList))
         request.AllSourceFiles->append(each->sourcePath);
     request.VOBAspectratio = Properties::VOBAspectratio.get();
-    startCounted(item, request);
+    // Not counted: the disc monitors leave the running-job count alone.
+    startJob(item, request);
     return true;
 }
 
 } // namespace
-} // namespace JobStarters
 
-namespace EncodeFunctions {
-
-using namespace JobStarters;
-
-bool startEncoding(qint64 index)
+bool startConversion(qint64 index)
 {
     const auto item = itemAt(index);
     if (!item) {
@@ -292,6 +307,12 @@ bool startEncoding(qint64 index)
     return true;
 }
 
+} // namespace JobStarters
+
+namespace EncodeFunctions {
+
+using namespace JobStarters;
+
 bool startEncodingPreview(qint64 index)
 {
     const auto item = itemAt(index);
@@ -305,10 +326,6 @@ bool startEncodingPreview(qint64 index)
                                "its preview can start when it is idle."));
         return false;
     }
-    if (!hooks().startJob) {
-        message(QStringLiteral("No job can be started."));
-        return false;
-    }
     if (!build(index, QStringLiteral("Preview")))
         return false;
 
@@ -319,7 +336,7 @@ bool startEncodingPreview(qint64 index)
     request.preview = true;
     request.previewPlayer = options().PrefPreviewPlayer == 0 ? QStringLiteral("QT") : QStringLiteral("VLC");
     // Previews are not counted: their monitor leaves the counter alone.
-    hooks().startJob(item, request);
+    startJob(item, request);
     return true;
 }
 
@@ -350,7 +367,8 @@ bool startEncodingITM(qint64 index)
     request.batchNumber = 0;
     request.ITM = true;
     request.VOBAspectratio = Properties::VOBAspectratio.get();
-    startCounted(item, request);
+    // Not counted: the images-to-movie monitor leaves the running-job count alone.
+    startJob(item, request);
     call(hooks().imagesPanelStarted);
     return true;
 }

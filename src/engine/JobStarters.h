@@ -16,9 +16,17 @@ class batchObject;
 // Main thread only. Each returns true when the item was queued or the job was
 // started; false when the user cancelled the editor or the start was refused
 // (a failed build, an item whose job still runs, an unwritable merge list).
+namespace JobStarters {
+// The conversion starter: builds, offers the editor, queues, wakes the dispatch.
+bool startConversion(qint64 index);
+}
+
 namespace EncodeFunctions {
 
-bool startEncoding(qint64 index);
+// The conversion starter as its callers (toolbar, batch rows, file intake)
+// reach it; their tests put a stand-in here.
+inline std::function<void(qint64 index)> startEncoding = [](qint64 index) { JobStarters::startConversion(index); };
+
 bool startEncodingPreview(qint64 index);
 bool startEncodingMergeConcat(qint64 index);
 bool startEncodingMergeComplexFilter(qint64 index);
@@ -60,9 +68,8 @@ struct DiscPanelChoices
     int chaptersRow = 0;
 };
 
-// What the starters need of windows and of the job controller that are made
-// elsewhere. Whoever owns the thing fills its hook in when it is made; an
-// empty hook does nothing (startJob empty: nothing can be started, refused).
+// What the starters need of windows that are made elsewhere. Whoever owns the
+// thing fills its hook in when it is made; an empty hook does nothing.
 struct StarterHooks
 {
     // Closes (hides) the settings window, then the trimming window.
@@ -72,8 +79,8 @@ struct StarterHooks
     // in the item, "Cancel" sets Properties::abortFFmpegEdit. Empty: no editor,
     // the line goes on as built.
     std::function<void(qint64 index)> showCommandLineEditor;
-    // Makes a new MainEngine in item->Engine (releasing the one held before),
-    // copies the request into it and calls its Initialize.
+    // Starts the job: empty, a new MainEngine goes into item->Engine (releasing
+    // the one held before), takes the request and is initialised (startJob()).
     std::function<void(const std::shared_ptr<batchObject> &item, const JobRequest &request)> startJob;
     // MainWindow.BatchHandlerTimer: period 10 ms, then repeating.
     std::function<void()> wakeBatchHandler;
@@ -93,6 +100,9 @@ struct StarterHooks
 };
 
 StarterHooks &hooks();
+
+// A new MainEngine in item->Engine with the request's fields, initialised.
+void startController(const std::shared_ptr<batchObject> &item, const JobRequest &request);
 
 // The preferences the starters read at every start, with their design values.
 // The preferences window keeps them current.

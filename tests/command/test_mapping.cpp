@@ -48,6 +48,8 @@ protected:
         s->Type = type;
         s->StreamCopy = copy;
         s->SoftUseExternalFile = external;
+        if (external)
+            s->ExternalSoftSubtitleFile = makeFileRef(path(QStringLiteral("subtitle.srt")));
         item->EncodeSubtitleObjects << s;
         return s;
     }

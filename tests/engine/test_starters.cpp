@@ -10,7 +10,7 @@ TEST_F(StarterFixture, ConversionQueuesTheBuiltLineAndItRuns)
 {
     auto item = addClip(QStringLiteral("clip one.mp4"));
     item->EncodeTerminalOutput = QStringLiteral("old output");
-    ASSERT_TRUE(startEncoding(0));
+    ASSERT_TRUE(JobStarters::startConversion(0));
     EXPECT_EQ(item->status.load(), 1);
     EXPECT_TRUE(item->EncodeTerminalOutput.isEmpty());
     EXPECT_EQ(closes, 1);
@@ -27,7 +27,7 @@ TEST_F(StarterFixture, ConversionQueuesTheBuiltLineAndItRuns)
     // With the close option off the windows stay.
     JobStarters::options().PrefSCloseSettingsWindowWhenConverting = false;
     item->status = 0;
-    ASSERT_TRUE(startEncoding(0));
+    ASSERT_TRUE(JobStarters::startConversion(0));
     EXPECT_EQ(closes, 1);
 }
 
@@ -46,7 +46,7 @@ TEST_F(StarterFixture, EditorRoundTripRunCancelAndUnrunnableEdits)
     };
     QList<bool> results;
     for (qint64 i = 0; i < 3; ++i)
-        results << startEncoding(i);
+        results << JobStarters::startConversion(i);
     EXPECT_EQ(results, (QList<bool>{true, false, true}));
     EXPECT_EQ(editorShown, 3);
     EXPECT_EQ(list.at(0)->status.load(), 1);
@@ -62,13 +62,13 @@ TEST_F(StarterFixture, EditorRoundTripRunCancelAndUnrunnableEdits)
         list.at(index)->encode_FFmpegCommandLine = QStringLiteral("-i x -y out.mp4; rm -rf ~");
     };
     list.at(0)->status = 0;
-    EXPECT_FALSE(startEncoding(0));
+    EXPECT_FALSE(JobStarters::startConversion(0));
     EXPECT_EQ(list.at(0)->status.load(), 0);
     ASSERT_EQ(messages.size(), 1);
 
     // A queued item is rebuilt anew: an earlier edit is gone.
     JobStarters::options().PrefEditCommandLine = false;
-    ASSERT_TRUE(startEncoding(2));
+    ASSERT_TRUE(JobStarters::startConversion(2));
     EXPECT_FALSE(list.at(2)->encode_FFmpegCommandLine.get().endsWith(QStringLiteral(" -an")));
 }
 
@@ -79,24 +79,24 @@ TEST_F(StarterFixture, ConversionRefusesARunningItemAndAFailedBuild)
     item->status = 3;
     item->IsConverting = true;
     item->encode_FFmpegCommandLine = QStringLiteral("running line");
-    EXPECT_FALSE(startEncoding(0));
+    EXPECT_FALSE(JobStarters::startConversion(0));
     EXPECT_EQ(item->status.load(), 3);
     EXPECT_EQ(item->encode_FFmpegCommandLine.get(), QStringLiteral("running line"));
     EXPECT_EQ(wakes, 0);
 
     // Once the job has ended, the same item is queued.
     item->IsConverting = false;
-    EXPECT_TRUE(startEncoding(0));
+    EXPECT_TRUE(JobStarters::startConversion(0));
     EXPECT_EQ(item->status.load(), 1);
 
     // A build the builder refuses queues nothing and says why.
     item->status = 0;
     item->EncodeGeneralObject.at(0)->EncodeOption_XPassEncoding = 7;
-    EXPECT_FALSE(startEncoding(0));
+    EXPECT_FALSE(JobStarters::startConversion(0));
     EXPECT_EQ(item->status.load(), 0);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.at(0).contains(QStringLiteral("pass")));
-    EXPECT_FALSE(startEncoding(5));
+    EXPECT_FALSE(JobStarters::startConversion(5));
     EXPECT_EQ(messages.size(), 2);
 }
 
@@ -264,11 +264,9 @@ TEST_F(StarterFixture, DiscStartersFillTheJobFromThePane)
         {true, {false, 0, 1, 3}, "pal", "4:3", "10", true},
         {true, {false, 2, 0, 4}, "ntsc", "16:9", "15", true},
     };
-    qint64 counted = 0;
     for (const Case &c : cases) {
         pane = c.pane;
         ASSERT_TRUE(c.bluRay ? startEncodingMakeBlurayISO(0) : startEncodingMakeISO(0));
-        ++counted;
         const JobStarters::JobRequest &r = started.last().request;
         EXPECT_EQ(started.last().item, Properties::batchList.at(0));
         EXPECT_EQ(r.makeISO, !c.bluRay);
@@ -284,7 +282,7 @@ TEST_F(StarterFixture, DiscStartersFillTheJobFromThePane)
         ASSERT_EQ(r.AllSourceFiles->size(), 3);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(r.AllSourceFiles->at(i), Properties::batchList.at(i)->sourcePath);
-        EXPECT_EQ(Properties::BatchThreadCounter.load(), counted); // the disc monitor lowers it
+        EXPECT_EQ(Properties::BatchThreadCounter.load(), 0); // the disc monitors do not lower it
     }
     EXPECT_EQ(Properties::batchList.at(0)->status.load(), 0);
     EXPECT_EQ(wakes, 0);
@@ -332,7 +330,7 @@ TEST_F(StarterFixture, ImagesToMovieFromANumberedSequence)
     EXPECT_EQ(imagePaneStarts, 1);
     EXPECT_EQ(first->status.load(), 0); // the worker sets it
     EXPECT_EQ(wakes, 0);
-    EXPECT_EQ(Properties::BatchThreadCounter.load(), 1); // its monitor lowers it
+    EXPECT_EQ(Properties::BatchThreadCounter.load(), 0); // its monitor does not lower it
 
     ASSERT_TRUE(runLine(first->encode_FFmpegCommandLine));
     const QString movie = first->outputFile->nativePath();
