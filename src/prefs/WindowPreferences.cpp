@@ -2,6 +2,7 @@
 
 #include "command/BuildInputs.h"
 #include "command/EncodeFunctions.h"
+#include "engine/JobOptions.h"
 #include "engine/JobStarters.h"
 #include "model/Properties.h"
 #include "prefs/Preferences.h"
@@ -162,23 +163,34 @@ WindowPreferences::WindowPreferences()
           PrefEditMessageMetadataRotate})
         layout->addWidget(box);
 
-    // The command builder reads these two options without touching a widget.
-    EncodeFunctions::PrefOutputFolderSameAsSource = PrefOutputFolderSameAsSource->isChecked();
-    connect(PrefOutputFolderSameAsSource, &QCheckBox::toggled, this,
-            [](bool on) { EncodeFunctions::PrefOutputFolderSameAsSource = on; });
+    // The builder, the starters and the job controller read these options
+    // without touching a widget; the boxes keep their copies current.
+    auto keep = [this](QCheckBox *box, bool &copy) {
+        copy = box->isChecked();
+        connect(box, &QCheckBox::toggled, this, [&copy](bool on) { copy = on; });
+    };
+    auto keepRow = [this](QComboBox *popup, qint64 &copy) {
+        copy = popup->currentIndex();
+        connect(popup, &QComboBox::currentIndexChanged, this, [&copy](int row) { copy = row; });
+    };
+    keep(PrefOutputFolderSameAsSource, EncodeFunctions::PrefOutputFolderSameAsSource);
     QPointer<QCheckBox> overwrite = PrefOverwriteFiles;
     EncodeFunctions::overwriteExistingAudioFiles = [overwrite] { return overwrite && overwrite->isChecked(); };
-
     JobStarters::StarterOptions &starters = JobStarters::options();
-    starters.PrefSCloseSettingsWindowWhenConverting = PrefSCloseSettingsWindowWhenConverting->isChecked();
-    starters.PrefEditCommandLine = PrefEditCommandLine->isChecked();
-    starters.PrefPreviewPlayer = PrefPreviewPlayer->currentIndex();
-    connect(PrefSCloseSettingsWindowWhenConverting, &QCheckBox::toggled, this,
-            [](bool on) { JobStarters::options().PrefSCloseSettingsWindowWhenConverting = on; });
-    connect(PrefEditCommandLine, &QCheckBox::toggled, this,
-            [](bool on) { JobStarters::options().PrefEditCommandLine = on; });
-    connect(PrefPreviewPlayer, &QComboBox::currentIndexChanged, this,
-            [](int row) { JobStarters::options().PrefPreviewPlayer = row; });
+    keep(PrefSCloseSettingsWindowWhenConverting, starters.PrefSCloseSettingsWindowWhenConverting);
+    keep(PrefEditCommandLine, starters.PrefEditCommandLine);
+    keepRow(PrefPreviewPlayer, starters.PrefPreviewPlayer);
+    JobOptions &job = jobOptions();
+    keepRow(PrefNotifications, job.PrefNotifications);
+    keepRow(PrefAfterFinished, job.PrefAfterFinished);
+    keepRow(PrefPreviewPlayer, job.PrefPreviewPlayer);
+    keep(PrefDeleteTargetFile, job.PrefDeleteTargetFile);
+    keep(PrefDeleteTargetFileafterError, job.PrefDeleteTargetFileafterError);
+    keep(PrefPlayNotification, job.PrefPlayNotification);
+    keep(PrefEnableWatchFolder, job.PrefEnableWatchFolder);
+    keep(PrefKeepDate, job.PrefKeepDate);
+    keep(PrefAddToiTunes, job.PrefAddToiTunes);
+    keep(PrefSendtoTrash, job.PrefSendtoTrash);
 
     connect(PrefEnableWatchFolder, &QCheckBox::toggled, this, &WindowPreferences::PrefEnableWatchFolder_Action);
     PrefPreviewPlayer_Open();

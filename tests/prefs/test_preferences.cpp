@@ -1,5 +1,6 @@
 #include "command/BuildInputs.h"
 #include "command/EncodeFunctions.h"
+#include "engine/JobOptions.h"
 #include "engine/JobStarters.h"
 #include "mainwindow/MainWindow.h"
 #include "model/Properties.h"
@@ -218,6 +219,10 @@ TEST_F(PreferencesFile, RoundTripsEveryKeyInOrderWithCarriageReturns)
     EXPECT_EQ(JobStarters::options().PrefEditCommandLine, w->PrefEditCommandLine->isChecked());
     EXPECT_EQ(JobStarters::options().PrefSCloseSettingsWindowWhenConverting,
               w->PrefSCloseSettingsWindowWhenConverting->isChecked());
+    EXPECT_EQ(jobOptions().PrefNotifications, w->PrefNotifications->currentIndex());
+    EXPECT_EQ(jobOptions().PrefAfterFinished, w->PrefAfterFinished->currentIndex());
+    EXPECT_EQ(jobOptions().PrefDeleteTargetFile, w->PrefDeleteTargetFile->isChecked());
+    EXPECT_EQ(jobOptions().PrefEnableWatchFolder, w->PrefEnableWatchFolder->isChecked());
     ASSERT_TRUE(EncodeFunctions::overwriteExistingAudioFiles);
     EXPECT_EQ(EncodeFunctions::overwriteExistingAudioFiles(), w->PrefOverwriteFiles->isChecked());
 
