@@ -17,7 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryFile>
+#include <QUuid>
 
 #include <cerrno>
 #include <cstdio>
@@ -95,8 +95,21 @@ QString installCopy(const FileRef &file, const QString &folder)
     QFile in(file->nativePath());
     if (!in.open(QIODevice::ReadOnly))
         return in.errorString();
-    QTemporaryFile copy(QDir(folder).filePath(QStringLiteral(".install-XXXXXX")));
-    if (!copy.open())
+    // A plain file of our own (a temporary-file object would keep its handle
+    // open, and a file open for writing cannot be run).
+    QFile copy(QDir(folder).filePath(
+        QStringLiteral(".install-%1").arg(QUuid::createUuid().toString(QUuid::WithoutBraces))));
+    struct Cleanup
+    {
+        QFile &file;
+        bool keep = false;
+        ~Cleanup()
+        {
+            if (!keep)
+                file.remove();
+        }
+    } cleanup{copy};
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return copy.errorString();
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(1 << 20);
@@ -112,12 +125,13 @@ QString installCopy(const FileRef &file, const QString &folder)
                              | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
                              | QFileDevice::ExeOther))
         return copy.errorString();
-    if (!hasVersionBanner(runForOutput(copy.fileName(), {QStringLiteral("-version")})))
+    const QString answer = runForOutput(copy.fileName(), {QStringLiteral("-version")});
+    if (!hasVersionBanner(answer))
         return QStringLiteral("The copied file does not answer as an FFmpeg binary.");
     // Replaces an older file of the same name in one step, only now.
     if (std::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
         return QString::fromLocal8Bit(std::strerror(errno));
-    copy.setAutoRemove(false);
+    cleanup.keep = true;
     return {};
 }
 
