@@ -10,7 +10,7 @@
 #include "model/ItemCopies.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
-#include "presets/PresetReader.h"
+#include "presets/Presets.h"
 #include "services/Conversions.h"
 #include "services/ListDisplay.h"
 #include "services/PanelSwitch.h"
@@ -25,12 +25,6 @@
 #include <QScreen>
 
 #include <exception>
-
-// The preset reader is linked in by the application; a build without it (a
-// test binary) applies no preset.
-namespace Functions {
-bool UserPresets_Load(const QString &name, qint64 loadMethod) __attribute__((weak));
-}
 
 namespace {
 constexpr auto CI = Qt::CaseInsensitive;
@@ -128,8 +122,7 @@ void addItem(const std::shared_ptr<batchObject> &item, const QString &rotation)
         Functions::removeChapterTempFile(index);
         Properties::selectedBatch = index;
         Properties::dontChange = false;
-        if (Functions::UserPresets_Load)
-            Functions::UserPresets_Load(item->EncodePresetName, Properties::currentEncodeLoadMethode);
+        Functions::UserPresets_Load(item->EncodePresetName, Properties::currentEncodeLoadMethode);
         if (Properties::DefaultBatchSettings)
             Functions::cloneDefaulttoBatchObject(item);
         item->EncodeTrimming = false;

@@ -1,6 +1,10 @@
 #include "intake/IntakeUi.h"
 
+#include "app/AppHooks.h"
+#include "app/OWRecentItems.h"
+#include "intake/AddFiles.h"
 #include "intake/DropRouting.h"
+#include "intake/FFmpegCheck.h"
 #include "mainwindow/MainWindow.h"
 
 #include <QApplication>
@@ -123,4 +127,23 @@ void IntakeUi::setMainPage(int page)
 {
     if (MainWindow::exists() && MainWindow::instance()->PagePanel1)
         MainWindow::instance()->PagePanel1->setCurrentIndex(page);
+}
+
+void IntakeUi::setCodecWindows(const QString &container, bool hasVideo)
+{
+    // The audio-only dispatch has no entry yet; the shell's entry takes video containers.
+    if (hasVideo)
+        AppHooks::call(AppHooks::setWindow, container, qint64(1));
+}
+
+void IntakeUi::addToRecentMenu(const QString &nativePath) { OWRecentItems::addToRecentMenu(makeFileRef(nativePath)); }
+
+void IntakeUi::showFFmpegInfo(const QString &text) { AppHooks::call(AppHooks::showFFmpegInfoSheet, text); }
+
+void IntakeUi::showNoFFmpegWindow() { AppHooks::call(AppHooks::showNoFFmpegWindow); }
+
+void installIntakeAppHooks()
+{
+    AppHooks::AddFiles = [] { Functions::AddFiles(); };
+    AppHooks::GetFFmpegInfo = [](bool codecs) { return Functions::GetFFmpegInfo(codecs); };
 }
