@@ -98,6 +98,10 @@ void installStyleHandlers(Registry &registry)
             p.setColor(QPalette::Base, QColor::fromHsvF(0, 0, 0.22, 0));
             p.setColor(QPalette::Text, Qt::white);
             field->setPalette(p);
+            // The window gets a style sheet from its popups, under which a field
+            // paints its own background whatever its palette says; a rule of
+            // its own keeps it clear (and costs nothing on the other controls).
+            field->setStyleSheet(QStringLiteral("background: transparent; border: none; color: white;"));
             return false;
         });
     }

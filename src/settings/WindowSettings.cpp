@@ -373,8 +373,9 @@ void WindowSettings::apply(QWidget *w, const LayoutRow &row)
         label->setAlignment((align == 0 ? Qt::AlignLeft : align == 1 ? Qt::AlignHCenter : Qt::AlignRight) |
                             Qt::AlignVCenter);
         label->setWordWrap(row.flags & Multiline);
-        if (row.textColor != kKindColour && row.textColor != 0xFFFFFF)
-            setColour(w, QPalette::WindowText, row.textColor);
+        // Set on each label: the window's style sheet stops the window's palette
+        // from reaching them.
+        setColour(w, QPalette::WindowText, row.textColor == kKindColour ? 0xFFFFFF : row.textColor);
         break;
     }
     case Kind::TextField: {

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -371,6 +372,36 @@ TEST(SettingsLayout, BuildTime)
     const double ms = w.buildNanoseconds() / 1e6;
     std::printf("settings window: %lld controls built in %.2f ms\n",
                 static_cast<long long>(w.controlNames().size()), ms);
+
+    // The full window will hold 1,115 controls: the same rows, repeated under
+    // new names, give its cost.
+    const QList<const LayoutRow *> rows = everyRow();
+    std::vector<QByteArray> names;
+    std::vector<LayoutRow> many;
+    names.reserve(1115);
+    many.push_back(*rows.first());
+    for (int n = 2; n <= 1115; ++n) {
+        LayoutRow r = *rows[1 + (n - 2) % (rows.size() - 1)];
+        names.push_back(QByteArray(r.name) + "_" + QByteArray::number(n));
+        r.n = n;
+        r.name = names.back().constData();
+        many.push_back(r);
+    }
+    const std::span<const LayoutRow> tables[] = {many};
+    WindowSettings full(tables);
+    const double fullMs = full.buildNanoseconds() / 1e6;
+    std::printf("settings window: %lld controls built in %.2f ms\n",
+                static_cast<long long>(full.controlNames().size()), fullMs);
+    // The first showing polishes every control under the popups' style sheet.
+    QElapsedTimer shown;
+    shown.start();
+    full.PagePanel1()->setCurrentIndex(3);
+    full.show();
+    QApplication::processEvents();
+    std::printf("settings window: first shown in %.2f ms\n", shown.nsecsElapsed() / 1e6);
+    full.hide();
     RecordProperty("build_ms", QString::number(ms, 'f', 2).toStdString());
-    EXPECT_LT(ms, 2000.0);
+    RecordProperty("build_ms_1115", QString::number(fullMs, 'f', 2).toStdString());
+    EXPECT_EQ(full.controlNames().size(), 1115);
+    EXPECT_LT(fullMs, 3000.0);
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QStackedWidget>
 
@@ -13,6 +14,10 @@
 TEST(SettingsPagesRender, MainPagesShowTheirControls)
 {
     WindowSettings w;
+    // Margins as the loader shows them.
+    for (const char *name : {"Convert_FilterCropLeft", "Convert_FilterCropTop", "Convert_FilterCropRight",
+                             "Convert_FilterCropBottom", "Convert_FilterPadLeft"})
+        w.control<QLineEdit>(name)->setText("0");
     const QString keep = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
     for (int page : {1, 3, 4, 8, 9}) {
         const SettingsPages::Page *p = SettingsPages::page(page);
