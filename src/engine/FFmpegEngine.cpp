@@ -557,8 +557,7 @@ bool FFmpegEngine::startDVDAuthoring()
     const QString dvd = dvdFolderOf(m_in.jobFolder);
     if (QFileInfo::exists(dvd))
         Deletefolder(makeFileRef(dvd));
-    Properties::VOBAspectratio =
-        EngineText::dvdAspectOption(DVDSARForce, shellPath(DVDPALNTSC), Properties::VOBAspectratio.get());
+    VOBAspectratio = EngineText::dvdAspectOption(DVDSARForce, shellPath(DVDPALNTSC), VOBAspectratio);
     const QString tool = findTool(QStringLiteral("atools"));
     if (tool.isEmpty()) {
         item.EncodeTerminalOutput.append(QStringLiteral("\nThe DVD authoring tool (dvdauthor) was not found.\n"));
@@ -568,7 +567,7 @@ bool FFmpegEngine::startDVDAuthoring()
     QString title = shellPath(tool) + QStringLiteral(" -t");
     for (const FileRef &vob : VOBFiles)
         title += EngineText::dvdChapterOption(DVDCHAPTERS) + u' ' + vob->shellPath();
-    title += QStringLiteral(" -o \"") + dvd + QStringLiteral("\" ") + Properties::VOBAspectratio.get();
+    title += QStringLiteral(" -o \"") + dvd + QStringLiteral("\" ") + VOBAspectratio;
     if (!runTool(shell, title, item))
         hasError = true;
     const QString toc = QStringLiteral("export VIDEO_FORMAT=") + shellPath(DVDPALNTSC) + QStringLiteral(" && ")

@@ -59,6 +59,7 @@ public:
     bool makeISO = false;
     QString DVDPALNTSC;
     QString DVDSARForce;
+    QString VOBAspectratio; // this job's own copy; later builds cannot change it
     QString DVDCHAPTERS;
     FileRef dvdisoFileName;
     bool ITM = false;

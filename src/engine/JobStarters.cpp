@@ -39,6 +39,7 @@ void startController(const std::shared_ptr<batchObject> &item, const JobRequest 
     engine->DVDPALNTSC = request.DVDPALNTSC;
     engine->DVDSARForce = request.DVDSARForce;
     engine->DVDChapters = request.DVDChapters;
+    engine->VOBAspectratio = request.VOBAspectratio;
     engine->dvdisoFileName = request.dvdisoFileName;
     engine->ITM = request.ITM;
     engine->makeBLURAY = request.makeBLURAY;

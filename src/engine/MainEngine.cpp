@@ -141,6 +141,7 @@ void MainEngine::Initialize()
     ffmpeg->DVDPALNTSC = DVDPALNTSC;
     ffmpeg->DVDSARForce = DVDSARForce;
     ffmpeg->DVDCHAPTERS = DVDChapters;
+    ffmpeg->VOBAspectratio = VOBAspectratio;
     ffmpeg->dvdisoFileName = dvdisoFileName;
     ffmpeg->AllSourceFiles = AllSourceFiles;
     ffmpeg->previewPlayer = previewPlayer;

@@ -33,6 +33,7 @@ public:
     QString DVDPALNTSC;
     QString DVDSARForce;
     QString DVDChapters;
+    QString VOBAspectratio; // the build's aspect text, copied when the job starts
     FileRef dvdisoFileName;
     bool ITM = false;
     bool makeBLURAY = false;

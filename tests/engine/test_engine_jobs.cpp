@@ -258,10 +258,13 @@ TEST_F(EngineJobs, DvdImageFromTwoSources)
         e.DVDSARForce = "4:3";
         e.DVDChapters = "2";
         e.dvdisoFileName = makeFileRef(iso);
+        Properties::VOBAspectratio = QStringLiteral("-v later+build");
     });
     ASSERT_EQ(run.outcome, MainEngine::Outcome::Success) << first->EncodeTerminalOutput.get().toStdString();
     EXPECT_GT(QFileInfo(iso).size(), 100000);
-    EXPECT_EQ(Properties::VOBAspectratio.get(), QStringLiteral("-v pal+4:3"));
+    // The job authored with its own aspect text; the global a later build writes is not the job's.
+    EXPECT_EQ(run.engine->ffmpeg->VOBAspectratio, QStringLiteral("-v pal+4:3"));
+    EXPECT_EQ(Properties::VOBAspectratio.get(), QStringLiteral("-v later+build"));
     // The job's own folder is left empty: no DVD folder, no VOB files.
     EXPECT_TRUE(QDir(run.engine->jobFolder()).isEmpty()) << QDir(run.engine->jobFolder()).entryList().join(",").toStdString();
     // The terminal holds the last source's line.
