@@ -1,4 +1,4 @@
-#include "mainwindow/MainWindow.h"
+#include "app/Morvane.h"
 #include "platform/UnixSignals.h"
 
 #include <QApplication>
@@ -9,6 +9,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     installQuitOnSignals();
-    MainWindow::instance()->Open();
+    Morvane morvane;
+    morvane.start(QApplication::arguments());
     return app.exec();
 }

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Command-line assembly: turns a batch item into ffmpeg argument strings.
 // Builds run on the main thread only and never overlap; the section compilers
 // hand side texts to the builder and to each other through the scratch state.
@@ -25,6 +27,7 @@ inline QString FramePackSecondInputFile;      // second video of the frame-pack 
 inline bool isVideoPassthru = false;
 inline bool useCRF = false;
 inline FileRef dvdisoFileName;                // chosen disc image; not build state
+inline FileRef concatListFile;                // where a concat merge reads its list; the starter writes it
 
 // Empties the scratch state at the start of a build (size, aspect and
 // constant-quality buffers included, so nothing of an earlier build leaks).
@@ -32,6 +35,10 @@ void clearScratchState();
 
 // ---- the builder ----
 bool createCommandLine(qint64 index, const QString &mode);
+// The same; when the build is refused (no free output name, a pass count
+// outside one to three, unreadable custom options, ...) it returns false,
+// leaves the item's three line fields empty and puts the reason in message.
+bool createCommandLine(qint64 index, const QString &mode, QString *message);
 FileRef createOutputFile(const FileRef &file, qint64 index);
 
 // ---- section compilers, called in this order by the builder ----
@@ -51,5 +58,30 @@ bool compileTrimming(qint64 index);
 QString SplitAudioChannelsCommandline(qint64 index, const FileRef &output);
 
 QString SecondsToTime(double seconds);
+
+// ---- helpers of the video, audio, metadata and chapter sections ----
+// Seconds (not minutes) of a probe duration "HH:MM:SS.ss"; 0 without a ":".
+double TimeToMinutes(const QString &time);
+// Video kbit/s that makes item `index` reach its target file size.
+qint64 SetBitrateAccordingFileSize(qint64 index, double minutes, qint64 audioBitrate);
+// The display-aspect part of a probe aspect text ("SAR 1:1 DAR 16:9" -> "16:9").
+QString GetVideoAspectRatio(const QString &text);
+// Bitrate in kbit/s of source audio stream `stream` from the item's probe text:
+// a number text, "0" without "kb/s", empty when there is no such stream.
+QString getAudiobitrateFromSelectedStream(qint64 index, qint64 stream);
+// The item's chapter metadata file in the temporary folder:
+// <source name without extension>_chaptermetadata.txt
+FileRef chapterMetadataFile(const FileRef &source);
+
+// Whether separate audio files may replace an existing file of their name;
+// unset or false: a free name is chosen instead.
+inline std::function<bool()> overwriteExistingAudioFiles;
+
+// ---- talking to the user while a command is built ----
+// Shows a modal alert and returns when it is closed. The UI or a test may set
+// alertHook; unset, a warning box is shown when the application has widgets
+// (otherwise the text is logged).
+inline std::function<void(const QString &text)> alertHook;
+void showAlert(const QString &text);
 
 } // namespace EncodeFunctions

@@ -4,13 +4,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-Canvas::Canvas(QWidget *parent) : QWidget(parent)
+DrawnCanvas::DrawnCanvas(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_Hover, false);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Canvas::paintEvent(QPaintEvent *)
+void DrawnCanvas::paintEvent(QPaintEvent *)
 {
     if (!Paint)
         return;
@@ -18,7 +18,7 @@ void Canvas::paintEvent(QPaintEvent *)
     Paint(p);
 }
 
-void Canvas::mousePressEvent(QMouseEvent *e)
+void DrawnCanvas::mousePressEvent(QMouseEvent *e)
 {
     m_tracking = false;
     if (e->button() != Qt::LeftButton || !MouseDown) {
@@ -33,7 +33,7 @@ void Canvas::mousePressEvent(QMouseEvent *e)
         e->ignore();
 }
 
-void Canvas::mouseReleaseEvent(QMouseEvent *e)
+void DrawnCanvas::mouseReleaseEvent(QMouseEvent *e)
 {
     if (!m_tracking) {
         QWidget::mouseReleaseEvent(e);
@@ -45,45 +45,30 @@ void Canvas::mouseReleaseEvent(QMouseEvent *e)
         MouseUp(pos.x(), pos.y());
 }
 
-void Canvas::enterEvent(QEnterEvent *)
+void DrawnCanvas::enterEvent(QEnterEvent *)
 {
     if (MouseEnter)
         MouseEnter();
 }
 
-void Canvas::leaveEvent(QEvent *)
+void DrawnCanvas::leaveEvent(QEvent *)
 {
     if (MouseExit)
         MouseExit();
 }
 
-PagePanel::PagePanel(int pageCount, QWidget *parent) : QWidget(parent)
+PagePanel::PagePanel(int pageCount, QWidget *parent) : QStackedWidget(parent)
 {
-    for (int i = 0; i < pageCount; ++i) {
-        auto *p = new QWidget(this);
-        p->setGeometry(rect());
-        p->setVisible(i == 0);
-        m_pages.push_back(p);
-    }
+    for (int i = 0; i < pageCount; ++i)
+        addWidget(new QWidget(this));
+    setCurrentIndex(0);
+    connect(this, &QStackedWidget::currentChanged, this, &PagePanel::Change);
 }
 
 void PagePanel::setValue(int page)
 {
-    if (page < 0 || page >= PanelCount())
-        return;
-    const bool changed = page != m_value;
-    m_value = page;
-    for (int i = 0; i < PanelCount(); ++i)
-        m_pages[size_t(i)]->setVisible(i == page);
-    if (changed)
-        emit Change();
-}
-
-void PagePanel::resizeEvent(QResizeEvent *e)
-{
-    QWidget::resizeEvent(e);
-    for (QWidget *p : m_pages)
-        p->setGeometry(rect());
+    if (page >= 0 && page < count())
+        setCurrentIndex(page);
 }
 
 void DesignLayout::add(QWidget *w, QWidget *designParent, const QRect &windowRect, int locks)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPointer>
 #include <QRect>
+#include <QStackedWidget>
 #include <QWidget>
 
 #include <functional>
@@ -10,11 +11,11 @@ class QPainter;
 
 // A control that draws itself through its Paint handler and reports the mouse.
 // Transparent unless made opaque: its parent shows where it draws nothing.
-class Canvas : public QWidget
+class DrawnCanvas : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Canvas(QWidget *parent = nullptr);
+    explicit DrawnCanvas(QWidget *parent = nullptr);
 
     std::function<void(QPainter &g)> Paint;
     std::function<bool(int x, int y)> MouseDown;  // true: the release is reported too
@@ -37,26 +38,19 @@ private:
 };
 
 // Shows one of its pages; the controls on the other pages are hidden with them.
-class PagePanel : public QWidget
+class PagePanel : public QStackedWidget
 {
     Q_OBJECT
 public:
     PagePanel(int pageCount, QWidget *parent = nullptr);
 
-    int Value() const { return m_value; }
+    int Value() const { return currentIndex(); }
     void setValue(int page);
-    int PanelCount() const { return int(m_pages.size()); }
-    QWidget *page(int index) const { return m_pages.at(size_t(index)); }
+    int PanelCount() const { return count(); }
+    QWidget *page(int index) const { return widget(index); }
 
 signals:
     void Change();
-
-protected:
-    void resizeEvent(QResizeEvent *e) override;
-
-private:
-    std::vector<QWidget *> m_pages;
-    int m_value = 0;
 };
 
 // Lock bits: the edges that keep their distance to the same edge of the parent.

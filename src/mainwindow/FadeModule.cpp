@@ -28,6 +28,7 @@ void animateTo(QWidget *control, double target)
     anim->setDuration(FadeModule::DurationMs);
     anim->setStartValue(effect->opacity());
     anim->setEndValue(target);
+    effect->setProperty("morvaneFadeTarget", target);
     if (target >= 1.0) {
         // Fully shown again: drop the effect so the control paints directly.
         QObject::connect(anim, &QPropertyAnimation::finished, control, [control, effect] {
@@ -48,7 +49,10 @@ void FadeOut(QWidget *control) { animateTo(control, 0.0); }
 double opacity(const QWidget *control)
 {
     auto *effect = control ? qobject_cast<QGraphicsOpacityEffect *>(control->graphicsEffect()) : nullptr;
-    return effect ? effect->opacity() : 1.0;
+    if (!effect)
+        return 1.0;
+    const QVariant target = effect->property("morvaneFadeTarget");
+    return target.isValid() ? target.toDouble() : effect->opacity();
 }
 
 } // namespace FadeModule

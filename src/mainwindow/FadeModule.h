@@ -8,6 +8,6 @@ class QWidget;
 namespace FadeModule {
 void FadeIn(QWidget *control);
 void FadeOut(QWidget *control);
-double opacity(const QWidget *control);  // 1 when nothing is applied
+double opacity(const QWidget *control);  // the opacity aimed at; 1 when never faded
 constexpr int DurationMs = 250;
 }

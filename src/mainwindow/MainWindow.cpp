@@ -88,21 +88,21 @@ void MainWindow::Layout()
     });
 }
 
-Canvas *MainWindow::addCanvas(const char *name, QWidget *qtParent, QWidget *designParent, QRect r, int locks)
+DrawnCanvas *MainWindow::addCanvas(const char *name, QWidget *qtParent, QWidget *designParent, QRect r, int locks)
 {
-    auto *c = new Canvas(qtParent);
+    auto *c = new DrawnCanvas(qtParent);
     c->setObjectName(QString::fromLatin1(name));
     m_layout->add(c, designParent, r, locks);
     return c;
 }
 
-void MainWindow::addSettingsButton(Canvas *&member, const char *name, QRect r, int locks, const char *tip,
+void MainWindow::addSettingsButton(DrawnCanvas *&member, const char *name, QRect r, int locks, const char *tip,
                                    bool *highlighted, bool *pressed)
 {
     member = addCanvas(name, PagePanel2->page(0), PagePanel2, r, locks);
     if (tip)
         member->setToolTip(QString::fromLatin1(tip));
-    Canvas *c = member;
+    DrawnCanvas *c = member;
     const QString control = QString::fromLatin1(name);
     c->Paint = [control](QPainter &p) {
         if (Neighbours::paintSettingsButton)
@@ -197,7 +197,7 @@ void MainWindow::CreateControls()
     m_layout->add(PagePanelListboxMergingISO, PagePanel1, {-2, 57, 694, 443}, LTRB);
     PagePanel *inner = PagePanelListboxMergingISO;
 
-    auto header = [this](Canvas *c, const QString &title, double size, double offset) {
+    auto header = [this](DrawnCanvas *c, const QString &title, double size, double offset) {
         c->Paint = [this, c, title, size, offset](QPainter &p) {
             Graphics g(p, c->width(), c->height());
             paintPaneHeader(g, title, size, offset);
@@ -351,6 +351,7 @@ void MainWindow::Open()
     if (m_opened)
         return;
     m_opened = true;
+    Neighbours::installProgramRoutines();
     Event_Open();
 }
 

@@ -89,7 +89,7 @@ void MainWindow::deliver(const UserNotification &notification)
 
 void MainWindow::refreshToolbar()
 {
-    for (Canvas *c : {Canvas2, Canvas4, Canvas5, Canvas6, Canvas7, Canvas8})
+    for (DrawnCanvas *c : {Canvas2, Canvas4, Canvas5, Canvas6, Canvas7, Canvas8})
         c->update();
 }
 
@@ -180,7 +180,7 @@ void MainWindow::updateStatusDisplay()
         filecountLabel->setText(text);
     }
     SettingsListbox->Invalidate();
-    for (Canvas *c : {AddButtonSettings1, AddButtonSettings2, AddButtonSettings3, AddButtonSettings4,
+    for (DrawnCanvas *c : {AddButtonSettings1, AddButtonSettings2, AddButtonSettings3, AddButtonSettings4,
                       AddButtonSettings5, AddButtonSettings6, AddButtonSettings7})
         c->update();
 }

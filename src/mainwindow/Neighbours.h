@@ -76,4 +76,7 @@ inline std::function<void(const QString &control)> settingsButtonAction;
 // Clears every entry (tests).
 void reset();
 
+// Fills every empty entry with the program's own routine; MainWindow::Open runs it.
+void installProgramRoutines();
+
 } // namespace Neighbours

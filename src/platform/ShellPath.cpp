@@ -217,3 +217,14 @@ CommandWords splitCommandWords(const QString &command)
     result.ok = true;
     return result;
 }
+
+QString shellDoubleQuoted(const QString &text)
+{
+    QString out = QStringLiteral("\"");
+    for (QChar c : text) {
+        if (c == u'"' || c == u'\\' || c == u'$' || c == u'`')
+            out += u'\\';
+        out += c;
+    }
+    return out + u'"';
+}

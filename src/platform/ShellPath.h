@@ -11,6 +11,10 @@
 // splitCommandWords() undoes exactly this form.
 QString shellPath(const QString &text);
 
+// A value in double quotes with a backslash before `"`, `\`, `$` and backquote,
+// which the splitter gives back exactly as the text.
+QString shellDoubleQuoted(const QString &text);
+
 // A command string cut into words by the POSIX rules for blanks, backslash,
 // single and double quotes, with no expansion of any kind. A leading
 // "export NAME=value && " gives environment entries and a trailing "2>&1" is

@@ -95,6 +95,11 @@ QString flagLine(const QString &name, bool on)
     return line(name, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+QString keyOnlyLine(const QString &name)
+{
+    return kKeyOpen + name + kEntryEnd + u'\r';
+}
+
 QString closing()
 {
     return QStringLiteral("</dict>\r</plist>\r");

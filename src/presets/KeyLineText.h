@@ -24,6 +24,7 @@ QString header(bool presetFile);                            // presets: empty li
 QString line(const QString &name, const QString &value);    // line breaks become blanks
 QString line(const QString &name, qint64 value);
 QString flagLine(const QString &name, bool on);             // " 1" / " 0"
+QString keyOnlyLine(const QString &name);                   // "<key>name</key><false/>"
 QString closing();
 QString indexed(const QString &name, qint64 index);         // "AudioCodec" + 12
 

@@ -1,0 +1,31 @@
+#include "command/EncodeFunctions.h"
+#include "model/Properties.h"
+#include "model/batchObject.h"
+#include "platform/SpecialFolders.h"
+
+#include <QDir>
+
+namespace EncodeFunctions {
+
+FileRef chapterMetadataFile(const FileRef &source)
+{
+    const QString name = source ? source->name() : QString();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? name.left(dot) : name;
+    return makeFileRef(QDir(SpecialFolders::privateTemporary()).filePath(base + QStringLiteral("_chaptermetadata.txt")));
+}
+
+QString compileChapter(qint64 index)
+{
+    const batchObject &item = *Properties::batchList.at(index);
+    QString result;
+    for (const ChaptersRef &chapters : item.EncodeChaptersObjects) {
+        if (chapters->ChaptersNotCopyChapters)
+            return {};
+        if (chapters->ChaptersCreateChapterMarkers)
+            result += QStringLiteral(" -i ") + chapterMetadataFile(item.sourcePath)->shellPath();
+    }
+    return result;
+}
+
+} // namespace EncodeFunctions

@@ -1,0 +1,374 @@
+#include "engine/EngineText.h"
+
+#include "platform/Framework.h"
+#include "platform/ShellPath.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace EngineText {
+
+double TimeToMinutes(const QString &text)
+{
+    const int colon = InStr(text, QStringLiteral(":"));
+    if (colon == 0)
+        return Val(text);
+    const double hours = Val(Left(text, colon - 1));
+    const double minutes = Val(Mid(text, colon + 1, 2));
+    const double seconds = Val(Right(text, 5));
+    return hours * 3600 + minutes * 60 + seconds;
+}
+
+qint64 TimeToSeconds(const QString &text)
+{
+    const QString t = text.trimmed();
+    const double hours = Val(Mid(t, 1, 2));
+    const double minutes = Val(Mid(t, 4, 2));
+    const double seconds = Val(Mid(t, 7, 2));
+    return qint64(std::trunc(hours * 3600 + minutes * 60 + seconds));
+}
+
+QString ConvertToMB(quint64 bytes)
+{
+    QString unit = QStringLiteral(" Bytes");
+    double divisor = 1;
+    if (bytes > 1023ULL) {
+        unit = QStringLiteral(" KB");
+        divisor = 1024.0;
+    }
+    if (bytes > 1048575ULL) {
+        unit = QStringLiteral(" MB");
+        divisor = 1048576.0;
+    }
+    if (bytes > 1073741823ULL) {
+        unit = QStringLiteral(" GB");
+        divisor = 1073741824.0;
+    }
+    if (bytes > 1099511627775ULL) {
+        unit = QStringLiteral(" TB");
+        divisor = 1099511627776.0;
+    }
+    const double value = double(bytes) / divisor;
+    if (value > 0)
+        return Format(value, QStringLiteral("#.00")) + unit;
+    return QStringLiteral("0") + unit;
+}
+
+QString ConsoleLines::feed(const QString &chunk)
+{
+    m_carry += chunk;
+    qsizetype end = m_carry.size();
+    while (end > 0 && m_carry.at(end - 1) != u'\r' && m_carry.at(end - 1) != u'\n')
+        --end;
+    const QString complete = m_carry.left(end);
+    m_carry.remove(0, end);
+    return complete;
+}
+
+namespace {
+
+// The line of text that holds position pos (1-based), without its end.
+QString lineAt(const QString &text, int pos)
+{
+    qsizetype start = pos - 1;
+    while (start > 0 && text.at(start - 1) != u'\r' && text.at(start - 1) != u'\n')
+        --start;
+    qsizetype end = pos - 1;
+    while (end < text.size() && text.at(end) != u'\r' && text.at(end) != u'\n')
+        ++end;
+    return text.mid(start, end - start);
+}
+
+// The text after key up to the first stop text after it (or the line's end).
+QString between(const QString &line, const QString &key, const QString &stop, int skip = 0)
+{
+    const int at = InStr(line, key);
+    if (at == 0)
+        return QString();
+    const int from = at + int(key.size()) + skip;
+    const int to = InStr(from, line, stop);
+    return to == 0 ? Mid(line, from) : Mid(line, from, to - from);
+}
+
+} // namespace
+
+ProgressLine parseProgress(const QString &text)
+{
+    ProgressLine p;
+    const int at = InStr(text, QStringLiteral("time="));
+    if (at == 0)
+        return p;
+    const QString line = lineAt(text, at);
+    p.found = true;
+    p.seconds = qint64(std::trunc(TimeToMinutes(between(line, QStringLiteral("time="), QStringLiteral(" ")))));
+    p.kilobytes = qint64(std::trunc(Val(between(line, QStringLiteral("size="), QStringLiteral("time")))));
+    // The quality value starts two characters after "q" (the key with its '=').
+    p.q = qint64(std::trunc(Val(between(line, QStringLiteral("q="), QStringLiteral("size")))));
+    return p;
+}
+
+qint64 parseFrameCount(const QString &text)
+{
+    const int at = InStr(text, QStringLiteral("frame="));
+    if (at == 0)
+        return -1;
+    const QString line = lineAt(text, at);
+    if (InStr(line, QStringLiteral("fps=")) == 0)
+        return -1;
+    return qint64(std::trunc(Val(between(line, QStringLiteral("frame="), QStringLiteral("fps=")))));
+}
+
+QString sizeText(qint64 kilobytes, qint64 seconds, qint64 totalSeconds)
+{
+    const double bytes = double(kilobytes) * 1000.0;
+    // No estimate while the job's length is unknown.
+    qint64 estimate = 0;
+    if (totalSeconds > 0 && seconds > 0)
+        estimate = qint64(std::trunc(bytes * (100.0 / ((double(seconds) / double(totalSeconds)) * 100.0))));
+    return ConvertToMB(quint64(qMax<qint64>(0, kilobytes) * 1000)) + QStringLiteral("   (")
+        + ConvertToMB(quint64(qMax<qint64>(0, estimate))) + QStringLiteral(")");
+}
+
+bool hasErrorText(const QString &output, bool multiPassList)
+{
+    static const QStringList texts{
+        QStringLiteral("not a suitable output format"),
+        QStringLiteral("No such file or directory"),
+        QStringLiteral("Filtering and streamcopy cannot be used together"),
+        QStringLiteral("Invalid input file index"),
+        QStringLiteral("Conversion failed"),
+        QStringLiteral("invalid audio channel"),
+        QStringLiteral("Could not load font"),
+        QStringLiteral("cannot be used together for the same stream"),
+        QStringLiteral("Error configuring filters"),
+        QStringLiteral("is only allowed to be set"),
+        QStringLiteral("not an encoding option"),
+        QStringLiteral("Unable to find"),
+        QStringLiteral("error opening filters"),
+        QStringLiteral("not found for output"),
+        QStringLiteral("expected number for async"),
+        QStringLiteral("matches no streams"),
+        QStringLiteral("failed to set value"),
+        QStringLiteral("permission denied"),
+        QStringLiteral("invalid frame size"),
+        QStringLiteral("unable to find a suitable output"),
+        QStringLiteral("incorrect codec parameter"),
+        QStringLiteral("encoding failed"),
+        QStringLiteral("resampling with input"),
+        QStringLiteral("No such filter: 'drawtext'"),
+        QStringLiteral("not within the main"),
+        QStringLiteral("Error while opening encoder"),
+        QString(), // the pair "Invalid value" ... "for option"
+        QStringLiteral("Can not resample"),
+        QStringLiteral("Unrecognized option"),
+        QStringLiteral("Unknown encoder"),
+    };
+    const auto has = [&](const QString &t) { return output.contains(t, Qt::CaseInsensitive); };
+    if (multiPassList && has(QStringLiteral("Unknown pixel format req")))
+        return true;
+    for (const QString &t : texts) {
+        if (t.isEmpty()) {
+            if (has(QStringLiteral("Invalid value")) && has(QStringLiteral("for option")))
+                return true;
+        } else if (has(t)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString lastCropFilter(const QString &output)
+{
+    const qsizetype at = output.lastIndexOf(QStringLiteral("crop="), -1, Qt::CaseInsensitive);
+    if (at < 0)
+        return QString();
+    qsizetype end = at;
+    while (end < output.size() && output.at(end) != u'\r' && output.at(end) != u'\n')
+        ++end;
+    const QString value = output.mid(at, end - at).trimmed();
+    // Only the bare filter text may go into a filter chain.
+    static const QRegularExpression form(QStringLiteral("^crop=-?\\d+:-?\\d+:-?\\d+:-?\\d+$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return form.match(value).hasMatch() ? value : QString();
+}
+
+double headroomFromVolumeDetect(const QString &output)
+{
+    const QString key = QStringLiteral("max_volume: ");
+    const int at = InStr(output, key);
+    if (at == 0)
+        return 0;
+    const double peak = Val(Mid(output, at + int(key.size()), 10));
+    return peak == 0 ? 0 : -peak;
+}
+
+QString normalisationFilter(double headroom, qint64 targetRow)
+{
+    const double t = double(targetRow);
+    double gain;
+    if (headroom > 0)
+        gain = headroom - t;
+    else if (t > 0)
+        gain = -(t + headroom);
+    else
+        return QString();
+    return QStringLiteral(" -af volume=") + Str(gain) + QStringLiteral("dB");
+}
+
+QString vidStabDetectOptions(qint64 shakiness, qint64 accuracy, qint64 stepsize,
+                             qint64 mincontrast, qint64 tripod, const QString &transformsPath)
+{
+    QString text;
+    if (shakiness != 5)
+        text = QStringLiteral("=shakiness=") + Str(shakiness) + QStringLiteral(":");
+    const auto add = [&](const QString &name, const QString &value) {
+        if (text.isEmpty())
+            text = QStringLiteral("=");
+        text += name + value + QStringLiteral(":");
+    };
+    if (accuracy != 15)
+        add(QStringLiteral("accuracy="), Str(accuracy));
+    if (stepsize != 6)
+        add(QStringLiteral("stepsize="), Str(stepsize));
+    if (mincontrast != 30)
+        add(QStringLiteral("mincontrast="), Str(double(mincontrast) / 100.0));
+    if (tripod > 0)
+        add(QStringLiteral("tripod="), Str(tripod));
+    if (text.isEmpty())
+        text = QStringLiteral("=");
+    return text + QStringLiteral("result=\"") + transformsPath + QStringLiteral("\"");
+}
+
+namespace {
+
+QStringList wordsOf(const QString &line)
+{
+    const CommandWords cw = splitCommandWords(line);
+    return cw.ok ? cw.words : line.split(u' ', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+QString outputWithoutArguments(const QString &output, const QStringList &argumentLines)
+{
+    QString text = output;
+    for (const QString &line : argumentLines) {
+        for (const QString &word : wordsOf(line)) {
+            if (hasErrorText(word, true))
+                text.replace(word, QString(), Qt::CaseInsensitive);
+        }
+    }
+    return text;
+}
+
+QString transformsFileInLine(const QString &line)
+{
+    for (const QString &word : wordsOf(line)) {
+        const qsizetype filter = word.indexOf(QStringLiteral("vidstabtransform="), 0, Qt::CaseInsensitive);
+        if (filter < 0)
+            continue;
+        const qsizetype input = word.indexOf(QStringLiteral("input="), filter, Qt::CaseInsensitive);
+        if (input < 0)
+            continue;
+        qsizetype from = input + 6;
+        if (from < word.size() && (word.at(from) == u'\'' || word.at(from) == u'"')) {
+            const QChar quote = word.at(from);
+            const qsizetype close = word.indexOf(quote, from + 1);
+            return word.mid(from + 1, close < 0 ? -1 : close - from - 1);
+        }
+        qsizetype to = from;
+        while (to < word.size() && word.at(to) != u':' && word.at(to) != u',' && word.at(to) != u';')
+            ++to;
+        return word.mid(from, to - from);
+    }
+    return QString();
+}
+
+QString passLogPrefixInLine(const QString &line)
+{
+    const QStringList words = wordsOf(line);
+    for (qsizetype i = 0; i + 1 < words.size(); ++i) {
+        if (words.at(i) == u"-passlogfile")
+            return words.at(i + 1);
+    }
+    return QString();
+}
+
+qint64 cropFrameCount(const QString &fpsText)
+{
+    return qint64(std::floor(Val(fpsText) * 10.0 + 0.5));
+}
+
+QString dvdChapterOption(const QString &choice)
+{
+    int step;
+    if (choice == u"1")
+        step = 5;
+    else if (choice == u"2")
+        step = 10;
+    else
+        return QString();
+    QString list = QStringLiteral(" -c 0");
+    for (int minutes = step; minutes <= 18 * 60; minutes += step)
+        list += QStringLiteral(",%1:%2:00").arg(minutes / 60).arg(minutes % 60, 2, 10, QChar(u'0'));
+    return list;
+}
+
+QString dvdAspectOption(const QString &aspectChoice, const QString &tvStandard, const QString &previous)
+{
+    const QString v = QStringLiteral("-v ") + tvStandard;
+    if (aspectChoice == u"16:9")
+        return v + QStringLiteral("+16:9+nopanscan");
+    if (aspectChoice == u"4:3")
+        return v + QStringLiteral("+4:3");
+    // The display aspect ffmpeg was given is no authoring option; only the format counts.
+    if (aspectChoice == u"Full Resolution")
+        return v + QStringLiteral("+720xfull");
+    if (aspectChoice == u"2.35:1")
+        return v + QStringLiteral("+16:9");
+    return previous;
+}
+
+QString ChangetoISO(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0)
+        return QString();
+    return name.left(dot) + QStringLiteral(".iso");
+}
+
+namespace {
+
+QString clock(qint64 hours, qint64 minutes, qint64 seconds, bool withHours)
+{
+    const QString mmss = Format(double(minutes), QStringLiteral("00")) + u':'
+        + Format(double(seconds), QStringLiteral("00"));
+    return withHours ? Format(double(hours), QStringLiteral("00")) + u':' + mmss : mmss;
+}
+
+} // namespace
+
+QString elapsedText(qint64 s)
+{
+    return clock(s / 3600, (s % 3600) / 60, (s % 3600) % 60, s > 3599);
+}
+
+QString remainingText(double progressPercent, const QString &playTime, qint64 counter)
+{
+    const double total = std::trunc(TimeToMinutes(playTime));
+    const double product = progressPercent * (total / 100.0) * 100.0 / total;
+    if (!std::isfinite(product))
+        return QString();
+    const double whole = std::trunc(product);
+    if (whole < 1 || whole > 100)
+        return QString();
+    const qint64 percent = qint64(whole);
+    const qint64 r = qint64(std::trunc(double(counter) - double(counter) / (double(percent) / 100.0)));
+    const qint64 hours = r / 3600;
+    const qint64 minutes = (r - hours * 3600) / 60;
+    const qint64 seconds = r - hours * 3600 - minutes * 60;
+    return QStringLiteral("-") + clock(qAbs(hours), qAbs(minutes), qAbs(seconds), r < -3599);
+}
+
+} // namespace EngineText

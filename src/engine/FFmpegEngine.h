@@ -1,0 +1,145 @@
+#pragma once
+#include "platform/FolderItem.h"
+
+#include <QList>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+class batchObject;
+class Shell;
+
+// What a job needs of its items, copied on the main thread before the worker
+// starts, so the worker never reads a field the windows may change meanwhile.
+struct JobSource
+{
+    FileRef sourcePath;
+    QString PlayTime;
+};
+
+struct JobInputs
+{
+    std::shared_ptr<batchObject> item;  // the job's own item (item 0 for whole-list jobs)
+    FileRef sourcePath;                 // the item's source
+    QList<JobSource> sources;           // every item of the batch list, in order
+    QString ffmpegPath;                 // native path of the ffmpeg executable
+    QString jobFolder;                  // this job's private folder
+    QString transformsFile;             // the stabilisation transforms file of this job
+    QString encode_FFmpegCommandLinePass3;
+    QString PlayTime, EncodeTrimmingStart, EncodeTrimmingLength;
+    QString VideoFPS, VideoResolution, resolutionX, resolutionY;
+    bool checkCropDetectSize = false;
+    bool EncodeAudioNormalisation = false;
+    qint64 EncodeAudioNormalisationTreshold = 0;
+    qint64 EncodeOption_XPassEncoding = 0;
+    bool hasVidStab = false;            // the first "Video Stabilization" filter's options follow
+    qint64 VidStabShakiness = 5, VidStabAccuracy = 15, VidStabStepsize = 6, VidStabMincontrast = 30,
+           VidStabTripod = 0;
+    qint64 vidStabFilterIndex = -1;
+    FileRef outputPreviewFile;
+};
+
+// The worker thread of one job: pre-scans, then the runner of the job's kind.
+// It hands results back only through the item's shared fields and its flags.
+class FFmpegEngine : public QThread
+{
+public:
+    explicit FFmpegEngine(JobInputs inputs);
+    ~FFmpegEngine() override; // ends our child and waits for the thread
+
+    // Copied from the controller before the start.
+    qint64 batchNumber = 0;
+    bool preview = false;
+    QString previewPlayer;
+    bool Merging = false;
+    std::shared_ptr<QList<FileRef>> AllSourceFiles;
+    bool makeISO = false;
+    QString DVDPALNTSC;
+    QString DVDSARForce;
+    QString VOBAspectratio; // this job's own copy; later builds cannot change it
+    QString DVDCHAPTERS;
+    FileRef dvdisoFileName;
+    bool ITM = false;
+    bool makeBLURAY = false;
+
+    // Shared with the controller; flags are only ever set to true.
+    std::atomic<qint64> progressmax{0};
+    std::atomic<qint64> progressvalue{0};
+    std::atomic<bool> isReady{false};
+    std::atomic<bool> hasError{false};
+    std::atomic<bool> PreviewIsStopped{false};
+    std::atomic<bool> PreviewIsEncoded{false};
+
+    void Event_Run();
+    static qint64 TimeToSeconds(const QString &text);
+    static double TimeToMinutes(const QString &text);
+    static double TimeToMinutesforAudioNormalisation(const QString &text);
+    static QString ConvertToMB(quint64 bytes);
+
+    QString CheckCropsize(const QString &source);
+    double CheckAudioNormalisation(const QString &source);
+    bool VidStabPassOne(const QString &source, qint64 itemIndex, qint64 filterIndex);
+    bool OnePassCode();
+    bool MultiPassCode();
+    bool MakeISOCode();
+    bool startDVDAuthoring();
+    bool startMKISO();
+    bool MakeISOBLURayCode();
+    bool startBLURAYAuthoring();
+    bool ITMCode();
+    bool PreviewCode();
+    static bool Deletefolder(const FileRef &folder);
+    static QString ChangetoISO(const QString &name);
+
+    // Any thread: ends the program this worker runs, nothing else.
+    void killChild();
+    // Main thread: the preview window's stop; ends our player or encode.
+    void stopPreview();
+    // The preview player we started still runs.
+    bool playerRunning() const;
+    // A message for the user when no preview could be played.
+    QString previewMessage() const;
+
+protected:
+    void run() override;
+
+private:
+    enum class Loop { OnePass, MultiPass, Disc, Images };
+    struct RunResult
+    {
+        bool started = false;
+        bool cancelled = false;
+        bool exitError = false;
+    };
+
+    bool stopRequested() const;
+    QString ffmpegShellPath() const;
+    QString encodeCommand(const QString &arguments) const;
+    RunResult runEncode(Shell &shell, const QString &arguments, Loop loop, qint64 progressBase = 0);
+    void parseRead(const QString &text, Loop loop, qint64 progressBase);
+    void waitFor(Shell &shell, int sliceMs, bool answerStop);
+    // The child that cancel and pause act on; ffmpeg children are registered
+    // for pause and resume, a player is not.
+    void setActive(Shell *shell, bool pausable = true);
+    // A paused ffmpeg cannot read its quit key: continue it first.
+    void continueActive();
+    QString replaceInLines(const QString &marker, const QString &with, bool pass3);
+
+    JobInputs m_in;
+    QString m_output;             // ffmpeg's own output of the current check
+    QStringList m_linesRun;       // the argument lines behind m_output
+    bool outputHasError(bool multiPassList) const;
+    void clearOutput();
+    QList<FileRef> VOBFiles;
+    bool m_removeVOBs = false;
+    std::atomic<bool> m_abort{false};
+    mutable std::mutex m_shellMutex;
+    Shell *m_active = nullptr;
+    qint64 m_activePid = 0;
+    std::atomic<bool> m_playerRunning{false};
+    mutable std::mutex m_messageMutex;
+    QString m_previewMessage;
+};

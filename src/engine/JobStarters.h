@@ -1,0 +1,135 @@
+#pragma once
+#include "platform/FolderItem.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class batchObject;
+
+// The entry points that turn a user's request into a job: they build the
+// item's argument strings for one kind of job, let the user edit the final one
+// when the preferences ask for it, and then queue the item for the dispatch
+// timer (a conversion) or start its job controller at once (everything else).
+// Main thread only. Each returns true when the item was queued or the job was
+// started; false when the user cancelled the editor or the start was refused
+// (a failed build, an item whose job still runs, an unwritable merge list).
+namespace JobStarters {
+// The conversion starter: builds, offers the editor, queues, wakes the dispatch.
+bool startConversion(qint64 index);
+}
+
+namespace EncodeFunctions {
+
+// The conversion starter as its callers (toolbar, batch rows, file intake)
+// reach it; their tests put a stand-in here.
+inline std::function<void(qint64 index)> startEncoding = [](qint64 index) { JobStarters::startConversion(index); };
+
+bool startEncodingPreview(qint64 index);
+bool startEncodingMergeConcat(qint64 index);
+bool startEncodingMergeComplexFilter(qint64 index);
+bool startEncodingMakeISO(qint64 index);
+bool startEncodingMakeBlurayISO(qint64 index);
+bool startEncodingITM(qint64 index);
+
+} // namespace EncodeFunctions
+
+namespace JobStarters {
+
+// What a new job controller (MainEngine) gets from its starter: the fields
+// set on it before Initialize, with a new controller's defaults.
+struct JobRequest
+{
+    qint64 batchNumber = 0;
+    bool preview = false;
+    QString previewPlayer;              // "QT" or "VLC"
+    bool Merging = false;
+    std::shared_ptr<QList<FileRef>> AllSourceFiles = std::make_shared<QList<FileRef>>();
+    bool makeISO = false;
+    QString DVDPALNTSC;                 // "pal" / "ntsc"
+    QString DVDSARForce;                // "16:9", "4:3", "Full Resolution", "2.35:1"
+    QString DVDChapters;
+    FileRef dvdisoFileName;
+    bool ITM = false;
+    bool makeBLURAY = false;
+    // The aspect text the build left for the DVD authoring step, taken now so a
+    // later build on the main thread cannot change it under the running job.
+    QString VOBAspectratio;
+};
+
+// The choices of a disc pane, by selected row (-1: no row selected).
+struct DiscPanelChoices
+{
+    bool removeVOBFiles = true;  // the DVD pane's check box; the Blu-ray starter ignores it
+    int palNtscRow = 0;
+    int aspectRow = 0;
+    int chaptersRow = 0;
+};
+
+// What the starters need of windows that are made elsewhere. Whoever owns the
+// thing fills its hook in when it is made; an empty hook does nothing.
+struct StarterHooks
+{
+    // Closes (hides) the settings window, then the trimming window.
+    std::function<void()> closeSettingsAndTrimming;
+    // The command-line editor: shows the item's encode_FFmpegCommandLine
+    // modally with its batchnumber set to index; "Run" stores the edited text
+    // in the item, "Cancel" sets Properties::abortFFmpegEdit. Empty: no editor,
+    // the line goes on as built.
+    std::function<void(qint64 index)> showCommandLineEditor;
+    // Starts the job: empty, a new MainEngine goes into item->Engine (releasing
+    // the one held before), takes the request and is initialised (startJob()).
+    std::function<void(const std::shared_ptr<batchObject> &item, const JobRequest &request)> startJob;
+    // MainWindow.BatchHandlerTimer: period 10 ms, then repeating.
+    std::function<void()> wakeBatchHandler;
+    // Redraws the batch row of an item.
+    std::function<void(qint64 row)> invalidateRow;
+    // The eight main-toolbar items that the merge and disc flows disable.
+    std::function<void()> enableToolbarItems;
+    // MainWindow.PagePanelListboxMergingISO to page 0, without the fade.
+    std::function<void()> showBatchPage;
+    // The disc panes.
+    std::function<DiscPanelChoices(bool bluRay)> discPanelChoices;
+    std::function<void(bool bluRay)> resetDiscProgress;
+    // Images-to-movie pane: progress bar shown, start and cancel buttons hidden.
+    std::function<void()> imagesPanelStarted;
+    // A start was refused; the text says why. Empty: a warning box.
+    std::function<void(const QString &message)> showMessage;
+};
+
+StarterHooks &hooks();
+
+// A new MainEngine in item->Engine with the request's fields, initialised.
+void startController(const std::shared_ptr<batchObject> &item, const JobRequest &request);
+
+// The preferences the starters read at every start, with their design values.
+// The preferences window keeps them current.
+struct StarterOptions
+{
+    bool PrefSCloseSettingsWindowWhenConverting = true;
+    bool PrefEditCommandLine = false;
+    qint64 PrefPreviewPlayer = 0;  // row 0 "QT", any other row "VLC"
+};
+
+StarterOptions &options();
+
+// The dispatch timer starts a queued item only when this holds: queued and no
+// job of its own running (a preview or merge job sets status 1 and runs at once).
+bool mayDispatch(const batchObject &item);
+
+// A job runs for the item, or its last job has not yet ended.
+bool jobRunning(const batchObject &item);
+
+// The DVD and Blu-ray panes' popup rows as the job controller takes them.
+QString discStandard(int row);                 // "pal" / "ntsc" / ""
+QString discAspect(int row);                   // "16:9", ... / ""
+QString discChapters(int row, bool bluRay);    // DVD "1","2"; Blu-ray "1","5","10","15"; else ""
+
+// The concat list text of the batch: per item a "file " line with the
+// source's shell path and a "duration " line with its PlayTime (left out when
+// PlayTime is no time ffmpeg can read), CR LF ends.
+QString concatListText();
+
+} // namespace JobStarters

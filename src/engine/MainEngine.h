@@ -1,0 +1,105 @@
+#pragma once
+#include "platform/FolderItem.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class FFmpegEngine;
+class QTimer;
+class batchObject;
+
+// The main-thread controller of one job, kept in the item's Engine field. The
+// creator sets the index and the kind, then calls Initialize(); the job timer
+// follows the worker and completes the job exactly once.
+class MainEngine : public QObject
+{
+    Q_OBJECT
+public:
+    enum class Outcome { Running, Error, Success, Cancel, PreviewEnded };
+
+    MainEngine();
+    ~MainEngine() override;
+
+    std::unique_ptr<FFmpegEngine> ffmpeg;
+    qint64 batchNumber = 0;
+    bool preview = false;
+    QString previewPlayer;
+    bool Merging = false;
+    std::shared_ptr<QList<FileRef>> AllSourceFiles;
+    bool makeISO = false;
+    QString DVDPALNTSC;
+    QString DVDSARForce;
+    QString DVDChapters;
+    QString VOBAspectratio; // the build's aspect text, copied when the job starts
+    FileRef dvdisoFileName;
+    bool ITM = false;
+    bool makeBLURAY = false;
+
+    void Initialize();
+    static double TimeToMinutes(const QString &text);
+    // The preview player we started still runs.
+    bool CheckIfQTPLRunning();
+    // Removes the pass-log files of this job's output, and no other file.
+    void removeTempFiles(const FileRef &file);
+    // The preview window's stop: ends our player or the preview encode.
+    void stopPreview();
+
+    Outcome outcome() const { return m_outcome; }
+    std::shared_ptr<batchObject> item() const { return m_item; }
+    QString jobFolder() const { return m_jobFolder; }
+    QString transformsFile() const { return m_transformsFile; }
+
+signals:
+    void jobCompleted(); // after the outcome's last step
+
+private:
+    void TimerAction();
+    void ClockTimerAction();
+    void TimerActionPreview();
+    void TimerActionMakeISO();
+    void TimerActionITM();
+    void TimerActionMakeBLURAY();
+    bool DeleteDestination(const FileRef &file);
+
+    bool completeByFlags();
+    void errorOutcome();
+    void successOutcome();
+    void cancelOutcome();
+    void cancelAfterWorker();
+    void finish(Outcome outcome);
+
+    // The numbered completion steps every outcome is made of.
+    void stepTerminalText();
+    void stepTimersStopped();
+    void stepPopoverClosed();
+    void stepItemReset(bool converted);
+    void stepListsRedrawn();
+    void stepJobCountLowered();
+    void stepTransformsDeleted();
+    void stepConvertPicture();
+    void stepSlideOut();
+    void stepNotification(const QString &title);
+    void stepWatchFolderLog(const QString &secondLine);
+    void stepSound();
+    void stepDockIconReset();
+    void stepMergeReset();
+    void stepStatusRefresh();
+    void stepPassFiles();
+    void terminalRefresh();
+
+    bool ordinaryJob() const;
+    FileRef jobOutput() const;
+
+    std::unique_ptr<QTimer> mTimer;
+    std::unique_ptr<QTimer> mClockTimer;
+    qint64 counter = 0;
+    std::shared_ptr<batchObject> m_item;
+    QString m_jobFolder;
+    QString m_transformsFile;
+    QString m_passLogFolder;
+    Outcome m_outcome = Outcome::Running;
+    bool m_cancelPending = false;
+};

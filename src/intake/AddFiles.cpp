@@ -1,0 +1,416 @@
+#include "intake/AddFiles.h"
+
+#include "app/ListBoxNSScroll.h"
+#include "intake/DropRouting.h"
+#include "intake/IntakeUi.h"
+#include "intake/MediaInfoReader.h"
+#include "intake/ProbeText.h"
+#include "intake/Thumbnail.h"
+#include "mainwindow/MainWindow.h"
+#include "model/ItemCopies.h"
+#include "model/Properties.h"
+#include "model/batchObject.h"
+#include "presets/Presets.h"
+#include "services/Conversions.h"
+#include "services/ListDisplay.h"
+#include "services/PanelSwitch.h"
+#include "platform/SpecialFolders.h"
+#include "text/Translations.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QSaveFile>
+#include <QScreen>
+
+#include <exception>
+
+namespace {
+constexpr auto CI = Qt::CaseInsensitive;
+
+bool g_runActive = false;
+QList<QList<FileRef>> g_pendingRuns;
+
+const char *const kSideExtensions[] = {".ass", ".mks", ".srt", ".sup", ".rar", ".zip", ".sub",
+                                       ".bup", ".ifo", ".idx", ".json", ".txt", ".db"};
+
+QString nameWithoutExtension(const QString &name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot <= 0 ? name : name.left(dot);
+}
+
+// Copies a user preset into the preset folder, replacing one of the same name
+// in one step. Empty on success, else why not.
+QString copyPreset(const FileRef &file)
+{
+    if (!SpecialFolders::ensureAppFolder())
+        return QStringLiteral("The folder %1 cannot be created.").arg(SpecialFolders::appFolder());
+    QFile in(file->nativePath());
+    if (!in.open(QIODevice::ReadOnly))
+        return in.errorString();
+    const QByteArray data = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return in.errorString();
+    QSaveFile out(QDir(SpecialFolders::appFolder()).filePath(file->name()));
+    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
+        return out.errorString();
+    return {};
+}
+
+enum class SubtitleStep { Done, CancelRun };
+
+SubtitleStep associatedSubtitles(batchObject &item)
+{
+    IntakeUi &ui = intakeUi();
+    const int row = ui.subsAutoAddingRow();
+    if (row <= 0)
+        return SubtitleStep::Done;
+    const FileRef found = Intake::associatedSubtitle(item.sourcePath);
+    if (!found)
+        return SubtitleStep::Done;
+    bool hard = row == 3;
+    if (row == 1) {
+        IntakeUi::Question q;
+        q.message = QStringLiteral("Associated subtitle file found.");
+        q.explanation = QStringLiteral("Do you want to use this for Hardburning subtitles or adding Soft Subtitles?");
+        q.actionCaption = QStringLiteral("Hardburning");
+        q.alternateCaption = QStringLiteral("Cancel");
+        q.cancelCaption = QStringLiteral("Soft Subtitles");
+        q.alternateVisible = q.cancelVisible = true;
+        switch (ui.ask(q)) {
+        case IntakeUi::Button::Alternate:
+            return SubtitleStep::CancelRun;
+        case IntakeUi::Button::Action:
+            hard = true;
+            break;
+        case IntakeUi::Button::Cancel:
+            hard = false;
+            break;
+        case IntakeUi::Button::None:
+            return SubtitleStep::Done;
+        }
+    } else if (row != 2 && row != 3) {
+        return SubtitleStep::Done;
+    }
+    Intake::setAssociatedSubtitle(item, found, hard, ui.subsCharsetEncoding());
+    return SubtitleStep::Done;
+}
+
+void applyRotation(batchObject &item, const QString &rotation)
+{
+    if (rotation.isEmpty())
+        return;
+    if (intakeUi().showMetadataRotateMessage()) {
+        intakeUi().alert(item.sourcePath->name() + QStringLiteral(" has Metadata to rotate the movie at") + rotation
+                         + QStringLiteral("°\n\n'Automatically rotating video based on file metadata' option is now "
+                                          "enabled by default."));
+    }
+    if (!item.EncodeGeneralObject.isEmpty())
+        item.EncodeGeneralObject.first()->EncodeOption_MetadataRotate = true;
+}
+
+// Appends the item and gives it the current preset and the template. The item
+// is taken out again when any of it fails.
+void addItem(const std::shared_ptr<batchObject> &item, const QString &rotation)
+{
+    const qint64 previousSelection = Properties::selectedBatch;
+    Properties::batchList.append(item);
+    try {
+        const qint64 index = Properties::batchList.size() - 1;
+        Functions::removeChapterTempFile(index);
+        Properties::selectedBatch = index;
+        Properties::dontChange = false;
+        Functions::UserPresets_Load(item->EncodePresetName, Properties::currentEncodeLoadMethode);
+        if (Properties::DefaultBatchSettings)
+            Functions::cloneDefaulttoBatchObject(item);
+        item->EncodeTrimming = false;
+        applyRotation(*item, rotation);
+    } catch (...) {
+        Properties::batchList.removeOne(item);
+        Properties::selectedBatch = qMin(previousSelection, qint64(Properties::batchList.size()) - 1);
+        throw;
+    }
+}
+
+void finishRun(bool foundPrfFiles)
+{
+    IntakeUi &ui = intakeUi();
+    if (foundPrfFiles) {
+        ui.alert(QStringLiteral("Found Morvane .prf files !\n\nThe presets files are copied to Application "
+                                "Support/Morvane folder and are now available in the codec menu"));
+    }
+    if (Properties::batchList.isEmpty())
+        return;
+    const qint64 last = Properties::batchList.size() - 1;
+    Properties::selectedBatch = last;
+    Properties::dontChange = true;
+    const auto item = Properties::batchList.at(last);
+    ui.setCodecWindows(item->EncodeContainer, !item->EncodeVideoStreamsObjects.isEmpty());
+    Functions::populateBatchListbox();
+    Properties::dontChange = false;
+
+    MainWindow *window = MainWindow::exists() ? MainWindow::instance() : nullptr;
+    if (window && window->BatchListBox) {
+        if (QTreeWidgetItem *row = window->BatchListBox->topLevelItem(int(last))) {
+            window->BatchListBox->clearSelection();
+            row->setSelected(true);
+            window->BatchListBox->setCurrentItem(row);
+        }
+        window->ClickedRow = last;
+    }
+    Functions::populateSettingsListbox();
+
+    if (ui.scaleWindow() && window && window->BatchListBox) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const QSize content = ui.mainWindowContentSize();
+        if (screen && content.height() < screen->geometry().height() - 350) {
+            const double fit = window->BatchListBox->height() / 150.0;
+            const qint64 rows = Properties::batchList.size();
+            if (double(rows + 1) > fit)
+                ui.resizeMainWindowContent(content.width(), int(rows * 150 + 207));
+        }
+    }
+    if (ui.mainPage() == 1) {
+        Functions::FadeAndChangePanel(0);
+        ui.armTimerBugBypass();
+    }
+    if (window && window->BatchListBox)
+        window->BatchListBox->doRefresh();
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    ui.setOverDropSquare(false);
+    if (window && window->BatchListBox)
+        window->BatchListBox->viewport()->update();
+
+    if (ui.startEncodingAfterAddingFiles() && Properties::FFmpegPath.get()) {
+        for (qint64 i = 0; i < Properties::batchList.size(); ++i) {
+            const auto &candidate = Properties::batchList.at(i);
+            if (!candidate->IsConverted && !candidate->IsConverting && candidate->status == 0)
+                ui.startEncoding(i);
+        }
+    }
+}
+
+void runOnce(const QList<FileRef> &queue)
+{
+    IntakeUi &ui = intakeUi();
+    bool foundPrfFiles = false;
+
+    const qint64 selected = Properties::selectedBatch;
+    if (selected >= 0 && selected < Properties::batchList.size())
+        Functions::cloneBatchListtoDefaultObject(Properties::batchList.at(selected));
+
+    for (qsizetype i = 0; i < queue.size(); ++i) {
+        const FileRef &file = queue.at(i);
+        if (!file)
+            continue;
+        const QString name = file->name();
+        if (Intake::isPassedOver(name))
+            continue;
+        if (name.endsWith(QStringLiteral(".ffp"), CI)) {
+            ui.alert(QStringLiteral("Morvane 4 user preset detected.\n\nDue to major changes in the preset file "
+                                    "format, Morvane 4 user-presets are not compatible with Morvane 6."));
+            continue;
+        }
+        if (name.endsWith(QStringLiteral(".prf"), CI)) {
+            const QString error = copyPreset(file);
+            if (error.isEmpty())
+                foundPrfFiles = true;
+            else
+                ui.alert(QStringLiteral("The preset file %1 could not be copied to the Morvane folder.\n\n%2")
+                             .arg(name, error));
+            continue;
+        }
+
+        if (queue.size() > 1)
+            ui.showStatus(Translations::ScanningFiles() + QString::number(i + 1) + QLatin1Char('/')
+                          + QString::number(queue.size()));
+        else
+            ui.showStatus(Translations::ScanningFile());
+        ui.processEvents(5);
+
+        if (!Properties::FFmpegPath.get()) {
+            Functions::ReadMediaFile1(file->nativePath(), false);
+            break;
+        }
+
+        try {
+            const QString report = Functions::getFFmpegdata(file);
+            ProbeValues values = MediaProbe::readProbeReport(report, file->nativePath());
+            if (!values.videoFound && !values.audioFound) {
+                ui.alert(Intake::notMediaMessage(name));
+                continue;
+            }
+            values.sizeText = Functions::ConvertToMB(quint64(qMax<qint64>(0, file->length())));
+            const auto item = Intake::makeProbedItem(file, values);
+            addItem(item, values.rotation);
+            if (associatedSubtitles(*item) == SubtitleStep::CancelRun)
+                break;
+            ui.addToRecentMenu(file->nativePath());
+        } catch (const std::exception &e) {
+            ui.alert(QStringLiteral("%1 could not be added.\n\n%2").arg(name, QString::fromLocal8Bit(e.what())));
+        } catch (...) {
+            ui.alert(QStringLiteral("%1 could not be added.").arg(name));
+        }
+    }
+    finishRun(foundPrfFiles);
+}
+} // namespace
+
+namespace Intake {
+
+bool runActive() { return g_runActive; }
+
+bool isPassedOver(const QString &name)
+{
+    if (name.contains(QStringLiteral(".DS_Store"), CI))
+        return true;
+    for (const char *ext : kSideExtensions) {
+        if (name.endsWith(QLatin1String(ext), CI))
+            return true;
+    }
+    return false;
+}
+
+QString notMediaMessage(const QString &fileName)
+{
+    return QStringLiteral("FFmpeg could not read file.") + fileName
+           + QStringLiteral("\n\nThis is not a media file or the file maybe corrupted/damaged.");
+}
+
+std::shared_ptr<batchObject> makeProbedItem(const FileRef &file, const ProbeValues &v)
+{
+    auto item = std::make_shared<batchObject>();
+    item->sourcePath = file;
+    item->destinationPath = Properties::OutputPath;
+    item->status = 0;
+    item->screenshot = Functions::getThumbNail(file, Functions::TimeToSeconds(v.duration));
+
+    item->VideoStreams = v.videoLine;
+    item->VideoFPS = v.fps.toUpper();
+    item->VideoBitrate = v.videoBitrate.toUpper();
+    item->VideoCodec = v.videoCodec.toUpper();
+    item->VideoSARDAR = v.aspect.toUpper();
+    item->VideoResolution = v.frameSize.toUpper();
+    item->VideoPixelFormat = v.pixelFormat.toUpper();
+    item->Filesize = v.sizeText;
+    item->PlayTime = v.duration;
+    item->OriginalCreationDate = v.creationTime;
+    item->TotalBitRate = v.totalBitrate.trimmed();
+    item->AudioStreams = v.audioList;
+    item->AudioChannelCount = v.audioList.count(QLatin1Char('\n'));
+    item->AudioCodec = v.audioCodec.toUpper();
+    item->AudioSampleRate = v.sampleRate.toUpper();
+    item->AudioChannels = v.channels.toUpper();
+    item->AudioBitrate = v.audioBitrate.toUpper();
+    item->SubtitlesStreams = v.subtitleList;
+    item->SubtitlesStreamsLanguages = v.subtitleLanguages.isEmpty() ? QStringLiteral("N/A") : v.subtitleLanguages;
+    item->ChaptersStreams = v.chapterList;
+
+    item->EncodeContainer = Properties::CurrentEncodeContainer;
+    item->EncodePreset = Properties::CurrentEncodepreset;
+    item->EncodePresetName = Properties::CurrentEncodepresetName;
+    item->EncodePresetLoadMethode = Properties::currentEncodeLoadMethode;
+    item->EncodePresetSubCheckedNumber1 = -1;
+    item->EncodePresetSubCheckedNumber2 = 20;
+    item->EncodePresetSubCheckedNumber3 = -1;
+    item->EncodePresetMenuCheckedNumber = -1;
+
+    item->EncodeGeneralObject.append(std::make_shared<GeneralObject>());
+    item->EncodeAdvancedObject.append(std::make_shared<AdvancedObject>());
+    if (!v.videoLine.isEmpty()) {
+        auto video = std::make_shared<VideoObject>();
+        video->streamID = MediaProbe::plainStreamID(v.videoStreamID);
+        item->EncodeVideoStreamsObjects.append(video);
+    }
+    if (!v.audioList.isEmpty())
+        item->EncodeAudioStreamsObjects.append(std::make_shared<AudioObject>());
+    intakeUi().attachTerminalWindow(*item);
+    item->AnimInitialise();
+    return item;
+}
+
+FileRef associatedSubtitle(const FileRef &source)
+{
+    if (!source)
+        return nullptr;
+    const FileRef folder = source->parent();
+    if (!folder)
+        return nullptr;
+    const QString base = nameWithoutExtension(source->name());
+    for (const char *ext : {".srt", ".ass"}) {
+        FileRef candidate = folder->child(base + QLatin1String(ext));
+        if (candidate && candidate->exists())
+            return candidate;
+    }
+    return nullptr;
+}
+
+void setAssociatedSubtitle(batchObject &item, const FileRef &subtitle, bool hard, const QString &charset)
+{
+    item.EncodeSubtitleObjects.removeIf([](const SubtitleRef &s) {
+        return s && (s->Type.compare(QStringLiteral("Hard"), CI) == 0 || s->Type.compare(QStringLiteral("Soft"), CI) == 0);
+    });
+    auto entry = std::make_shared<SubtitleObject>();
+    if (hard) {
+        entry->Type = QStringLiteral("Hard");
+        entry->ExternalHardburningSubtitleFile = subtitle;
+        entry->CharsetEncoding = charset;
+        entry->HardburningUseExternalFile = true;
+    } else {
+        entry->Type = QStringLiteral("Soft");
+        entry->StreamLangauge = QStringLiteral("English [eng]");
+        entry->ExternalSoftSubtitleFile = subtitle;
+        entry->SoftUseExternalFile = true;
+        entry->SoftCopyEmbededSubtitleStream = false;
+        entry->ExternalSubtitleCharEncoding = charset;
+    }
+    item.EncodeSubtitleObjects.append(entry);
+}
+
+} // namespace Intake
+
+namespace Functions {
+
+void ProcesDroppedFiles()
+{
+    const QList<FileRef> snapshot = Properties::bestanden;
+    if (g_runActive) {
+        g_pendingRuns.append(snapshot);
+        return;
+    }
+    struct Guard
+    {
+        Guard() { g_runActive = true; }
+        ~Guard() { g_runActive = false; }
+    } guard;
+    runOnce(snapshot);
+    while (!g_pendingRuns.isEmpty())
+        runOnce(g_pendingRuns.takeFirst());
+}
+
+void AddFiles()
+{
+    Properties::bestanden.clear();
+    const FileRef start = Properties::defaultSourceFolder;
+    const QString folder = start ? start->nativePath() : QDir::homePath();
+    QWidget *parent = MainWindow::exists() ? MainWindow::instance() : nullptr;
+    const QStringList chosen =
+        QFileDialog::getOpenFileNames(parent, QString(), folder, Intake::openDialogFilter());
+    for (const QString &path : chosen) {
+        if (path.isEmpty())
+            continue;
+        const FileRef file = makeFileRef(path);
+        Properties::bestanden.append(file);
+        intakeUi().processEvents(5);
+        Properties::defaultSourceFolder = file->parent();
+    }
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    if (!Properties::bestanden.isEmpty())
+        ProcesDroppedFiles();
+}
+
+} // namespace Functions

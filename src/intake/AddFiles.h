@@ -1,0 +1,46 @@
+#pragma once
+#include "intake/MediaProbe.h"
+#include "platform/FolderItem.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class batchObject;
+
+namespace Functions {
+
+// Turns the files waiting in Properties::bestanden into batch items. The run
+// works on a copy of the queue taken when it is called; a run asked for while
+// another is under way (a drop during a probe) follows it with its own copy.
+void ProcesDroppedFiles();
+
+// The open-file dialog: queues the chosen files and adds them at once.
+void AddFiles();
+
+} // namespace Functions
+
+namespace Intake {
+
+// True while a run of added files is under way.
+bool runActive();
+
+// Side files and other names a run passes over without a message.
+bool isPassedOver(const QString &fileName);
+
+// The batch item for a probed source, complete but not yet in the batch list.
+std::shared_ptr<batchObject> makeProbedItem(const FileRef &file, const ProbeValues &values);
+
+// The associated subtitle file of a source: base name + ".srt", else + ".ass",
+// in the source's folder; null when neither exists.
+FileRef associatedSubtitle(const FileRef &source);
+
+// Puts the subtitle file on the item as its one "Hard" or "Soft" entry.
+void setAssociatedSubtitle(batchObject &item, const FileRef &subtitle, bool hard,
+                           const QString &charset);
+
+// The message of a file that ffmpeg could not read.
+QString notMediaMessage(const QString &fileName);
+
+} // namespace Intake

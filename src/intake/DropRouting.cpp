@@ -1,0 +1,259 @@
+#include "intake/DropRouting.h"
+
+#include "intake/AddFiles.h"
+#include "intake/FFmpegCheck.h"
+#include "intake/IntakeUi.h"
+#include "mainwindow/MainWindow.h"
+#include "model/Properties.h"
+#include "model/batchObject.h"
+#include "services/ListDisplay.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+namespace {
+constexpr auto CI = Qt::CaseInsensitive;
+
+QList<QList<FileRef>> g_droppedQueues;
+
+const QString kExtensions = QStringLiteral(
+    ".prf.flv.mov.dv.vob.3gp.mkv.mka.mod.3g2.mtv.roq.gsm.mj2.mpc.mp4.m4v.mpe.mpeg.mpg.m1s.m1v.m1a.m75.m15.mp2."
+    "mpm.mpv.mpa.m4a.m4r.mp3.swa.aac.adts.wav.bwf.flac.ogg.ac3.mp1.ape.wv.dca.ea3.mpc.mlp.sox.r3d.ogm.aiff.aif.aifc"
+    ".cdda.mm.m2t.m2ts.ts.tod.mts.swf.nuv.pva.nsv.mvi.mlp.flic.fli.avs.flc.mxf.dvd.divx.xvid.h264.h265.264.265.smk."
+    "qcp.oma.sox.ogm.ogv.trp.webm.rm.r3d.vdr.evo.gxf.cavs.rmvb.dvr-ms.amv.avi.wtv.wmv.wma.wm.asf.wvx.wmx.wax.asx"
+    ".wmv.wma.wm.asf.ass.wvx.wmx.wax.asx.mpe.mpeg.mpg.m1s.m1v.m1a.m75.m15.mp2.mpm.mpv.mpa.caf.dav"
+    ".avi.mp4.m4v.mpeg.mkv.mka.dv.divx.xvid.mov.mpg.ts.ps.m2ts.vob.mxf.webm.gfx.flv.ogg.3gp.ogv.asf.rm.cavs.amv.mtv."
+    "h264.h265.m2v.mts.wmv.gif.png.bmp.jpg.jpeg.ogm.mp3.aac.m4a.ac3.wav.pcm.wma.flac.alac.dts.dpx.thd.aax.pvr.");
+
+bool endsWithAny(const QString &name, std::initializer_list<const char *> endings)
+{
+    for (const char *e : endings) {
+        if (name.right(4).compare(QLatin1String(e), CI) == 0)
+            return true;
+    }
+    return false;
+}
+
+// A subtitle file dropped on a batch row: asks soft or hard and adds the entry.
+void subtitleOnRow(const FileRef &file, qint64 row)
+{
+    IntakeUi &ui = intakeUi();
+    const auto item = Properties::batchList.at(row);
+    if (item->IsConverting || item->status != 0) {
+        ui.alert(QStringLiteral("Subtitles cannot be added to a file that is queued or converting."));
+        return;
+    }
+    const QString name = file->name();
+    const bool softOnly = endsWithAny(name, {".sub", ".mks"});
+    IntakeUi::Question q;
+    q.message = QStringLiteral("Subtitles dropped on ") + (item->sourcePath ? item->sourcePath->name() : QString());
+    q.actionVisible = !softOnly;
+    q.actionCaption = QStringLiteral("Hardburning");
+    q.alternateVisible = q.cancelVisible = true;
+    q.alternateCaption = QStringLiteral("Cancel");
+    q.cancelCaption = QStringLiteral("Soft Subtitles");
+    q.explanation = softOnly
+        ? QStringLiteral("Do you want to use this for Soft Subtitles?")
+        : QStringLiteral("Do you want to use this for Hardburning subtitles or adding Soft Subtitles?");
+    const IntakeUi::Button answer = ui.ask(q);
+    const QString mixing = QStringLiteral("\n\nMixing soft subtitles and hardburn subtitles is not adviced.");
+    auto hasType = [&](const char *type) {
+        for (const auto &s : item->EncodeSubtitleObjects) {
+            if (s && s->Type.compare(QLatin1String(type), CI) == 0)
+                return true;
+        }
+        return false;
+    };
+    auto entry = std::make_shared<SubtitleObject>();
+    if (answer == IntakeUi::Button::Action && !softOnly) {
+        if (hasType("Hard")) {
+            ui.alert(QStringLiteral("There is already a hardburning subtitle."));
+            return;
+        }
+        if (hasType("Soft")) {
+            ui.alert(QStringLiteral("There is already a soft subtitle.") + mixing);
+            return;
+        }
+        entry->Type = QStringLiteral("Hard");
+        entry->ExternalHardburningSubtitleFile = file;
+        entry->CharsetEncoding = ui.subsCharsetEncoding();
+        entry->HardburningUseExternalFile = true;
+    } else if (answer == IntakeUi::Button::Cancel) {
+        if (item->EncodeContainer.contains(QStringLiteral("VOB"), CI) && !name.endsWith(QStringLiteral(".sub"), CI)) {
+            ui.alert(QStringLiteral("FFmpeg (and Morvane) does not support adding text based soft subtitles for VOB "
+                                    "containers.\n\nPlease use hardburn subtitles instead."));
+            return;
+        }
+        if (hasType("Hard")) {
+            ui.alert(QStringLiteral("There is already a hardburning subtitle.") + mixing);
+            return;
+        }
+        entry->Type = QStringLiteral("Soft");
+        entry->ExternalSoftSubtitleFile = file;
+        entry->SoftUseExternalFile = true;
+        entry->SoftCopyEmbededSubtitleStream = false;
+        entry->ExternalSubtitleCharEncoding = ui.subsCharsetEncoding();
+        entry->StreamLangauge = QStringLiteral("English [eng]");
+    } else {
+        return;
+    }
+    item->EncodeSubtitleObjects.append(entry);
+    Functions::populateSettingsListbox();
+}
+
+void bringToFront()
+{
+    if (!MainWindow::exists())
+        return;
+    MainWindow *w = MainWindow::instance();
+    w->raise();
+    w->activateWindow();
+}
+} // namespace
+
+namespace Intake {
+
+const QString &joinedExtensionList() { return kExtensions; }
+
+QString nameExtension(const QString &fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : fileName.mid(dot + 1);
+}
+
+bool acceptsDroppedFile(const QString &fileName)
+{
+    const QString ext = nameExtension(fileName);
+    return !ext.isEmpty() && kExtensions.contains(QLatin1Char('.') + ext, CI);
+}
+
+bool acceptsFolderFile(const QString &fileName)
+{
+    return kExtensions.contains(QLatin1Char('.') + nameExtension(fileName) + QLatin1Char('.'), CI);
+}
+
+QList<FileRef> walkFolder(const FileRef &folder)
+{
+    QList<FileRef> found;
+    if (!folder || !folder->exists())
+        return found;
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    QList<QString> stack{folder->nativePath()};
+    while (!stack.isEmpty()) {
+        const QString path = stack.takeLast();
+        const QFileInfo info(path);
+        if (!info.isDir()) {
+            if (acceptsFolderFile(info.fileName()))
+                found.append(makeFileRef(path));
+            continue;
+        }
+        const QFileInfoList entries = QDir(path).entryInfoList(
+            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo &entry : entries) {
+            // An alias ends the walk through its folder; this also keeps a
+            // link loop from walking forever.
+            if (entry.isSymLink())
+                break;
+            stack.append(entry.absoluteFilePath());
+        }
+        if (sinceEvents.elapsed() > 50) {
+            intakeUi().processEvents(0);
+            sinceEvents.restart();
+        }
+    }
+    return found;
+}
+
+void startProcesDroppedFiles()
+{
+    if (g_droppedQueues.isEmpty()) {
+        Functions::ProcesDroppedFiles();
+        return;
+    }
+    while (!g_droppedQueues.isEmpty()) {
+        Properties::bestanden = g_droppedQueues.takeFirst();
+        Functions::ProcesDroppedFiles();
+    }
+}
+
+void setDragRow(qint64 row) { Properties::mouserowDrag = row; }
+
+void resetDragRow() { Properties::mouserowDrag = -1; }
+
+QString openDialogFilter()
+{
+    QStringList patterns;
+    for (const QString &ext : kExtensions.split(QLatin1Char('.'), Qt::SkipEmptyParts)) {
+        const QString p = QStringLiteral("*.") + ext;
+        if (!patterns.contains(p))
+            patterns << p;
+    }
+    return QStringLiteral("Media files (%1)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+} // namespace Intake
+
+namespace Functions {
+
+void ProccesDragItem(const QList<FileRef> &items)
+{
+    if (items.isEmpty() || !items.first())
+        return;
+    IntakeUi &ui = intakeUi();
+    const FileRef first = items.first();
+    const QString firstName = first->name();
+    bringToFront();
+    if (firstName.right(4).compare(QStringLiteral(".app"), CI) == 0)
+        return;
+    Properties::bestanden.clear();
+
+    struct RowReset
+    {
+        ~RowReset() { Intake::resetDragRow(); }
+    } rowReset;
+
+    if (Intake::nameExtension(firstName).isEmpty() && firstName.contains(QStringLiteral("ffmpeg"), CI)) {
+        try {
+            Intake::installDroppedFFmpeg(first);
+            return;
+        } catch (...) {
+        }
+    }
+    GetFFmpegInfo(true);
+
+    const qint64 row = Properties::mouserowDrag;
+    if (endsWithAny(firstName, {".srt", ".ass", ".sub", ".mks"}) && row >= 0
+        && row < Properties::batchList.size()) {
+        subtitleOnRow(first, row);
+        return;
+    }
+
+    QList<FileRef> found;
+    for (const FileRef &item : items) {
+        if (!item)
+            continue;
+        if (item->isDirectory()) {
+            found += Intake::walkFolder(item);
+            continue;
+        }
+        const QString name = item->name();
+        if (Intake::nameExtension(name).isEmpty()) {
+            ui.alert(name + QStringLiteral(" has no extention.\n\nFile is skipped."));
+            continue;
+        }
+        if (!Intake::acceptsDroppedFile(name))
+            continue;
+        const qsizetype n = found.size();
+        ui.showStatus(n >= 2 ? QStringLiteral("Importing Files..  ") + QString::number(n)
+                             : QStringLiteral("Importing File.."));
+        ui.processEvents(5);
+        found.append(item);
+    }
+    Properties::bestanden = found;
+    g_droppedQueues.append(found);
+    ui.armStartProcesDroppedFiles();
+}
+
+} // namespace Functions

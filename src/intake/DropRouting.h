@@ -1,0 +1,49 @@
+#pragma once
+#include "platform/FolderItem.h"
+
+#include <QList>
+#include <QString>
+
+namespace Functions {
+
+// Routes one drop of files and folders (in drag order) on the main window or
+// the batch list: an ffmpeg executable is installed, a subtitle file dropped on
+// a batch row is attached to that row's item, and otherwise the media files
+// (those inside dropped folders too) are queued and a run is armed.
+void ProccesDragItem(const QList<FileRef> &items);
+
+} // namespace Functions
+
+namespace Intake {
+
+// The accepted extensions, each with its leading ".", joined; it begins and
+// ends with ".".
+const QString &joinedExtensionList();
+
+// A dropped file: "." + extension occurs anywhere in the list. A file inside a
+// dropped folder: "." + extension + "." occurs (a whole entry).
+bool acceptsDroppedFile(const QString &fileName);
+bool acceptsFolderFile(const QString &fileName);
+
+// The text after the last "." of a name; empty without one.
+QString nameExtension(const QString &fileName);
+
+// The files of a dropped folder the way a drop queues them (depth first, a
+// folder's entries last to first). Lets the window's events run while it
+// walks, so a huge tree does not freeze the window.
+QList<FileRef> walkFolder(const FileRef &folder);
+
+// The action of the main window's one-shot StartProcesDroppedFiles timer: adds
+// the files of every drop routed since it last ran, each drop as its own run.
+void startProcesDroppedFiles();
+
+// The batch row under a drag, as the batch list reports it (-1 for none). It
+// is checked against the list when used and cleared when a drag leaves the
+// list or a drop has been handled.
+void setDragRow(qint64 row);
+void resetDragRow();
+
+// The open dialog's file-type filter.
+QString openDialogFilter();
+
+} // namespace Intake

@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/FolderItem.h"
+
+#include <QString>
+
+namespace Functions {
+
+// Whether the command (an executable's shell-escaped path) is a working ffmpeg:
+// it is run without arguments, with a time-out, and must answer with ffmpeg's
+// version banner. False after telling the user why not.
+bool checkFFmpeg(const QString &path);
+
+// The active ffmpeg's " -version" text (codecs false) or " -codecs" text (codecs
+// true: the build flags of Properties are set and build warnings shown).
+QString GetFFmpegInfo(bool codecs);
+
+} // namespace Functions
+
+namespace Intake {
+
+constexpr int kCheckTimeoutMs = 15000;
+
+// True while some item is queued, converting or being cancelled.
+bool anyItemBusy();
+
+// True when an executable's output opens with ffmpeg's version banner.
+bool hasVersionBanner(const QString &output);
+
+// Installs a dropped ffmpeg executable (copy into the application folder or
+// use in place) after checking it; empties the batch list. Refused while an
+// item is queued or converting.
+void installDroppedFFmpeg(const FileRef &file);
+
+// Copies an executable into folder under its own name, runs the copy and keeps
+// it only when it answers with the banner; an existing file of that name is
+// replaced only then. Empty on success, else why not.
+QString installCopy(const FileRef &file, const QString &folder);
+
+} // namespace Intake

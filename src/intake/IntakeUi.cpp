@@ -1,0 +1,149 @@
+#include "intake/IntakeUi.h"
+
+#include "app/AppHooks.h"
+#include "app/OWRecentItems.h"
+#include "intake/AddFiles.h"
+#include "intake/DropRouting.h"
+#include "intake/FFmpegCheck.h"
+#include "mainwindow/MainWindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace {
+std::shared_ptr<IntakeUi> g_ui;
+
+QTimer *startTimer()
+{
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(qApp);
+        timer->setSingleShot(true);
+        timer->setInterval(250);
+        QObject::connect(timer, &QTimer::timeout, [] { Intake::startProcesDroppedFiles(); });
+    }
+    return timer;
+}
+} // namespace
+
+IntakeUi &intakeUi()
+{
+    if (!g_ui)
+        g_ui = std::make_shared<IntakeUi>();
+    return *g_ui;
+}
+
+void setIntakeUi(std::shared_ptr<IntakeUi> ui) { g_ui = std::move(ui); }
+
+void IntakeUi::alert(const QString &text)
+{
+    QWidget *parent = MainWindow::exists() ? MainWindow::instance() : nullptr;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Morvane"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+IntakeUi::Button IntakeUi::ask(const Question &q)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Morvane"), q.message);
+    box.setInformativeText(q.explanation);
+    QAbstractButton *action = nullptr, *alternate = nullptr, *cancel = nullptr;
+    if (q.actionVisible)
+        action = box.addButton(q.actionCaption.isEmpty() ? QStringLiteral("OK") : q.actionCaption,
+                               QMessageBox::AcceptRole);
+    if (q.alternateVisible)
+        alternate = box.addButton(q.alternateCaption, QMessageBox::DestructiveRole);
+    if (q.cancelVisible)
+        cancel = box.addButton(q.cancelCaption.isEmpty() ? QStringLiteral("Cancel") : q.cancelCaption,
+                               QMessageBox::RejectRole);
+    if (action)
+        box.setDefaultButton(static_cast<QPushButton *>(action));
+    box.exec();
+    QAbstractButton *pressed = box.clickedButton();
+    if (pressed && pressed == action)
+        return Button::Action;
+    if (pressed && pressed == alternate)
+        return Button::Alternate;
+    if (pressed && pressed == cancel)
+        return Button::Cancel;
+    return Button::None;
+}
+
+void IntakeUi::processEvents(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
+    } while (clock.elapsed() < ms);
+}
+
+void IntakeUi::showStatus(const QString &text)
+{
+    if (!MainWindow::exists())
+        return;
+    MainWindow *w = MainWindow::instance();
+    if (w->filecountLabel) {
+        w->filecountLabel->setText(text);
+        w->filecountLabel->repaint();
+    }
+}
+
+void IntakeUi::armStartProcesDroppedFiles() { startTimer()->start(); }
+
+QSize IntakeUi::mainWindowContentSize() const
+{
+    if (!MainWindow::exists())
+        return {};
+    return MainWindow::instance()->size();
+}
+
+void IntakeUi::resizeMainWindowContent(int width, int height)
+{
+    if (!MainWindow::exists())
+        return;
+    MainWindow *w = MainWindow::instance();
+    if (QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen()) {
+        const int frame = w->frameGeometry().height() - w->geometry().height();
+        height = qMin(height, screen->availableGeometry().height() - qMax(0, frame));
+    }
+    w->resize(width, height);
+}
+
+int IntakeUi::mainPage() const
+{
+    if (!MainWindow::exists() || !MainWindow::instance()->PagePanel1)
+        return -1;
+    return MainWindow::instance()->PagePanel1->currentIndex();
+}
+
+void IntakeUi::setMainPage(int page)
+{
+    if (MainWindow::exists() && MainWindow::instance()->PagePanel1)
+        MainWindow::instance()->PagePanel1->setCurrentIndex(page);
+}
+
+void IntakeUi::setCodecWindows(const QString &container, bool hasVideo)
+{
+    // The audio-only dispatch has no entry yet; the shell's entry takes video containers.
+    if (hasVideo)
+        AppHooks::call(AppHooks::setWindow, container, qint64(1));
+}
+
+void IntakeUi::addToRecentMenu(const QString &nativePath) { OWRecentItems::addToRecentMenu(makeFileRef(nativePath)); }
+
+void IntakeUi::showFFmpegInfo(const QString &text) { AppHooks::call(AppHooks::showFFmpegInfoSheet, text); }
+
+void IntakeUi::showNoFFmpegWindow() { AppHooks::call(AppHooks::showNoFFmpegWindow); }
+
+void installIntakeAppHooks()
+{
+    AppHooks::AddFiles = [] { Functions::AddFiles(); };
+    AppHooks::GetFFmpegInfo = [](bool codecs) { return Functions::GetFFmpegInfo(codecs); };
+}

@@ -1,0 +1,87 @@
+// Fills the window's neighbour entries with the program's own routines.
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Neighbours.h"
+
+#include "engine/JobStarters.h"
+#include "intake/AddFiles.h"
+#include "intake/DropRouting.h"
+#include "model/Properties.h"
+#include "model/batchObject.h"
+#include "prefs/Preferences.h"
+#include "prefs/WindowPreferences.h"
+#include "services/DockProgress.h"
+#include "services/ListDisplay.h"
+#include "services/PanelSwitch.h"
+#include "services/SystemActions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+template <class F, class G>
+void fill(F &entry, G routine)
+{
+    if (!entry)
+        entry = routine;
+}
+
+} // namespace
+
+namespace Neighbours {
+
+void installProgramRoutines()
+{
+    fill(startJob, [](qint64 index) {
+        if (index < 0 || index >= Properties::batchList.size())
+            return;
+        JobStarters::JobRequest request;
+        request.batchNumber = index;
+        JobStarters::startController(Properties::batchList.at(index), request);
+    });
+    fill(startEncoding, [](qint64 index) { EncodeFunctions::startEncoding(index); });
+    fill(AddFiles, [] { Functions::AddFiles(); });
+    fill(ProcesDroppedFiles, [] { Functions::ProcesDroppedFiles(); });
+    fill(ProccesDragItem, [](const QMimeData *drag) {
+        QList<FileRef> items;
+        for (const QUrl &url : drag->urls())
+            if (url.isLocalFile())
+                items.append(makeFileRef(url.toLocalFile()));
+        Functions::ProccesDragItem(items);
+    });
+    fill(populateBatchListbox, [] { return Functions::populateBatchListbox(); });
+    fill(populateSettingsListbox, [] { return Functions::populateSettingsListbox(); });
+    fill(updateStatusDisplay, [] { Functions::updateStatusDisplay(); });
+    fill(FadeAndChangePanel, [](qint64 page) { Functions::FadeAndChangePanel(page); });
+    fill(RevealInFinder, [](const FileRef &file) { Functions::RevealInFinder(file); });
+    fill(RevealNotification, [](const QString &path) { Functions::RevealNotification(path); });
+    fill(DrawDockProgress, [](qint64 progress, qint64 active, qint64 items) {
+        Functions::DrawDockProgress(progress, 0, 0, active, items);
+    });
+    fill(CheckUpdate, [](bool manual) { Functions::CheckUpdate(manual); });
+    fill(Preferences_Load, [] { return Functions::Preferences_Load(); });
+    fill(PrefMaxBatchThreads, [] { return qint64(WindowPreferences::instance()->PrefMaxBatchThreads->currentIndex()); });
+    fill(PrefShowDockIconProgress, [] { return WindowPreferences::instance()->PrefShowDockIconProgress->isChecked(); });
+    fill(PrefStartEncodingSystemsleeps,
+         [] { return WindowPreferences::instance()->PrefStartEncodingSystemsleeps->isChecked(); });
+    fill(setPrefOutputFolder, [](const QString &path) { WindowPreferences::instance()->PrefOutputFolder->setText(path); });
+
+    JobStarters::StarterHooks &starters = JobStarters::hooks();
+    MainWindow *w = MainWindow::instance();
+    if (!starters.wakeBatchHandler)
+        starters.wakeBatchHandler = [w] {
+            w->BatchHandlerTimer->setInterval(10);
+            w->BatchHandlerTimer->setSingleShot(false);
+            w->BatchHandlerTimer->start();
+        };
+    if (!starters.invalidateRow)
+        starters.invalidateRow = [w](qint64 row) { w->BatchListBox->InvalidateCell(int(row), 0); };
+    if (!starters.showBatchPage)
+        starters.showBatchPage = [w] { w->PagePanelListboxMergingISO->setValue(0); };
+}
+
+} // namespace Neighbours

@@ -1,0 +1,73 @@
+#include "platform/Fonts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <mutex>
+
+namespace Fonts {
+namespace {
+
+bool inside(const QString &path, const QString &folder)
+{
+    return path == folder || path.startsWith(folder + u'/');
+}
+
+// Files of the fonts fontconfig knows; empty when fc-list is missing or fails.
+QStringList fontFiles()
+{
+    const QString fcList = QStandardPaths::findExecutable(QStringLiteral("fc-list"));
+    if (fcList.isEmpty())
+        return {};
+    QProcess p;
+    p.start(fcList, {QStringLiteral("--format"), QStringLiteral("%{file}\\n")});
+    if (!p.waitForStarted(5000))
+        return {};
+    p.closeWriteChannel();
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QStringList lookUp()
+{
+    const QString home = QDir::homePath();
+    QStringList folders{QStringLiteral("/usr/share/fonts"), home + QStringLiteral("/.local/share/fonts")};
+    for (const QString &optional : {QStringLiteral("/usr/local/share/fonts"), home + QStringLiteral("/.fonts")})
+        if (QFileInfo(optional).isDir())
+            folders << optional;
+
+    for (const QString &file : fontFiles()) {
+        const QString folder = QFileInfo(file).absolutePath();
+        if (!QFileInfo(file).isAbsolute())
+            continue;
+        bool covered = false;
+        for (const QString &known : folders)
+            covered = covered || inside(folder, known);
+        if (covered)
+            continue;
+        // A new folder may hold folders found earlier.
+        folders.removeIf([&](const QString &known) { return inside(known, folder); });
+        folders << folder;
+    }
+    return folders;
+}
+
+} // namespace
+
+QStringList systemFontFolders()
+{
+    static std::once_flag once;
+    static QStringList folders;
+    std::call_once(once, [] { folders = lookUp(); });
+    return folders;
+}
+
+} // namespace Fonts

@@ -1,0 +1,13 @@
+#pragma once
+#include <QStringList>
+
+// Where this system keeps its fonts, as fontconfig knows them.
+namespace Fonts {
+
+// The font folders to hand to a private fontconfig setup: /usr/share/fonts and
+// ~/.local/share/fonts always, /usr/local/share/fonts and ~/.fonts when they
+// exist, and the folders of any font fc-list reports outside those. Absolute
+// paths, no folder inside another; looked up once per run.
+QStringList systemFontFolders();
+
+} // namespace Fonts

@@ -1,0 +1,275 @@
+#include "presets/Presets.h"
+
+#include "model/Properties.h"
+#include "model/batchObject.h"
+#include "platform/SpecialFolders.h"
+#include "presets/PresetMain.h"
+#include "presets/PresetTables.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+// The built-in presets are compiled into the static core library; without a
+// reference the linker would leave them out.
+static void initBuiltInPresets()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(presets);
+        return true;
+    }();
+    (void)done;
+}
+
+using namespace PresetTables;
+
+namespace PresetFiles {
+
+bool isPlainName(const QString &name)
+{
+    return !name.isEmpty() && !name.startsWith(u'.') && !name.contains(u'/') && !name.contains(QChar(0));
+}
+
+QString location(const QString &name, qint64 loadMethod)
+{
+    if (!isPlainName(name))
+        return {};
+    const QString file = name + QStringLiteral(".prf");
+    if (loadMethod == 0)
+        return SpecialFolders::appFolder() + u'/' + file;
+    if (loadMethod == 1) {
+        initBuiltInPresets();
+        return QStringLiteral(":/Presets/") + file;
+    }
+    return {};
+}
+
+QString refusalReason(const QString &text)
+{
+    // Video and audio counts hold the last index, the filter count the number.
+    const bool tooMany = number(Functions::getKeyString(text, QStringLiteral("VideoStreamsCount "))) >= kMaxStreams
+        || number(Functions::getKeyString(text, QStringLiteral("AudioStreamsCount "))) >= kMaxStreams
+        || number(Functions::getKeyString(text, QStringLiteral("FilterStreamsCount "))) > kMaxStreams;
+    if (!tooMany)
+        return {};
+    return QStringLiteral("The preset could not be loaded.\n\nIt lists more than %1 streams of one kind.")
+        .arg(kMaxStreams);
+}
+
+} // namespace PresetFiles
+
+namespace {
+
+std::shared_ptr<batchObject> selectedItem()
+{
+    const qint64 i = Properties::selectedBatch;
+    if (i < 0 || i >= Properties::batchList.size())
+        return nullptr;
+    return Properties::batchList[i];
+}
+
+bool readWhole(const QString &path, QString &text)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    text = QString::fromUtf8(data);
+    return true;
+}
+
+void setDefaultPreset()
+{
+    Properties::CurrentEncodeContainer = QStringLiteral("MP4");
+    Properties::CurrentEncodepreset = QStringLiteral("H264 Main Profile [.mp4]");
+    Properties::CurrentEncodepresetName = QStringLiteral("H264 Main Profile [.mp4]");
+}
+
+void readItemField(const QString &text, batchObject &item, const MainRow &row)
+{
+    const QString name = QLatin1String(row.name);
+    std::visit(
+        [&](auto ptr) {
+            auto &v = item.*ptr;
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, bool>)
+                v = Functions::getKeyBoolean(text, name + QStringLiteral(" 1"));
+            else if constexpr (std::is_same_v<T, QString>)
+                v = Functions::getKeyString(text, name + u' ');
+            else
+                v = number(Functions::getKeyString(text, name + u' '));
+        },
+        row.member);
+}
+
+void readMain(const QString &text, batchObject &item, GeneralObject &general)
+{
+    for (const MainRow &row : mainRows()) {
+        switch (row.source) {
+        case MainRow::Source::Item:
+        case MainRow::Source::Fixed:
+            readItemField(text, item, row);
+            break;
+        case MainRow::Source::General:
+            if (const auto *f = fieldByKey<GeneralObject>(row.name))
+                readField(text, general, *f, Read::Entry, QString());
+            break;
+        case MainRow::Source::MetadataCount:
+            break; // read with the metadata
+        }
+    }
+    Properties::CurrentEncodepreset = item.EncodePreset;
+    Properties::CurrentEncodepresetName = item.EncodePresetName;
+    Properties::CurrentEncodeContainer = item.EncodeContainer;
+}
+
+qint64 cutCount(const QString &text, const QString &key)
+{
+    const std::optional<QString> value = cut(text, key);
+    return value ? number(*value) : 0;
+}
+
+void readMetadata(const QString &text, batchObject &item)
+{
+    auto &records = item.EncodeMetadataObjects;
+    const qint64 count = cutCount(text, QStringLiteral("MetadataCount "));
+    if (count == 0 && records.size() == 1)
+        records.removeAt(0);
+    else if (count == 1 && records.isEmpty())
+        records.append(std::make_shared<MetadataObject>());
+    if (records.size() == 1 && records[0])
+        readRecord(text, *records[0], 0);
+}
+
+void readTrimming(const QString &text, batchObject &item)
+{
+    item.EncodeTrimming = Functions::getKeyBoolean(text, QStringLiteral("encodeTrimming 1"));
+    if (!item.EncodeTrimming)
+        return;
+    item.EncodeTrimmingStart = Functions::getKeyString(text, QStringLiteral("EncodeTrimmingStart "));
+    item.EncodeTrimmingStop = Functions::getKeyString(text, QStringLiteral("EncodeTrimmingStop "));
+    item.EncodeTrimmingLength = Functions::getKeyString(text, QStringLiteral("EncodeTrimmingLength "));
+    item.EncodeTrimmingStartFrame = Functions::getKeyString(text, QStringLiteral("EncodeTrimmingStartFrame "));
+    item.EncodeTrimmingStopFrame = Functions::getKeyString(text, QStringLiteral("EncodeTrimmingStopFrame "));
+}
+
+// Only the subtitles the item already has take the preset's values.
+void readSubtitles(const QString &text, batchObject &item)
+{
+    for (qsizetype i = 0; i < item.EncodeSubtitleObjects.size(); ++i)
+        if (item.EncodeSubtitleObjects[i])
+            readRecord(text, *item.EncodeSubtitleObjects[i], i);
+}
+
+void readChapters(const QString &text, batchObject &item)
+{
+    const QString key = QStringLiteral("ChapterStreamsCount ");
+    const qsizetype p = KeyLineText::keyPosition(text, key);
+    qint64 count = 0;
+    QString tail = text;
+    if (p >= 0) {
+        count = cutCount(text, key);
+        tail = text.mid(p - 1); // from the ">" of its "<key>": chapter flags stand after the count
+    }
+    auto &records = item.EncodeChaptersObjects;
+    if (count > 0) {
+        if (records.isEmpty()) {
+            auto chapters = std::make_shared<ChaptersObject>();
+            readRecord(tail, *chapters, 0);
+            records.append(chapters);
+        }
+    } else if (records.size() == 1) {
+        records.removeAt(0);
+    }
+}
+
+} // namespace
+
+namespace Functions {
+
+bool UserPresets_Load(const QString &name, qint64 loadMethod)
+{
+    const QString path = PresetFiles::location(name, loadMethod);
+    QString text;
+    QString refusal;
+    bool readable = !path.isEmpty() && readWhole(path, text);
+    if (readable) {
+        refusal = PresetFiles::refusalReason(text);
+        readable = refusal.isEmpty();
+    }
+    if (!readable) {
+        if (loadMethod == 1)
+            setDefaultPreset();
+        if (!refusal.isEmpty())
+            showPresetMessage(refusal);
+        return false;
+    }
+
+    const std::shared_ptr<batchObject> item = selectedItem();
+    if (!item || item->EncodeGeneralObject.isEmpty() || !item->EncodeGeneralObject[0]
+        || item->EncodeAdvancedObject.isEmpty() || !item->EncodeAdvancedObject[0])
+        return false;
+
+    Properties::currentEncodeLoadMethode = loadMethod;
+    readMain(text, *item, *item->EncodeGeneralObject[0]);
+    readMetadata(text, *item);
+    readTrimming(text, *item);
+    UserPresets_Load_AdvancedOptions(text);
+    UserPresets_Load_VideoOptions(text);
+    UserPresets_Load_AudioOptions(text);
+    readSubtitles(text, *item);
+    UserPresets_Load_FiltersOptions(text);
+    readChapters(text, *item);
+    return true;
+}
+
+bool UserPresets_Load_VideoOptions(const QString &text)
+{
+    const std::shared_ptr<batchObject> item = selectedItem();
+    if (!item)
+        return false;
+    const qint64 count = number(getKeyString(text, QStringLiteral("VideoStreamsCount ")));
+    if (count >= PresetFiles::kMaxStreams)
+        return false;
+    auto &streams = item->EncodeVideoStreamsObjects;
+    if (count == -1) {
+        if (!streams.isEmpty())
+            streams.removeAt(0);
+        return true;
+    }
+    if (streams.isEmpty())
+        streams.append(std::make_shared<VideoObject>());
+    if (count < 0)
+        return true;
+    for (qsizetype i = 0; i < streams.size(); ++i)
+        if (streams[i])
+            readRecord(text, *streams[i], i);
+    return true;
+}
+
+bool UserPresets_Load_AudioOptions(const QString &text)
+{
+    const std::shared_ptr<batchObject> item = selectedItem();
+    if (!item)
+        return false;
+    const qint64 count = number(getKeyString(text, QStringLiteral("AudioStreamsCount ")));
+    if (item->AudioStreams.isEmpty())
+        return true;
+    if (count >= PresetFiles::kMaxStreams)
+        return false;
+    auto &streams = item->EncodeAudioStreamsObjects;
+    streams.clear();
+    if (count < 0)
+        return true;
+    for (qint64 i = 0; i <= count; ++i) {
+        auto stream = std::make_shared<AudioObject>();
+        readRecord(text, *stream, i);
+        streams.append(stream);
+    }
+    return true;
+}
+
+} // namespace Functions

@@ -1,0 +1,44 @@
+#include "services/SystemActions.h"
+
+#include "platform/DesktopServices.h"
+#include "update/ZivozAviv.h"
+
+namespace Functions {
+
+void RevealInFinder(const FileRef &file)
+{
+    if (!file || !file->exists())
+        return;
+    DesktopServices::showInFileManager(file->nativePath());
+}
+
+void RevealNotification(const QString &nativePath)
+{
+    if (nativePath.isEmpty())
+        return;
+    RevealInFinder(makeFileRef(nativePath));
+}
+
+bool Go_Shut_Down() { return DesktopServices::powerOff(); }
+
+bool Go_To_Sleep() { return DesktopServices::suspend(); }
+
+bool Quit_QTPlayer()
+{
+    // Only players this program started; a player that has ended is no error.
+    DesktopServices::quitPlayers();
+    return true;
+}
+
+void CheckUpdate(bool manual)
+{
+    // The checker owns itself until its check has ended.
+    auto *checker = new ZivozAviv();
+    checker->AllowVersionSkip = false;
+    checker->RequireUpdateInstall = true;
+    checker->AppCastURL = ZivozAviv::updateServer() + QStringLiteral("/Morvane6.appcast");
+    checker->SilentMode = !manual;
+    checker->CheckForUpdates();
+}
+
+} // namespace Functions

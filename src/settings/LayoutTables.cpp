@@ -1,0 +1,13 @@
+#include "settings/LayoutRow.h"
+
+namespace SettingsLayout {
+
+std::span<const std::span<const LayoutRow>> allTables()
+{
+    static const std::span<const LayoutRow> tables[] = {
+        layoutRows1(),
+    };
+    return tables;
+}
+
+} // namespace SettingsLayout

@@ -1,0 +1,50 @@
+#pragma once
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QPainter;
+class QWidget;
+class WindowSettings;
+
+// The settings window routes every bound control event to the handler
+// registered under "<control name>_<event>" (for example "Convert_AddRTP_Action").
+// An event whose handler is not registered does nothing.
+namespace SettingsHandlers {
+
+// What an event carries besides the control; only the members of its kind are set.
+struct EventArgs {
+    int x = 0, y = 0;            // MouseDown, MouseUp, CellTextPaint
+    QString key;                 // KeyDown, KeyUp
+    double value = 0;            // valueChanged: the new value
+    QPainter *graphics = nullptr;// Paint, CellBackgroundPaint, CellTextPaint
+    int row = 0, column = 0;     // CellBackgroundPaint, CellTextPaint
+};
+
+// The result is read for MouseDown, KeyDown and the cell paints (true: handled,
+// the default behaviour is skipped) and ignored for the other events.
+using Handler = std::function<bool(WindowSettings &window, QWidget *control, EventArgs &args)>;
+
+class Registry
+{
+public:
+    void add(const QString &method, Handler handler);  // replaces an earlier one
+    void remove(const QString &method) { mHandlers.remove(method); }
+    const Handler *find(const QString &method) const;
+    bool contains(const QString &method) const { return mHandlers.contains(method); }
+    QStringList methods() const { return mHandlers.keys(); }
+
+private:
+    QHash<QString, Handler> mHandlers;
+};
+
+// The one registry. Filled on first use by the installers listed in
+// SettingsHandlers.cpp, where each group of pages adds its own.
+Registry &registry();
+
+// Installers of this folder.
+void installStyleHandlers(Registry &registry);
+
+} // namespace SettingsHandlers

@@ -1,0 +1,110 @@
+#include "settings/SettingsControls.h"
+#include "settings/SettingsHandlers.h"
+#include "settings/WindowSettings.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+// Open handlers that only give a control its look on the dark panel.
+namespace SettingsHandlers {
+
+namespace {
+
+// Final opacity of each field backdrop: 0.8 under a combo box, 0.7 under a
+// text field (the Metadata service provider's stays at 0.8).
+struct Backdrop {
+    const char *name;
+    double alpha;
+};
+constexpr Backdrop kBackdrops[] = {
+    {"PopupMenuBack40", 0.8}, {"PopupMenuBack39", 0.8}, {"PopupMenuBack37", 0.8},
+    {"PopupMenuBack1417", 0.7}, {"PopupMenuBack36", 0.8}, {"PopupMenuBack35", 0.8},
+    {"PopupMenuBack34", 0.7}, {"PopupMenuBack33", 0.7}, {"PopupMenuBack32", 0.7},
+    {"PopupMenuBack31", 0.7}, {"PopupMenuBack151", 0.7}, {"PopupMenuBack30", 0.8},
+    {"PopupMenuBack27", 0.8}, {"PopupMenuBack26", 0.8}, {"PopupMenuBack1416", 0.7},
+    {"PopupMenuBack141122111111", 0.8}, {"PopupMenuBack14112213111", 0.7},
+    {"PopupMenuBack14112212111", 0.7}, {"PopupMenuBack14112211111", 0.7},
+    {"PopupMenuBack1411221311", 0.7}, {"PopupMenuBack1411221211", 0.7},
+    {"PopupMenuBack1411221111", 0.7}, {"PopupMenuBack141122131", 0.7},
+    {"PopupMenuBack141122121", 0.7}, {"PopupMenuBack141122111", 0.7},
+    {"PopupMenuBack14112213", 0.7}, {"PopupMenuBack14112212", 0.7},
+    {"PopupMenuBack14112211", 0.7}, {"PopupMenuBack1411221", 0.7},
+    {"PopupMenuBack14122", 0.7}, {"PopupMenuBack1621", 0.8}, {"PopupMenuBack1611", 0.8},
+    {"PopupMenuBack162", 0.8}, {"PopupMenuBack161", 0.8}, {"PopupMenuBack14121", 0.7},
+    {"PopupMenuBack1131", 0.7}, {"PopupMenuBack1113", 0.7},
+    // Video page
+    {"PopupMenuBack", 0.8}, {"PopupMenuBack1", 0.7}, {"PopupMenuBack11", 0.7},
+    // Cropping and Padding margins
+    {"PopupMenuBack12", 0.7}, {"PopupMenuBack111", 0.7}, {"PopupMenuBack1111", 0.7},
+    {"PopupMenuBack11111", 0.7}, {"PopupMenuBack112", 0.7}, {"PopupMenuBack1112", 0.7},
+};
+
+// Framework check boxes that are given a white title.
+constexpr const char *kWhiteTitles[] = {
+    "Convert_FilterAutoCrop169", "Convert_FilterAutoCrop43", "Convert_FilterAutoCrop",
+    "Convert_FilterCropForceKeepAspectRatio", "Convert_FilterCropRescale",
+    "Convert_FilterCustomCropping", "Convert_FilterAutoPad169", "Convert_FilterAutoPad43",
+    "Convert_FilterCropForceKeepAspectRatio1", "Convert_FilterCropRescale1",
+    "Convert_FilterCustomPadding",
+};
+
+// Text fields that show white text straight on their backdrop.
+constexpr const char *kBorderlessFields[] = {
+    "Convert_FilterCropLeft", "Convert_FilterCropTop", "Convert_FilterCropRight",
+    "Convert_FilterCropBottom", "Convert_FilterPadLeft",
+};
+
+template <class T> T *as(QWidget *control)
+{
+    T *typed = qobject_cast<T *>(control);
+    if (!typed)
+        throw SettingsLayoutError("cannot style " + control->objectName().toStdString());
+    return typed;
+}
+
+QString openOf(const char *name)
+{
+    return QString::fromLatin1(name) + QStringLiteral("_Open");
+}
+
+} // namespace
+
+void installStyleHandlers(Registry &registry)
+{
+    for (const Backdrop &b : kBackdrops) {
+        registry.add(openOf(b.name), [alpha = b.alpha](WindowSettings &, QWidget *c, EventArgs &) {
+            auto *popup = as<PopupMenu>(c);
+            popup->setSquareBezel(true);
+            popup->setArrowShown(false);
+            popup->setAlpha(alpha);
+            return false;
+        });
+    }
+    for (const char *name : kWhiteTitles) {
+        registry.add(openOf(name), [](WindowSettings &, QWidget *c, EventArgs &) {
+            auto *box = as<QAbstractButton>(c);
+            QPalette p = box->palette();
+            p.setColor(QPalette::WindowText, Qt::white);
+            p.setColor(QPalette::ButtonText, Qt::white);
+            box->setPalette(p);
+            return false;
+        });
+    }
+    for (const char *name : kBorderlessFields) {
+        registry.add(openOf(name), [](WindowSettings &, QWidget *c, EventArgs &) {
+            auto *field = as<QLineEdit>(c);
+            field->setFrame(false);
+            QPalette p = field->palette();
+            p.setColor(QPalette::Base, QColor::fromHsvF(0, 0, 0.22, 0));
+            p.setColor(QPalette::Text, Qt::white);
+            field->setPalette(p);
+            // The window gets a style sheet from its popups, under which a field
+            // paints its own background whatever its palette says; a rule of
+            // its own keeps it clear (and costs nothing on the other controls).
+            field->setStyleSheet(QStringLiteral("background: transparent; border: none; color: white;"));
+            return false;
+        });
+    }
+}
+
+} // namespace SettingsHandlers

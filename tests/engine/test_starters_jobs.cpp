@@ -1,0 +1,122 @@
+#include "test_starters_fixture.h"
+
+#include "engine/EngineHooks.h"
+#include "engine/MainEngine.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTimer>
+
+using namespace EncodeFunctions;
+
+// The starters' jobs run to their end under the real job controller and
+// Debian's ffmpeg.
+class StarterJobs : public StarterFixture
+{
+protected:
+    void SetUp() override
+    {
+        StarterFixture::SetUp();
+        JobStarters::hooks().startJob = nullptr; // the starters make the controller themselves
+        Properties::FFmpegPath = makeFileRef(TestMedia::ffmpeg());
+        Properties::isAnimating = false;
+        engineHooks() = EngineHooks{};
+    }
+
+    void TearDown() override
+    {
+        engineHooks() = EngineHooks{};
+        StarterFixture::TearDown();
+    }
+
+    static MainEngine::Outcome waitForJob(const std::shared_ptr<batchObject> &item)
+    {
+        const auto engine = item->Engine;
+        if (!engine)
+            return MainEngine::Outcome::Running;
+        if (engine->outcome() == MainEngine::Outcome::Running) {
+            QEventLoop loop;
+            QObject::connect(engine.get(), &MainEngine::jobCompleted, &loop, &QEventLoop::quit);
+            QTimer::singleShot(90000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        return engine->outcome();
+    }
+};
+
+TEST_F(StarterJobs, ConversionRunsWhenDispatched)
+{
+    auto item = addClip(QStringLiteral("conv.mp4"));
+    ASSERT_TRUE(JobStarters::startConversion(0));
+    // What the dispatch timer does with a queued item.
+    ASSERT_TRUE(JobStarters::mayDispatch(*item));
+    ++Properties::BatchThreadCounter;
+    JobStarters::JobRequest request;
+    JobStarters::startController(item, request);
+    EXPECT_FALSE(JobStarters::mayDispatch(*item));
+    ASSERT_EQ(waitForJob(item), MainEngine::Outcome::Success) << item->EncodeTerminalOutput.get().toStdString();
+    EXPECT_EQ(TestMedia::streamTypes(item->outputFile->nativePath()),
+              (QStringList{QStringLiteral("video"), QStringLiteral("audio")}));
+    EXPECT_EQ(Properties::BatchThreadCounter.load(), 0);
+    EXPECT_EQ(item->status.load(), 0);
+}
+
+TEST_F(StarterJobs, PreviewEncodesItsCutAndHandsItToThePlayer)
+{
+    if (!QStandardPaths::findExecutable(QStringLiteral("vlc")).isEmpty()
+        || !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        GTEST_SKIP() << "a media player is installed";
+    auto item = addClip(QStringLiteral("prev.mp4"), 2.0);
+    previewParameters = {0, 0, 0, QStringLiteral("01"), false};
+    QString playerMessage;
+    engineHooks().previewEnded = [&](const QString &text) { playerMessage = text; };
+    ASSERT_TRUE(startEncodingPreview(0));
+    ASSERT_EQ(waitForJob(item), MainEngine::Outcome::PreviewEnded) << item->EncodeTerminalOutput.get().toStdString();
+    // No player on this system: the encoded cut stays and the user is told.
+    EXPECT_NEAR(TestMedia::duration(item->outputPreviewFile->nativePath()), 1.0, 0.2);
+    EXPECT_FALSE(playerMessage.isEmpty());
+    EXPECT_EQ(item->status.load(), 0);
+    EXPECT_EQ(Properties::BatchThreadCounter.load(), 0);
+}
+
+TEST_F(StarterJobs, BothMergesProduceOneFileOfBothSources)
+{
+    auto first = addClip(QStringLiteral("m one.mp4"));
+    addClip(QStringLiteral("m two.mp4"));
+    for (bool concat : {true, false}) {
+        SCOPED_TRACE(concat ? "concat" : "complex filter");
+        ASSERT_TRUE(concat ? startEncodingMergeConcat(0) : startEncodingMergeComplexFilter(0));
+        EXPECT_EQ(Properties::BatchThreadCounter.load(), 1);
+        ASSERT_EQ(waitForJob(first), MainEngine::Outcome::Success) << first->EncodeTerminalOutput.get().toStdString();
+        const QString output = first->outputFile->nativePath();
+        EXPECT_EQ(TestMedia::streamTypes(output), (QStringList{QStringLiteral("video"), QStringLiteral("audio")}));
+        EXPECT_NEAR(TestMedia::duration(output), 2.0, 0.3);
+        EXPECT_EQ(Properties::BatchThreadCounter.load(), 0);
+        EXPECT_FALSE(Properties::isMakeISOorMerging);
+    }
+}
+
+TEST_F(StarterJobs, ImagesToMovieFromANumberedPngSequence)
+{
+    auto first = addClip(QStringLiteral("x.mp4"));
+    addClip(QStringLiteral("y.mp4"));
+    const QString images = path(QStringLiteral("seq"));
+    ASSERT_TRUE(QDir().mkpath(images));
+    ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(), {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=25",
+                                                   "-frames:v", "50", "-start_number", "1",
+                                                   images + QStringLiteral("/frame_%03d.png")}),
+              0);
+    first->sourcePath = makeFileRef(images + QStringLiteral("/frame_001.png"));
+    first->AudioStreams.clear();
+    first->EncodeAudioStreamsObjects.clear();
+    imagesToMovieParameters.imageSequencePath = images + QStringLiteral("/frame_%03d.png");
+    imagesToMovieParameters.ImageSourceStart = QStringLiteral("1");
+    imagesToMovieParameters.ImageSourceEnd = QStringLiteral("50");
+    ASSERT_TRUE(startEncodingITM(0));
+    ASSERT_EQ(waitForJob(first), MainEngine::Outcome::Success) << first->EncodeTerminalOutput.get().toStdString();
+    const QString movie = first->outputFile->nativePath();
+    EXPECT_EQ(TestMedia::streamTypes(movie), QStringList{QStringLiteral("video")});
+    EXPECT_NEAR(TestMedia::duration(movie), 2.0, 0.2);
+    EXPECT_EQ(Properties::BatchThreadCounter.load(), 0);
+}

@@ -1,0 +1,41 @@
+#include "settings/SettingsPages.h"
+#include "settings/WindowSettings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+// Renders the main pages; with MORVANE_SCREENSHOT_DIR set the pictures are kept.
+TEST(SettingsPagesRender, MainPagesShowTheirControls)
+{
+    WindowSettings w;
+    // Margins as the loader shows them.
+    for (const char *name : {"Convert_FilterCropLeft", "Convert_FilterCropTop", "Convert_FilterCropRight",
+                             "Convert_FilterCropBottom", "Convert_FilterPadLeft"})
+        w.control<QLineEdit>(name)->setText("0");
+    const QString keep = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
+    for (int page : {1, 3, 4, 8, 9}) {
+        const SettingsPages::Page *p = SettingsPages::page(page);
+        w.PagePanel1()->setCurrentIndex(page);
+        w.ResizeWindow(SettingsPages::kWindowWidth, p->height);
+        w.setWindowTitle(QString::fromUtf8(p->section));
+        w.show();
+        QApplication::processEvents();
+        const QImage img = w.grab().toImage();
+        ASSERT_EQ(img.size(), QSize(450, p->height)) << p->section;
+        // Bright pixels: white titles and labels, the light popups and backdrops.
+        int bright = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                bright += qGray(img.pixel(x, y)) > 160;
+        EXPECT_GT(bright, 500) << p->section;
+        if (!keep.isEmpty())
+            img.save(QDir(keep).filePath(QStringLiteral("page%1.png").arg(page)));
+    }
+    w.hide();
+}
