@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -69,7 +70,12 @@ void saveScreenshot(const QString &name)
     if (dir.isEmpty())
         return;
     QDir().mkpath(dir);
+    // Page fades take about a second.
+    waitFor([] { return false; }, 1500);
     MainWindow::instance()->grab().save(QDir(dir).filePath(name));
+    // On a real display, the screen as the user sees it as well.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(dir).filePath("screen-" + name));
 }
 
 class EndToEnd : public ::testing::Test
