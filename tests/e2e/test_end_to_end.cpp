@@ -6,6 +6,7 @@
 #include "app/NSToolbarMain.h"
 #include "app/ProgramWiring.h"
 #include "command/EncodeFunctions.h"
+#include "engine/EngineHooks.h"
 #include "engine/JobStarters.h"
 #include "intake/DropRouting.h"
 #include "mainwindow/MainWindow.h"
@@ -85,6 +86,7 @@ public:
     static inline std::unique_ptr<Morvane> app;
     static inline QStringList messages;   // message boxes the run put up (closed by the test)
     static inline QTimer *boxCloser = nullptr;
+    static inline QStringList revealed;
 
     static QString dataFolder() { return home->filePath("data/Morvane6"); }
     static QString outputFolder() { return home->filePath("Videos"); }
@@ -118,6 +120,8 @@ public:
 
         app = std::make_unique<Morvane>();
         app->start({"morvane"});
+        // The after-finish reveal is recorded instead of opening a file manager.
+        engineHooks().revealFile = [](const FileRef &file) { revealed << (file ? file->nativePath() : QString()); };
     }
 
     // Drops a file on the window and waits until its item is in the batch.
@@ -180,6 +184,8 @@ TEST_F(EndToEnd, DroppedClipConvertsThroughTheToolbarToH264AndAac)
     ASSERT_TRUE(QFileInfo::exists(out)) << out.toStdString();
     EXPECT_EQ(codecNames(out), "h264 aac");
     EXPECT_NEAR(TestMedia::duration(out), 2.0, 0.2);
+    // A new preferences file asks for the output to be shown when done.
+    EXPECT_EQ(revealed, QStringList{out});
     // The item's terminal window got the job's output and title.
     EXPECT_EQ(item->newTerminalWindows->windowTitle(), item->outputFile->name());
     EXPECT_FALSE(item->newTerminalWindows->TerminalScreen->toPlainText().isEmpty());
