@@ -4,6 +4,7 @@
 #include "app/MainMenuBar.h"
 #include "app/NSToolbarMain.h"
 #include "app/OWRecentItems.h"
+#include "app/ProgramWiring.h"
 #include "mainwindow/MainWindow.h"
 #include "model/ItemCopies.h"
 #include "model/Properties.h"
@@ -46,6 +47,7 @@ Morvane::~Morvane() = default;
 
 void Morvane::start(const QStringList &arguments)
 {
+    installProgramWiring();
     MainMenuBar *bar = MainMenuBar::instance();
     bindMenuHandlers(bar);
     Open();

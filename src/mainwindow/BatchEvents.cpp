@@ -1,4 +1,5 @@
 // Clicks, keys, drags, the context menu and the summary popover of the batch list.
+#include "intake/DropRouting.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SummaryPopover.h"
 #include "mainwindow/WindowCalls.h"
@@ -242,12 +243,13 @@ bool MainWindow::BatchListBox_DragEnter(const QMimeData *)
 
 bool MainWindow::BatchListBox_DragOver(qint64 x, qint64 y, const QMimeData *)
 {
-    Properties::mouserowDrag = BatchListBox->RowFromXY(int(x), int(y));
+    Intake::setDragRow(BatchListBox->RowFromXY(int(x), int(y)));
     return false;
 }
 
 void MainWindow::BatchListBox_DragExit(const QMimeData *)
 {
+    Intake::resetDragRow();
     overDropSquare = false;
     frontscreenCanvas1->Invalidate(true);
     BatchListBox->Invalidate(true);

@@ -1,0 +1,252 @@
+#include "app/ProgramWiring.h"
+
+#include "app/AppHooks.h"
+#include "app/NSToolbarMain.h"
+#include "command/EncodeFunctions.h"
+#include "engine/EngineHooks.h"
+#include "engine/JobStarters.h"
+#include "intake/DropRouting.h"
+#include "intake/IntakeUi.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Neighbours.h"
+#include "mainwindow/SummaryPopover.h"
+#include "model/batchObject.h"
+#include "platform/DesktopServices.h"
+#include "prefs/Preferences.h"
+#include "prefs/WindowPreferences.h"
+#include "presets/Presets.h"
+#include "services/ListDisplay.h"
+#include "services/SystemActions.h"
+#include "settings/WindowSettings.h"
+#include "tools/TerminalWindow.h"
+#include "tools/WindowProtection.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+// An entry somebody filled already (a test's stand-in) is kept.
+template <class F, class G>
+void fill(F &entry, G routine)
+{
+    if (!entry)
+        entry = routine;
+}
+
+MainWindow *window() { return MainWindow::exists() ? MainWindow::instance() : nullptr; }
+
+WindowPreferences *prefs() { return WindowPreferences::instance(); }
+
+TerminalWindow *terminalOf(batchObject &item)
+{
+    if (item.newTerminalWindows.isNull())
+        item.newTerminalWindows = new TerminalWindow;
+    return item.newTerminalWindows.data();
+}
+
+// Adding files, with the preferences window, the job starter, the terminal
+// windows and the main window's timers behind it.
+class ProgramIntakeUi : public IntakeUi
+{
+public:
+    void alert(const QString &text) override { ProgramWiring::showMessage(text); }
+
+    void armStartProcesDroppedFiles() override
+    {
+        if (MainWindow *w = window())
+            w->StartProcesDroppedFiles->start();
+        else
+            IntakeUi::armStartProcesDroppedFiles();
+    }
+    void armTimerBugBypass() override
+    {
+        if (MainWindow *w = window())
+            w->TimerBugBypass->start();
+    }
+    void setOverDropSquare(bool over) override
+    {
+        if (MainWindow *w = window()) {
+            w->overDropSquare = over;
+            w->frontscreenCanvas1->Invalidate(true);
+        }
+    }
+
+    int subsAutoAddingRow() const override { return prefs()->PrefSubsAutoAdding->currentIndex(); }
+    QString subsCharsetEncoding() const override { return prefs()->PrefSubsCharsetEncoding->currentText(); }
+    bool showMetadataRotateMessage() const override { return prefs()->PrefEditMessageMetadataRotate->isChecked(); }
+    bool scaleWindow() const override { return prefs()->PrefScaleWindow->isChecked(); }
+    bool startEncodingAfterAddingFiles() const override
+    {
+        return prefs()->PrefStartEncodingAfterAddingFiles->isChecked();
+    }
+    void addActiveFFmpegBinary(const QString &name, const QString &plainPath) override
+    {
+        WindowPreferences *w = prefs();
+        for (int i = 0; i < w->versionRowCount(); ++i)
+            w->setVersionChecked(i, false);
+        const int row = w->addVersionRow(name);
+        w->setVersionCell(row, 1, plainPath);
+        w->setVersionChecked(row, true);
+    }
+
+    void startEncoding(qint64 index) override
+    {
+        if (EncodeFunctions::startEncoding)
+            EncodeFunctions::startEncoding(index);
+    }
+    void attachTerminalWindow(batchObject &item) override { terminalOf(item); }
+};
+
+void installEngineHooks()
+{
+    EngineHooks &h = engineHooks();
+    fill(h.redrawBatchList, [] {
+        if (MainWindow *w = window())
+            w->BatchListBox->Invalidate(true);
+    });
+    fill(h.redrawSettingsList, [] {
+        if (MainWindow *w = window())
+            w->SettingsListbox->Invalidate(true);
+    });
+    fill(h.updateStatusDisplay, [] { Functions::updateStatusDisplay(); });
+    fill(h.setConvertControlRunning, [](bool running) {
+        NSToolbarConvertSegment *control = MainToolbar()->BtEditor;
+        if (running) {
+            control->setSegmentPicture(1, QStringLiteral("Pausedark.pdf"), {18, 16});
+            control->setSegmentPicture(0, QStringLiteral("stop.png"), {16, 16});
+        } else {
+            control->setSegmentPicture(0, QStringLiteral("Playdark.pdf"), {20, 20});
+            control->clearPausedWhenIdle();
+        }
+    });
+    fill(h.closeSummaryPopover, [] {
+        if (MainWindow *w = window(); w && w->popup)
+            w->popup->close();
+    });
+
+    fill(h.terminalJobStarted, [](batchObject &item, qint64 index, const QString &title) {
+        TerminalWindow *t = terminalOf(item);
+        t->setWindowTitle(title);
+        t->TerminalBatchNumber = index;
+    });
+    fill(h.terminalVisible, [](batchObject &item) {
+        return !item.newTerminalWindows.isNull() && item.newTerminalWindows->isVisible();
+    });
+    fill(h.setTerminalText, [](batchObject &item, const QString &text) { terminalOf(item)->setText(text); });
+    fill(h.showErrorWindow, [](const QString &output) { WindowProtection::showOutput(output); });
+
+    fill(h.notify, [](const QString &title, const FileRef &file) {
+        if (MainWindow *w = window())
+            w->deliver(w->Create(file, title));
+    });
+    fill(h.revealFile, [](const FileRef &file) { Functions::RevealInFinder(file); });
+    fill(h.requestAttention, [] {
+        if (MainWindow *w = window())
+            QApplication::alert(w);
+    });
+    fill(h.resetDockIcon, [] { DesktopServices::clearLauncherProgress(); });
+    // Later, so the job's own completion ends before the windows close.
+    fill(h.quitApplication, [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+    fill(h.shutDown, [] { Functions::Go_Shut_Down(); });
+    fill(h.goToSleep, [] { Functions::Go_To_Sleep(); });
+}
+
+void installStarterHooks()
+{
+    JobStarters::StarterHooks &h = JobStarters::hooks();
+    fill(h.closeSettingsAndTrimming, [] {
+        if (WindowSettings::exists())
+            WindowSettings::instance()->hide();
+    });
+    fill(h.enableToolbarItems, [] { MainToolbar()->setAuthoringItemsEnabled(true); });
+    fill(h.showMessage, ProgramWiring::showMessage);
+}
+
+void installShellHooks()
+{
+    const auto addFiles = AppHooks::AddFiles;
+    const auto ffmpegInfo = AppHooks::GetFFmpegInfo;
+    installIntakeAppHooks();
+    if (addFiles)
+        AppHooks::AddFiles = addFiles;
+    if (ffmpegInfo)
+        AppHooks::GetFFmpegInfo = ffmpegInfo;
+    fill(AppHooks::showWindowPreferences, [] {
+        WindowPreferences *w = WindowPreferences::instance();
+        w->show();
+        w->raise();
+        w->activateWindow();
+    });
+    fill(AppHooks::armOpenDocumentTimer, [] {
+        if (MainWindow *w = window())
+            w->OpenDocumentTimer->start();
+    });
+    fill(AppHooks::closeTerminalWindow, [](batchObject &item) {
+        if (!item.newTerminalWindows.isNull())
+            item.newTerminalWindows->deleteLater();
+    });
+}
+
+void installWindowNeighbours()
+{
+    // Every routed drop is its own run; a document opened with the program
+    // comes through the same entry with Properties::bestanden filled.
+    fill(Neighbours::ProcesDroppedFiles, [] { Intake::startProcesDroppedFiles(); });
+    fill(Neighbours::settingsWindowVisible, [] { return WindowSettings::exists() && WindowSettings::instance()->isVisible(); });
+    fill(Neighbours::hideSettingsWindow, [] {
+        if (WindowSettings::exists())
+            WindowSettings::instance()->hide();
+    });
+    fill(Neighbours::closeSettingsWindow, [] {
+        if (WindowSettings::exists())
+            WindowSettings::instance()->close();
+    });
+}
+
+} // namespace
+
+namespace ProgramWiring {
+
+void showMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Morvane"), text, QMessageBox::Ok, window());
+    box.setObjectName(QStringLiteral("ProgramMessage"));
+    if (box.parentWidget())
+        box.setWindowModality(Qt::WindowModal);
+    box.exec();
+}
+
+void applicationQuitting()
+{
+    static bool saved = false;
+    if (saved)
+        return;
+    saved = true;
+    WindowPreferences::applicationQuitting = true;
+    QString error;
+    if (!Functions::Preferences_Save(&error) && !error.isEmpty())
+        qWarning("%s", qPrintable(error));
+}
+
+} // namespace ProgramWiring
+
+void installProgramWiring()
+{
+    installShellHooks();
+    installWindowNeighbours();
+    installEngineHooks();
+    installStarterHooks();
+    setIntakeUi(std::make_shared<ProgramIntakeUi>());
+    Intake::resetDragRow();
+    DesktopServices::setNotificationShowHandler(Functions::RevealNotification);
+    Functions::setPresetMessageHook(ProgramWiring::showMessage);
+    fill(EncodeFunctions::alertHook, ProgramWiring::showMessage);
+    static bool connected = false;
+    if (!connected)
+        connected = bool(QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, &ProgramWiring::applicationQuitting));
+}

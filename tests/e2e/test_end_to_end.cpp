@@ -1,0 +1,260 @@
+// The whole program: real start-up in a private home, a dropped clip, the
+// toolbar's convert control, Debian's ffmpeg, and what the user gets to see.
+#include "TestMedia.h"
+
+#include "app/Morvane.h"
+#include "app/NSToolbarMain.h"
+#include "app/ProgramWiring.h"
+#include "command/EncodeFunctions.h"
+#include "engine/EngineHooks.h"
+#include "engine/JobStarters.h"
+#include "intake/DropRouting.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Neighbours.h"
+#include "model/Properties.h"
+#include "model/QueueQueries.h"
+#include "model/batchObject.h"
+#include "prefs/Preferences.h"
+#include "tools/TerminalWindow.h"
+#include "tools/WindowProtection.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+QList<WindowProtection *> errorWindows()
+{
+    QList<WindowProtection *> found;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *p = qobject_cast<WindowProtection *>(w); p && p->isVisible())
+            found << p;
+    return found;
+}
+
+QString codecNames(const QString &path)
+{
+    QString out;
+    TestMedia::run(TestMedia::ffprobe(),
+                   {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", path}, &out);
+    return out.simplified();
+}
+
+void saveScreenshot(const QString &name)
+{
+    const QString dir = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    // Page fades take about a second.
+    waitFor([] { return false; }, 1500);
+    MainWindow::instance()->grab().save(QDir(dir).filePath(name));
+    // On a real display, the screen as the user sees it as well.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(dir).filePath("screen-" + name));
+}
+
+class EndToEnd : public ::testing::Test
+{
+public:
+    static inline std::unique_ptr<QTemporaryDir> home;
+    static inline std::unique_ptr<Morvane> app;
+    static inline QStringList messages;   // message boxes the run put up (closed by the test)
+    static inline QTimer *boxCloser = nullptr;
+    static inline QStringList revealed;
+
+    static QString dataFolder() { return home->filePath("data/Morvane6"); }
+    static QString outputFolder() { return home->filePath("Videos"); }
+
+    static void SetUpTestSuite()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(home->isValid());
+        qputenv("HOME", home->path().toUtf8());
+        qputenv("XDG_DATA_HOME", home->filePath("data").toUtf8());
+        qputenv("XDG_CONFIG_HOME", home->filePath("config").toUtf8());
+        qputenv("XDG_CACHE_HOME", home->filePath("cache").toUtf8());
+        ASSERT_TRUE(QDir().mkpath(dataFolder()));
+        ASSERT_TRUE(QDir().mkpath(outputFolder()));
+        // The user's ffmpeg as the program keeps it: "FFmpeg" in its data folder.
+        ASSERT_TRUE(QFile::link(TestMedia::ffmpeg(), QDir(dataFolder()).filePath("FFmpeg")));
+
+        // No update check over the network from a test.
+        Neighbours::CheckUpdate = [](bool) {};
+        // Any message box is recorded and closed, so nothing waits for a user.
+        boxCloser = new QTimer(qApp);
+        boxCloser->setInterval(50);
+        QObject::connect(boxCloser, &QTimer::timeout, [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                    messages << box->text();
+                    box->done(QMessageBox::Ok);
+                }
+        });
+        boxCloser->start();
+
+        app = std::make_unique<Morvane>();
+        app->start({"morvane"});
+        // The after-finish reveal is recorded instead of opening a file manager.
+        engineHooks().revealFile = [](const FileRef &file) { revealed << (file ? file->nativePath() : QString()); };
+    }
+
+    // Drops a file on the window and waits until its item is in the batch.
+    static std::shared_ptr<batchObject> dropAndWait(const QString &path)
+    {
+        const qsizetype before = Properties::batchList.size();
+        Functions::ProccesDragItem({makeFileRef(path)});
+        if (!waitFor([&] { return Properties::batchList.size() > before; }, 15000))
+            return nullptr;
+        return Properties::batchList.last();
+    }
+
+    static bool waitForIdle(int ms)
+    {
+        return waitFor([] { return !Functions::checkIfEncoding() && !Functions::checkIfCeued(); }, ms);
+    }
+};
+
+TEST_F(EndToEnd, StartUpFindsTheUsersFFmpegAndOpensTheWindow)
+{
+    ASSERT_TRUE(Properties::FFmpegPath.get());
+    EXPECT_EQ(Properties::FFmpegPath.get()->nativePath(), QDir(dataFolder()).filePath("FFmpeg"));
+    EXPECT_TRUE(MainWindow::instance()->isVisible());
+    EXPECT_EQ(Properties::CurrentEncodepresetName, "H264 Main Profile [.mp4]");
+    EXPECT_EQ(Properties::OutputPath->nativePath(), outputFolder());
+    saveScreenshot("start.png");
+}
+
+TEST_F(EndToEnd, DroppedClipConvertsThroughTheToolbarToH264AndAac)
+{
+    QTemporaryDir sources;
+    const QString clip = sources.filePath("holiday clip.mkv");
+    ASSERT_TRUE(TestMedia::makeClip(clip, 2.0));
+    messages.clear();
+
+    const auto item = dropAndWait(clip);
+    ASSERT_TRUE(item) << messages.join(" | ").toStdString();
+    EXPECT_EQ(item->EncodePresetName, "H264 Main Profile [.mp4]");
+    EXPECT_EQ(item->EncodeContainer, "MP4");
+    EXPECT_FALSE(item->newTerminalWindows.isNull());
+    EXPECT_EQ(MainWindow::instance()->BatchListBox->ListCount(), Properties::batchList.size());
+    saveScreenshot("added.png");
+
+    const qsizetype windowsBefore = errorWindows().size();
+    QToolButton *convert = MainToolbar()->BtEditor->segmentButton(0);
+    ASSERT_TRUE(convert);
+    convert->click();
+    ASSERT_TRUE(waitFor([&] { return item->IsConverting.load(); }, 5000));
+    EXPECT_EQ(MainToolbar()->BtEditor->segmentPicture(0), "stop.png");
+    ASSERT_TRUE(waitForIdle(25000));
+
+    EXPECT_TRUE(item->IsConverted) << item->EncodeTerminalOutput.get().right(2000).toStdString();
+    EXPECT_EQ(item->Encoding_Progress.load(), 100.0);
+    EXPECT_EQ(errorWindows().size(), windowsBefore);
+    EXPECT_EQ(MainToolbar()->BtEditor->segmentPicture(0), "Playdark.pdf");
+    ASSERT_TRUE(item->outputFile);
+    const QString out = item->outputFile->nativePath();
+    EXPECT_EQ(QFileInfo(out).absolutePath(), outputFolder());
+    EXPECT_TRUE(out.endsWith(".mp4")) << out.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(out)) << out.toStdString();
+    EXPECT_EQ(codecNames(out), "h264 aac");
+    EXPECT_NEAR(TestMedia::duration(out), 2.0, 0.2);
+    // A new preferences file asks for the output to be shown when done.
+    EXPECT_EQ(revealed, QStringList{out});
+    // The item's terminal window got the job's output and title.
+    EXPECT_EQ(item->newTerminalWindows->windowTitle(), item->outputFile->name());
+    EXPECT_FALSE(item->newTerminalWindows->TerminalScreen->toPlainText().isEmpty());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+    saveScreenshot("converted.png");
+}
+
+TEST_F(EndToEnd, FailingRunShowsTheErrorWindowAndStaysUnconverted)
+{
+    QTemporaryDir sources;
+    const QString clip = sources.filePath("gone.mkv");
+    ASSERT_TRUE(TestMedia::makeClip(clip, 2.0));
+    const auto item = dropAndWait(clip);
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(QFile::remove(clip));
+
+    const qsizetype windowsBefore = errorWindows().size();
+    EncodeFunctions::startEncoding(Properties::batchList.indexOf(item));
+    ASSERT_TRUE(waitFor([&] { return errorWindows().size() > windowsBefore; }, 20000))
+        << messages.join(" | ").toStdString();
+    ASSERT_TRUE(waitForIdle(10000));
+    EXPECT_FALSE(item->IsConverted);
+    EXPECT_FALSE(item->IsConverting.load());
+    EXPECT_EQ(item->status.load(), 0);
+    WindowProtection *shown = errorWindows().last();
+    EXPECT_TRUE(shown->ffmpegErrorTxt->toPlainText().contains("gone.mkv"));
+    shown->PushButton1->click();
+    EXPECT_TRUE(waitFor([&] { return errorWindows().size() == windowsBefore; }, 2000));
+}
+
+TEST_F(EndToEnd, CancelFromTheToolbarLeavesTheItemUnconverted)
+{
+    QTemporaryDir sources;
+    // Large enough that the conversion is still running when it is stopped.
+    const QString clip = sources.filePath("long.mkv");
+    ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(),
+                             {"-v", "error", "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=20", "-f",
+                              "lavfi", "-i", "sine=duration=20", "-c:v", "mpeg4", "-q:v", "8", "-c:a", "aac", clip}),
+              0);
+    const auto item = dropAndWait(clip);
+    ASSERT_TRUE(item);
+    const qint64 index = Properties::batchList.indexOf(item);
+    const qsizetype windowsBefore = errorWindows().size();
+
+    EncodeFunctions::startEncoding(index);
+    ASSERT_TRUE(waitFor([&] { return item->IsConverting.load() && item->Encoding_Progress.load() > 0; }, 10000));
+    MainToolbar()->BtEditor->segmentButton(0)->click();  // stop
+    ASSERT_TRUE(waitForIdle(10000));
+    EXPECT_FALSE(item->IsConverted);
+    EXPECT_EQ(item->status.load(), 0);
+    EXPECT_EQ(errorWindows().size(), windowsBefore);
+    EXPECT_EQ(MainToolbar()->BtEditor->segmentPicture(0), "Playdark.pdf");
+}
+
+// Runs last: quitting writes the preferences file once.
+TEST_F(EndToEnd, ZQuittingSavesThePreferencesOnce)
+{
+    const QString file = Preferences::filePath();
+    ASSERT_TRUE(file.startsWith(home->path()));
+    QFile::remove(file);
+    ProgramWiring::applicationQuitting();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QDir(dataFolder()).filePath("FFmpeg")));
+    f.close();
+    QFile::remove(file);
+    ProgramWiring::applicationQuitting();
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+} // namespace
