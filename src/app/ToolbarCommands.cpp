@@ -1,4 +1,5 @@
 // What the main toolbar's items do when clicked.
+#include "platform/FlagScope.h"
 #include "app/AppHooks.h"
 #include "app/NSToolbarMain.h"
 #include "engine/JobStarters.h"
@@ -174,8 +175,7 @@ void NSToolbarMergeButton::Event_Action()
     AppHooks::call(AppHooks::showSettingsListPage);
     selectBatchRow(0);
     {
-        Properties::dontChange = true;
-        const auto guard = qScopeGuard([] { Properties::dontChange = false; });
+        const FlagScope loading(Properties::dontChange);
         const auto &first = Properties::batchList.at(Properties::selectedBatch);
         AppHooks::call(AppHooks::setWindow, first ? first->EncodeContainer : QString(), qint64(0));
         Functions::populateBatchListbox();

@@ -1,3 +1,4 @@
+#include "platform/FlagScope.h"
 #include "intake/AddFiles.h"
 
 #include "app/ListBoxNSScroll.h"
@@ -145,11 +146,12 @@ void finishRun(bool foundPrfFiles)
         return;
     const qint64 last = Properties::batchList.size() - 1;
     Properties::selectedBatch = last;
-    Properties::dontChange = true;
-    const auto item = Properties::batchList.at(last);
-    ui.setCodecWindows(item->EncodeContainer, !item->EncodeVideoStreamsObjects.isEmpty());
-    Functions::populateBatchListbox();
-    Properties::dontChange = false;
+    {
+        const FlagScope loading(Properties::dontChange);
+        const auto item = Properties::batchList.at(last);
+        ui.setCodecWindows(item->EncodeContainer, !item->EncodeVideoStreamsObjects.isEmpty());
+        Functions::populateBatchListbox();
+    }
 
     MainWindow *window = MainWindow::exists() ? MainWindow::instance() : nullptr;
     if (window && window->BatchListBox) {
@@ -263,6 +265,20 @@ namespace Intake {
 
 bool runActive() { return g_runActive; }
 
+void startNewItemSettings(batchObject &item)
+{
+    item.EncodeContainer = Properties::CurrentEncodeContainer;
+    item.EncodePreset = Properties::CurrentEncodepreset;
+    item.EncodePresetName = Properties::CurrentEncodepresetName;
+    item.EncodePresetLoadMethode = Properties::currentEncodeLoadMethode;
+    item.EncodePresetSubCheckedNumber1 = -1;
+    item.EncodePresetSubCheckedNumber2 = 20;
+    item.EncodePresetSubCheckedNumber3 = -1;
+    item.EncodePresetMenuCheckedNumber = -1;
+    item.EncodeGeneralObject.append(std::make_shared<GeneralObject>());
+    item.EncodeAdvancedObject.append(std::make_shared<AdvancedObject>());
+}
+
 bool isPassedOver(const QString &name)
 {
     if (name.contains(QStringLiteral(".DS_Store"), CI))
@@ -309,17 +325,8 @@ std::shared_ptr<batchObject> makeProbedItem(const FileRef &file, const ProbeValu
     item->SubtitlesStreamsLanguages = v.subtitleLanguages.isEmpty() ? QStringLiteral("N/A") : v.subtitleLanguages;
     item->ChaptersStreams = v.chapterList;
 
-    item->EncodeContainer = Properties::CurrentEncodeContainer;
-    item->EncodePreset = Properties::CurrentEncodepreset;
-    item->EncodePresetName = Properties::CurrentEncodepresetName;
-    item->EncodePresetLoadMethode = Properties::currentEncodeLoadMethode;
-    item->EncodePresetSubCheckedNumber1 = -1;
-    item->EncodePresetSubCheckedNumber2 = 20;
-    item->EncodePresetSubCheckedNumber3 = -1;
-    item->EncodePresetMenuCheckedNumber = -1;
 
-    item->EncodeGeneralObject.append(std::make_shared<GeneralObject>());
-    item->EncodeAdvancedObject.append(std::make_shared<AdvancedObject>());
+    Intake::startNewItemSettings(*item);
     if (!v.videoLine.isEmpty()) {
         auto video = std::make_shared<VideoObject>();
         video->streamID = MediaProbe::plainStreamID(v.videoStreamID);
@@ -381,11 +388,7 @@ void ProcesDroppedFiles()
         g_pendingRuns.append(snapshot);
         return;
     }
-    struct Guard
-    {
-        Guard() { g_runActive = true; }
-        ~Guard() { g_runActive = false; }
-    } guard;
+    const FlagScope running(g_runActive);
     runOnce(snapshot);
     while (!g_pendingRuns.isEmpty())
         runOnce(g_pendingRuns.takeFirst());

@@ -26,6 +26,10 @@ namespace Intake {
 // True while a run of added files is under way.
 bool runActive();
 
+// A new item's preset identity (the current preset) and its one general and
+// one advanced record, whichever way its source was read.
+void startNewItemSettings(batchObject &item);
+
 // Side files and other names a run passes over without a message.
 bool isPassedOver(const QString &fileName);
 

@@ -1,6 +1,7 @@
 #include "intake/MediaInfoReader.h"
 
 #include "app/ListBoxNSScroll.h"
+#include "intake/AddFiles.h"
 #include "intake/IntakeUi.h"
 #include "intake/MediaProbe.h"
 #include "intake/Thumbnail.h"
@@ -190,16 +191,7 @@ bool ReadMediaFile1(const QString &path, bool full)
     item->AudioChannels = v.channels.toUpper();
     item->AudioSampleRate = v.sampleRate.toUpper();
     item->AudioChannelCount = 1;
-    item->EncodeContainer = Properties::CurrentEncodeContainer;
-    item->EncodePreset = Properties::CurrentEncodepreset;
-    item->EncodePresetName = Properties::CurrentEncodepresetName;
-    item->EncodePresetLoadMethode = Properties::currentEncodeLoadMethode;
-    item->EncodePresetSubCheckedNumber1 = -1;
-    item->EncodePresetSubCheckedNumber2 = 20;
-    item->EncodePresetSubCheckedNumber3 = -1;
-    item->EncodePresetMenuCheckedNumber = -1;
-    item->EncodeGeneralObject.append(std::make_shared<GeneralObject>());
-    item->EncodeAdvancedObject.append(std::make_shared<AdvancedObject>());
+    Intake::startNewItemSettings(*item);
     if (!v.frameRate.isEmpty())
         item->EncodeVideoStreamsObjects.append(std::make_shared<VideoObject>());
     if (!v.audioFormat.isEmpty())

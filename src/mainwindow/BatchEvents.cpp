@@ -1,4 +1,5 @@
 // Clicks, keys, drags, the context menu and the summary popover of the batch list.
+#include "platform/FlagScope.h"
 #include "intake/DropRouting.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/SummaryPopover.h"
@@ -25,21 +26,7 @@ const QString kDown = QString(QChar(31));
 qint64 ticks() { return QDateTime::currentMSecsSinceEpoch() * 60 / 1000; }
 
 // Sets the settings-window load guard for one scope.
-struct DontChangeScope
-{
-    DontChangeScope() { Properties::dontChange = true; }
-    ~DontChangeScope() { Properties::dontChange = false; }
-};
-
 bool validIndex(qint64 i) { return i >= 0 && i < Properties::batchList.size(); }
-
-bool carriesFile(const QMimeData *drag)
-{
-    if (!drag || !drag->hasUrls())
-        return false;
-    const QList<QUrl> urls = drag->urls();
-    return !urls.isEmpty() && urls.first().isLocalFile();
-}
 
 } // namespace
 
@@ -87,7 +74,7 @@ bool MainWindow::BatchListBox_CellClick(qint64 row, qint64 column, qint64 x, qin
 
     Properties::selectedBatch = row;
     {
-        DontChangeScope guard;
+        FlagScope loading(Properties::dontChange);
         if (Neighbours::setWindow)
             Neighbours::setWindow(Properties::batchList.at(row)->EncodeContainer, 1);
         else
@@ -257,7 +244,7 @@ void MainWindow::BatchListBox_DragExit(const QMimeData *)
 
 void MainWindow::BatchListBox_DropObject(const QMimeData *drag)
 {
-    if (carriesFile(drag) && Neighbours::ProccesDragItem)
+    if (WindowCalls::carriesFile(drag) && Neighbours::ProccesDragItem)
         Neighbours::ProccesDragItem(drag);
 }
 

@@ -562,19 +562,9 @@ void MainWindow::Event_DragExit(const QMimeData *)
     BatchListBox->Invalidate(true);
 }
 
-namespace {
-bool carriesFile(const QMimeData *drag)
-{
-    if (!drag || !drag->hasUrls())
-        return false;
-    const QList<QUrl> urls = drag->urls();
-    return !urls.isEmpty() && urls.first().isLocalFile();
-}
-} // namespace
-
 void MainWindow::Event_DropObject(const QMimeData *drag)
 {
-    if (carriesFile(drag) && Neighbours::ProccesDragItem)
+    if (WindowCalls::carriesFile(drag) && Neighbours::ProccesDragItem)
         Neighbours::ProccesDragItem(drag);
 }
 

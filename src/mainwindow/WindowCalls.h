@@ -6,12 +6,22 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QTimer>
 #include <QUrl>
 
 // The window's calls into its neighbours: the installed routine when there is
 // one, else the window's plain version.
 namespace WindowCalls {
+
+// A drag that brings local files (the drop router sorts out what they are).
+inline bool carriesFile(const QMimeData *drag)
+{
+    if (!drag || !drag->hasUrls())
+        return false;
+    const QList<QUrl> urls = drag->urls();
+    return !urls.isEmpty() && urls.first().isLocalFile();
+}
 
 inline bool populateBatchListbox()
 {

@@ -1,3 +1,4 @@
+#include "platform/FlagScope.h"
 #include "prefs/Preferences.h"
 
 #include "mainwindow/MainWindow.h"
@@ -28,19 +29,6 @@ namespace Preferences {
 namespace {
 
 using W = WindowPreferences;
-
-// Sets a flag for the scope of a procedure and clears it at every way out.
-class FlagScope
-{
-public:
-    explicit FlagScope(bool &flag) : m_flag(flag) { m_flag = true; }
-    ~FlagScope() { m_flag = false; }
-    FlagScope(const FlagScope &) = delete;
-    FlagScope &operator=(const FlagScope &) = delete;
-
-private:
-    bool &m_flag;
-};
 
 // The option keys, in file order. A flag's reader looks for the digit that is
 // not the box's design value, so a missing line gives the design value.
@@ -554,8 +542,8 @@ bool Preferences_Save(QString *error)
         error->clear();
     if (Properties::isSaving || Properties::isUpdating)
         return false;
-    Preferences::FlagScope changing(Properties::dontChange);
-    Preferences::FlagScope saving(Properties::isSaving);
+    FlagScope changing(Properties::dontChange);
+    FlagScope saving(Properties::isSaving);
 
     WindowPreferences &w = *WindowPreferences::instance();
     // The text stream's own line end after the whole text is a CR too.
@@ -575,7 +563,7 @@ bool Preferences_Save(QString *error)
 
 bool Preferences_Load()
 {
-    Preferences::FlagScope changing(Properties::dontChange);
+    FlagScope changing(Properties::dontChange);
     WindowPreferences &w = *WindowPreferences::instance();
     const QString path = Preferences::filePath();
     QString text;

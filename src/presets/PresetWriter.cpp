@@ -1,3 +1,4 @@
+#include "platform/FlagScope.h"
 #include "presets/Presets.h"
 
 #include "model/Properties.h"
@@ -20,15 +21,6 @@ std::shared_ptr<batchObject> itemAt(qint64 index)
         return nullptr;
     return Properties::batchList[index];
 }
-
-// Holds Properties::isSaving for the length of one save, whatever way it ends.
-struct SavingGuard
-{
-    SavingGuard() { Properties::isSaving = true; }
-    ~SavingGuard() { Properties::isSaving = false; }
-    SavingGuard(const SavingGuard &) = delete;
-    SavingGuard &operator=(const SavingGuard &) = delete;
-};
 
 QString writeItemField(const batchObject &item, const MainRow &row)
 {
@@ -139,7 +131,7 @@ bool UserPresets_Save(const QString &name, qint64 itemIndex)
 {
     if (Properties::isSaving)
         return false;
-    const SavingGuard guard;
+    const FlagScope saving(Properties::isSaving);
 
     const QString cannotSave = QStringLiteral("Could not save the preset.\n\n");
     QString fileName = name;

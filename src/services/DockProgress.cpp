@@ -1,3 +1,4 @@
+#include "platform/FlagScope.h"
 #include "services/DockProgress.h"
 
 #include "model/Properties.h"
@@ -12,15 +13,6 @@
 namespace {
 
 constexpr int kSide = 128;
-
-// Clears the re-entry flag however the drawing ends.
-struct DrawingGuard
-{
-    DrawingGuard() { Properties::IsDrawingDockIcon = true; }
-    ~DrawingGuard() { Properties::IsDrawingDockIcon = false; }
-    DrawingGuard(const DrawingGuard &) = delete;
-    DrawingGuard &operator=(const DrawingGuard &) = delete;
-};
 
 QImage makeBlankPicture(const QColor &fill, const QColor &background)
 {
@@ -96,7 +88,7 @@ void DrawDockProgress(qint64 progressSum, qint64, qint64, qint64 activeCount, qi
 {
     if (Properties::IsDrawingDockIcon)
         return;
-    DrawingGuard guard;
+    FlagScope drawing(Properties::IsDrawingDockIcon);
 
     const DockProgress::Layout l = DockProgress::layout(progressSum, activeCount, totalCount);
     ensurePicture(Properties::DockIconpic);

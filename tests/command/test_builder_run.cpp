@@ -1,3 +1,4 @@
+#include "TestItems.h"
 #include "TestMedia.h"
 #include "platform/Shell.h"
 #include "platform/ShellPath.h"
@@ -36,25 +37,8 @@ protected:
         ASSERT_EQ(audio.size(), 1);
         item->VideoStreams = video.join(u'\n');
         item->AudioStreams = audio.join(u'\n');
-        item->VideoCodec = QStringLiteral("h264");
-        item->VideoResolution = QStringLiteral("320x240");
-        item->VideoFPS = QStringLiteral("25");
-        item->AudioCodec = QStringLiteral("aac");
-        item->AudioSampleRate = QStringLiteral("44100 HZ");
-        item->AudioChannels = QStringLiteral("mono");
-        item->PlayTime = QStringLiteral("00:00:01.00");
-
-        auto v = std::make_shared<VideoObject>();
-        v->codec = QStringLiteral("H264");
-        v->resolution = QStringLiteral("Original");
-        v->fps = QStringLiteral("Original");
-        v->CRF = 23;
-        item->EncodeVideoStreamsObjects << v;
-        auto a = std::make_shared<AudioObject>();
-        a->codec = QStringLiteral("AAC");
-        a->bitrate = QStringLiteral("128kbit/s");
-        a->streamID = 0;
-        item->EncodeAudioStreamsObjects << a;
+        TestItems::describeClip(*item, 1.0);
+        TestItems::addH264Aac(*item, 23, QStringLiteral("128kbit/s"));
     }
 
     bool runLine(const QString &line)

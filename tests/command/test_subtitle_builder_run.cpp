@@ -1,5 +1,6 @@
 // Whole command lines with subtitles, built by createCommandLine and run by
 // Debian's ffmpeg the way jobs run them.
+#include "TestItems.h"
 #include "test_builder_fixture.h"
 #include "test_subtitle_fixture.h"
 
@@ -37,23 +38,8 @@ protected:
             if (target)
                 *target += line.trimmed() + u'\n';
         }
-        item->VideoCodec = QStringLiteral("h264");
-        item->VideoResolution = QStringLiteral("320x240");
-        item->VideoFPS = QStringLiteral("25");
-        item->AudioCodec = QStringLiteral("aac");
-        item->AudioSampleRate = QStringLiteral("44100 HZ");
-        item->AudioChannels = QStringLiteral("mono");
-        item->PlayTime = QStringLiteral("00:00:01.00");
-        auto v = std::make_shared<VideoObject>();
-        v->codec = QStringLiteral("H264");
-        v->resolution = QStringLiteral("Original");
-        v->fps = QStringLiteral("Original");
-        v->CRF = 23;
-        item->EncodeVideoStreamsObjects << v;
-        auto a = std::make_shared<AudioObject>();
-        a->codec = QStringLiteral("AAC");
-        a->bitrate = QStringLiteral("128kbit/s");
-        item->EncodeAudioStreamsObjects << a;
+        TestItems::describeClip(*item, 1.0);
+        TestItems::addH264Aac(*item, 23, QStringLiteral("128kbit/s"));
     }
     void TearDown() override
     {

@@ -1,4 +1,5 @@
 #pragma once
+#include "TestItems.h"
 #include "TestMedia.h"
 #include "command/BuildInputs.h"
 #include "command/EncodeFunctions.h"
@@ -97,24 +98,8 @@ protected:
         item->EncodeAdvancedObject << std::make_shared<AdvancedObject>();
         item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 320x240, 25 fps");
         item->AudioStreams = QStringLiteral("Stream #0:1: Audio: aac, 44100 Hz, mono, fltp");
-        item->VideoCodec = QStringLiteral("h264");
-        item->VideoResolution = QStringLiteral("320x240");
-        item->VideoFPS = QStringLiteral("25");
-        item->AudioCodec = QStringLiteral("aac");
-        item->AudioSampleRate = QStringLiteral("44100 HZ");
-        item->AudioChannels = QStringLiteral("mono");
-        item->PlayTime = seconds >= 2 ? QStringLiteral("00:00:02.00") : QStringLiteral("00:00:01.00");
-        auto v = std::make_shared<VideoObject>();
-        v->codec = QStringLiteral("H264");
-        v->resolution = QStringLiteral("Original");
-        v->fps = QStringLiteral("Original");
-        v->CRF = 28;
-        item->EncodeVideoStreamsObjects << v;
-        auto a = std::make_shared<AudioObject>();
-        a->codec = QStringLiteral("AAC");
-        a->bitrate = QStringLiteral("64kbit/s");
-        a->streamID = 0;
-        item->EncodeAudioStreamsObjects << a;
+        TestItems::describeClip(*item, seconds);
+        TestItems::addH264Aac(*item, 28, QStringLiteral("64kbit/s"));
         Properties::batchList << item;
         return item;
     }
