@@ -102,6 +102,21 @@ bool isSelected(const batchObject &item)
     return sel >= 0 && sel < Properties::batchList.size() && Properties::batchList.at(sel).get() == &item;
 }
 
+// What every settings copy carries besides its own video rule: the settings
+// fields, the general and advanced records, a lone metadata record, and copies
+// of the audio, filter and subtitle records.
+void copyCommonSettings(const batchObject &S, batchObject &T)
+{
+    copySettingsFields(S, T);
+    placeFirst(S.EncodeGeneralObject, T.EncodeGeneralObject);
+    placeFirst(S.EncodeAdvancedObject, T.EncodeAdvancedObject);
+    if (S.EncodeMetadataObjects.size() == 1)
+        place(T.EncodeMetadataObjects, 0, copyOf(S.EncodeMetadataObjects.at(0)));
+    placeCopies(S.EncodeAudioStreamsObjects, T.EncodeAudioStreamsObjects);
+    placeCopies(S.EncodeFilterObjects, T.EncodeFilterObjects);
+    placeCopies(S.EncodeSubtitleObjects, T.EncodeSubtitleObjects);
+}
+
 } // namespace
 
 namespace Functions {
@@ -121,27 +136,15 @@ bool cloneBatchList(qint64 source, qint64 target)
     const batchObject &S = *s;
     batchObject &T = *t;
 
-    copySettingsFields(S, T);
-
     replaceFirstWhenBothHave(S.EncodeVideoStreamsObjects, T.EncodeVideoStreamsObjects);
-    placeFirst(S.EncodeGeneralObject, T.EncodeGeneralObject);
-    placeFirst(S.EncodeAdvancedObject, T.EncodeAdvancedObject);
-
-    if (S.EncodeMetadataObjects.size() == 1)
-        place(T.EncodeMetadataObjects, 0, copyOf(S.EncodeMetadataObjects.at(0)));
-    else if (T.EncodeMetadataObjects.size() == 1)
+    if (S.EncodeMetadataObjects.size() != 1 && T.EncodeMetadataObjects.size() == 1)
         T.EncodeMetadataObjects.clear();
-
     // Chapter records are never copied; a lone one goes when the source has none to match.
     if (S.EncodeChaptersObjects.size() != 1 && T.EncodeChaptersObjects.size() == 1)
         T.EncodeChaptersObjects.clear();
-
     if (S.EncodeAudioStreamsObjects.size() < T.EncodeAudioStreamsObjects.size())
         T.EncodeAudioStreamsObjects.clear();
-    placeCopies(S.EncodeAudioStreamsObjects, T.EncodeAudioStreamsObjects);
-
-    placeCopies(S.EncodeFilterObjects, T.EncodeFilterObjects);
-    placeCopies(S.EncodeSubtitleObjects, T.EncodeSubtitleObjects);
+    copyCommonSettings(S, T);
 
     if (target == Properties::selectedBatch)
         clampSelectedStreams(T);
@@ -156,15 +159,8 @@ bool cloneBatchListtoDefaultObject(const std::shared_ptr<batchObject> &item)
     auto templ = std::make_shared<batchObject>();
     batchObject &T = *templ;
 
-    copySettingsFields(S, T);
     placeFirst(S.EncodeVideoStreamsObjects, T.EncodeVideoStreamsObjects);
-    placeFirst(S.EncodeGeneralObject, T.EncodeGeneralObject);
-    placeFirst(S.EncodeAdvancedObject, T.EncodeAdvancedObject);
-    if (S.EncodeMetadataObjects.size() == 1)
-        place(T.EncodeMetadataObjects, 0, copyOf(S.EncodeMetadataObjects.at(0)));
-    placeCopies(S.EncodeAudioStreamsObjects, T.EncodeAudioStreamsObjects);
-    placeCopies(S.EncodeFilterObjects, T.EncodeFilterObjects);
-    placeCopies(S.EncodeSubtitleObjects, T.EncodeSubtitleObjects);
+    copyCommonSettings(S, T);
 
     Properties::DefaultBatchSettings = std::move(templ);
     return true;
@@ -178,15 +174,8 @@ bool cloneDefaulttoBatchObject(const std::shared_ptr<batchObject> &item)
     const batchObject &S = *templ;
     batchObject &T = *item;
 
-    copySettingsFields(S, T);
     replaceFirstWhenBothHave(S.EncodeVideoStreamsObjects, T.EncodeVideoStreamsObjects);
-    placeFirst(S.EncodeGeneralObject, T.EncodeGeneralObject);
-    placeFirst(S.EncodeAdvancedObject, T.EncodeAdvancedObject);
-    if (S.EncodeMetadataObjects.size() == 1)
-        place(T.EncodeMetadataObjects, 0, copyOf(S.EncodeMetadataObjects.at(0)));
-    placeCopies(S.EncodeAudioStreamsObjects, T.EncodeAudioStreamsObjects);
-    placeCopies(S.EncodeFilterObjects, T.EncodeFilterObjects);
-    placeCopies(S.EncodeSubtitleObjects, T.EncodeSubtitleObjects);
+    copyCommonSettings(S, T);
 
     if (isSelected(T))
         clampSelectedStreams(T);
