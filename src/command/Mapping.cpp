@@ -33,17 +33,17 @@ QString streamSpecifier(const QString &line)
 
 QString streamNumber(const QString &line)
 {
-    const QString spec = streamSpecifier(line);
-    const qsizetype colon = spec.indexOf(QLatin1Char(':'));
-    return colon < 0 ? QString() : spec.mid(colon + 1);
+    const QString specifier = streamSpecifier(line);
+    const qsizetype colon = specifier.indexOf(QLatin1Char(':'));
+    return colon < 0 ? QString() : specifier.mid(colon + 1);
 }
 
 namespace {
 // A specifier as one command word; an unreadable probe line still gives one
 // (empty) word, so the options after it keep their places.
-QString specifierWord(const QString &spec)
+QString specifierWord(const QString &specifier)
 {
-    return spec.isEmpty() ? QStringLiteral("''") : shellPath(spec);
+    return specifier.isEmpty() ? QStringLiteral("''") : shellPath(specifier);
 }
 } // namespace
 
@@ -65,18 +65,18 @@ QString compileMapping(qint64 index)
             channelSource = QString::number(nextInput) + u'.' + number;
             ++nextInput;
         } else {
-            const QString spec = streamSpecifier(probeLine(item->AudioStreams, audio->streamID + 1));
+            const QString specifier = streamSpecifier(probeLine(item->AudioStreams, audio->streamID + 1));
             audio->EncodeAudioSaveSeperateMapping.clear();
             if (audio->EncodeAudioSaveSeperate) {
-                QString mapping = QStringLiteral(" -map ") + specifierWord(spec);
+                QString mapping = QStringLiteral(" -map ") + specifierWord(specifier);
                 if (audio->ChannelMapping > 0)
                     mapping += QStringLiteral(" -map_channel ")
-                        + specifierWord(QString(spec).replace(u':', u'.') + u'.' + QString::number(audio->ChannelMapping - 1));
+                        + specifierWord(QString(specifier).replace(u':', u'.') + u'.' + QString::number(audio->ChannelMapping - 1));
                 audio->EncodeAudioSaveSeperateMapping = mapping;
                 continue;
             }
-            section += QStringLiteral(" -map ") + specifierWord(spec);
-            channelSource = QString(spec).replace(u':', u'.');
+            section += QStringLiteral(" -map ") + specifierWord(specifier);
+            channelSource = QString(specifier).replace(u':', u'.');
         }
         if (audio->ChannelMapping > 0)
             section += QStringLiteral(" -map_channel ")

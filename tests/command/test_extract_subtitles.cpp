@@ -16,7 +16,7 @@ using namespace EncodeFunctions;
 
 TEST(SubtitleExtractionText, SpecifierNameAndCommand)
 {
-    const struct { const char *line, *spec; } cases[] = {
+    const struct { const char *line, *specifier; } cases[] = {
         {"Stream #0:3(eng): Subtitle: subrip (default)", "0:3"},
         {"Stream #0:3[0x4](eng): Subtitle: mov_text", "0:3"},
         {"Stream #0:3: Subtitle: ass", "0:3"},
@@ -27,7 +27,7 @@ TEST(SubtitleExtractionText, SpecifierNameAndCommand)
         {"no stream here", ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(subtitleStreamSpecifier(QString::fromLatin1(c.line)), QString::fromLatin1(c.spec)) << c.line;
+        EXPECT_EQ(subtitleStreamSpecifier(QString::fromLatin1(c.line)), QString::fromLatin1(c.specifier)) << c.line;
 
     EXPECT_EQ(hexText(QStringLiteral("movie")), QStringLiteral("6D6F766965"));
     EXPECT_EQ(hexText(QStringLiteral("My Film")), QStringLiteral("4D792046696C6D"));
