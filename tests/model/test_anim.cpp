@@ -127,8 +127,8 @@ TEST_F(ProgressSlideTimers, EachStepRepaintsOnlyTheProgressBand)
     MainWindow *w = MainWindow::instance();
     w->show();
     settle();
-    QWidget *list = w->BatchListBox;
-    ASSERT_NE(list, nullptr);
+    ASSERT_NE(w->BatchListBox, nullptr);
+    QWidget *list = w->BatchListBox->viewport(); // where the rows are painted
     PaintRecorder recorder;
     list->installEventFilter(&recorder);
 
