@@ -566,7 +566,7 @@ bool FFmpegEngine::startDVDAuthoring()
     }
     QString title = shellPath(tool) + QStringLiteral(" -t");
     for (const FileRef &vob : VOBFiles)
-        title += EngineText::dvdChapterOption(DVDCHAPTERS) + u' ' + vob->shellPath();
+        title += EngineText::dvdChapterOption(DVDChapters) + u' ' + vob->shellPath();
     title += QStringLiteral(" -o \"") + dvd + QStringLiteral("\" ") + VOBAspectratio;
     if (!runTool(shell, title, item))
         hasError = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/JobKind.h"
 #include "platform/FolderItem.h"
 
 #include <QList>
@@ -44,26 +45,12 @@ struct JobInputs
 
 // The worker thread of one job: pre-scans, then the runner of the job's kind.
 // It hands results back only through the item's shared fields and its flags.
-class FFmpegEngine : public QThread
+// Its JobKind is copied from the controller before the start.
+class FFmpegEngine : public QThread, public JobKind
 {
 public:
     explicit FFmpegEngine(JobInputs inputs);
     ~FFmpegEngine() override; // ends our child and waits for the thread
-
-    // Copied from the controller before the start.
-    qint64 batchNumber = 0;
-    bool preview = false;
-    QString previewPlayer;
-    bool Merging = false;
-    std::shared_ptr<QList<FileRef>> AllSourceFiles;
-    bool makeISO = false;
-    QString DVDPALNTSC;
-    QString DVDSARForce;
-    QString VOBAspectratio; // this job's own copy; later builds cannot change it
-    QString DVDCHAPTERS;
-    FileRef dvdisoFileName;
-    bool ITM = false;
-    bool makeBLURAY = false;
 
     // Shared with the controller; flags are only ever set to true.
     std::atomic<qint64> progressmax{0};

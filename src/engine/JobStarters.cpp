@@ -30,19 +30,7 @@ void startController(const std::shared_ptr<batchObject> &item, const JobRequest 
 {
     auto engine = std::make_shared<MainEngine>();
     item->Engine = engine;
-    engine->batchNumber = request.batchNumber;
-    engine->preview = request.preview;
-    engine->previewPlayer = request.previewPlayer;
-    engine->Merging = request.Merging;
-    engine->AllSourceFiles = request.AllSourceFiles;
-    engine->makeISO = request.makeISO;
-    engine->DVDPALNTSC = request.DVDPALNTSC;
-    engine->DVDSARForce = request.DVDSARForce;
-    engine->DVDChapters = request.DVDChapters;
-    engine->VOBAspectratio = request.VOBAspectratio;
-    engine->dvdisoFileName = request.dvdisoFileName;
-    engine->ITM = request.ITM;
-    engine->makeBLURAY = request.makeBLURAY;
+    static_cast<JobKind &>(*engine) = request;
     engine->Initialize();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/JobKind.h"
 #include "platform/FolderItem.h"
 
 #include <QList>
@@ -40,24 +41,8 @@ namespace JobStarters {
 
 // What a new job controller (MainEngine) gets from its starter: the fields
 // set on it before Initialize, with a new controller's defaults.
-struct JobRequest
-{
-    qint64 batchNumber = 0;
-    bool preview = false;
-    QString previewPlayer;              // "QT" or "VLC"
-    bool Merging = false;
-    std::shared_ptr<QList<FileRef>> AllSourceFiles = std::make_shared<QList<FileRef>>();
-    bool makeISO = false;
-    QString DVDPALNTSC;                 // "pal" / "ntsc"
-    QString DVDSARForce;                // "16:9", "4:3", "Full Resolution", "2.35:1"
-    QString DVDChapters;
-    FileRef dvdisoFileName;
-    bool ITM = false;
-    bool makeBLURAY = false;
-    // The aspect text the build left for the DVD authoring step, taken now so a
-    // later build on the main thread cannot change it under the running job.
-    QString VOBAspectratio;
-};
+// The kind of job a starter asks the controller for.
+using JobRequest = JobKind;
 
 // The choices of a disc pane, by selected row (-1: no row selected).
 struct DiscPanelChoices

@@ -32,7 +32,7 @@ void call(const F &hook, A &&...args)
 
 } // namespace
 
-MainEngine::MainEngine() : AllSourceFiles(std::make_shared<QList<FileRef>>()) {}
+MainEngine::MainEngine() = default;
 
 MainEngine::~MainEngine()
 {
@@ -132,19 +132,7 @@ void MainEngine::Initialize()
     in.outputPreviewFile = item.outputPreviewFile;
 
     ffmpeg = std::make_unique<FFmpegEngine>(std::move(in));
-    ffmpeg->batchNumber = batchNumber;
-    ffmpeg->preview = preview;
-    ffmpeg->Merging = Merging;
-    ffmpeg->makeISO = makeISO;
-    ffmpeg->makeBLURAY = makeBLURAY;
-    ffmpeg->ITM = ITM;
-    ffmpeg->DVDPALNTSC = DVDPALNTSC;
-    ffmpeg->DVDSARForce = DVDSARForce;
-    ffmpeg->DVDCHAPTERS = DVDChapters;
-    ffmpeg->VOBAspectratio = VOBAspectratio;
-    ffmpeg->dvdisoFileName = dvdisoFileName;
-    ffmpeg->AllSourceFiles = AllSourceFiles;
-    ffmpeg->previewPlayer = previewPlayer;
+    static_cast<JobKind &>(*ffmpeg) = *this;
     // A tick as soon as the worker ends, so a finished job does not wait for
     // the next period of its timer.
     connect(

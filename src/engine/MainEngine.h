@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/JobKind.h"
 #include "platform/FolderItem.h"
 
 #include <QList>
@@ -14,7 +15,7 @@ class batchObject;
 // The main-thread controller of one job, kept in the item's Engine field. The
 // creator sets the index and the kind, then calls Initialize(); the job timer
 // follows the worker and completes the job exactly once.
-class MainEngine : public QObject
+class MainEngine : public QObject, public JobKind
 {
     Q_OBJECT
 public:
@@ -24,19 +25,6 @@ public:
     ~MainEngine() override;
 
     std::unique_ptr<FFmpegEngine> ffmpeg;
-    qint64 batchNumber = 0;
-    bool preview = false;
-    QString previewPlayer;
-    bool Merging = false;
-    std::shared_ptr<QList<FileRef>> AllSourceFiles;
-    bool makeISO = false;
-    QString DVDPALNTSC;
-    QString DVDSARForce;
-    QString DVDChapters;
-    QString VOBAspectratio; // the build's aspect text, copied when the job starts
-    FileRef dvdisoFileName;
-    bool ITM = false;
-    bool makeBLURAY = false;
 
     void Initialize();
     static double TimeToMinutes(const QString &text);
