@@ -4,6 +4,5 @@
 namespace EncodeFunctions {
 QString compileAdvancedOptions(qint64) { return {}; }
 QString compileAudioFilterOptions(qint64) { return {}; }
-QString compileVideoFilterOptions(qint64) { addLaterText.clear(); return {}; }
 QString SplitAudioChannelsCommandline(qint64, const FileRef &) { return {}; }
 } // namespace EncodeFunctions
