@@ -27,9 +27,12 @@ struct FilterBuild
     QString complex;        // a whole " -filter_complex ..." command text; when set it is the result
     double sourceSar = 1.0; // the source's sample aspect ratio (video walk)
     QString kindText;       // the filter texts the current row wrote (a graph kind adds its graph)
+    QString jobFolder;      // a folder of this build alone, made on first need
 
     // Appends one filter's text, with "," first when the chain is not empty.
     void append(const QString &filterText);
+    // The same with joiner in place of "," (a graph continuing after a label).
+    void appendJoined(const QString &joiner, const QString &filterText);
     // Appends a status name to the item's StatusFilterText, with "," first when
     // that text is not empty.
     void status(const QString &name);

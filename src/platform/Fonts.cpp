@@ -1,6 +1,8 @@
 #include "platform/Fonts.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QHash>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -60,7 +62,64 @@ QStringList lookUp()
     return folders;
 }
 
+QString ttfInFolders(const QString &name)
+{
+    const QString wanted = name + QStringLiteral(".ttf");
+    for (const QString &folder : systemFontFolders()) {
+        QDirIterator it(folder, {QStringLiteral("*.ttf"), QStringLiteral("*.TTF")}, QDir::Files,
+                        QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+        while (it.hasNext()) {
+            it.next();
+            if (it.fileName().compare(wanted, Qt::CaseInsensitive) == 0)
+                return it.filePath();
+        }
+    }
+    return {};
+}
+
+QString fcMatch(const QString &name)
+{
+    const QString fcMatchProgram = QStandardPaths::findExecutable(QStringLiteral("fc-match"));
+    if (fcMatchProgram.isEmpty())
+        return {};
+    QProcess p;
+    p.start(fcMatchProgram, {QStringLiteral("-f"), QStringLiteral("%{file}"), name});
+    if (!p.waitForStarted(5000))
+        return {};
+    p.closeWriteChannel();
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished();
+        return {};
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    const QString file = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    return QFileInfo(file).isAbsolute() && QFileInfo(file).isFile() ? file : QString();
+}
+
 } // namespace
+
+QString fontFile(const QString &name)
+{
+    static std::mutex lock;
+    static QHash<QString, QString> known;
+    const QString key = name.trimmed().toLower();
+    if (key.isEmpty())
+        return {};
+    {
+        const std::lock_guard guard(lock);
+        const auto it = known.constFind(key);
+        if (it != known.constEnd())
+            return *it;
+    }
+    QString file = ttfInFolders(name.trimmed());
+    if (file.isEmpty())
+        file = fcMatch(name.trimmed());
+    const std::lock_guard guard(lock);
+    known.insert(key, file);
+    return file;
+}
 
 QStringList systemFontFolders()
 {
