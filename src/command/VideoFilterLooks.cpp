@@ -15,11 +15,19 @@ using FilterCatalogue::hundredths;
 
 namespace {
 
-// unsharp takes odd matrix sizes from 3 to 23.
-qint64 unsharpSize(qint64 size)
+// unsharp takes odd matrix sizes from 3 to 23 whose half-sizes add up to 12 at
+// most: the nearest such pair, the larger side given up first.
+std::pair<qint64, qint64> unsharpSizes(qint64 x, qint64 y)
 {
-    size = std::clamp<qint64>(size, 3, 23);
-    return size % 2 ? size : size + 1;
+    const auto odd = [](qint64 size) {
+        size = std::clamp<qint64>(size, 3, 23);
+        return size % 2 ? size : size + 1;
+    };
+    x = odd(x);
+    y = odd(y);
+    while (x / 2 + y / 2 > 12)
+        (x >= y ? x : y) -= 2;
+    return {x, y};
 }
 
 } // namespace
@@ -49,10 +57,11 @@ void hqdn3d(FilterBuild &build, const FilterObject &f)
 
 void owdenoise(FilterBuild &build, const FilterObject &f)
 {
+    // A chroma strength of 0 makes this ffmpeg abort; 1 is the nearest it takes.
     build.append(QStringLiteral("owdenoise=depth=%1:luma_strength=%2:chroma_strength=%3")
                      .arg(f.OwDenoiseDepth)
                      .arg(f.OwDenoiseLumaStrength)
-                     .arg(f.OwDenoiseChromaStrength));
+                     .arg(std::max<qint64>(1, f.OwDenoiseChromaStrength)));
     build.status(QStringLiteral("Overcompl.Wavelet Denoiser"));
 }
 
@@ -88,12 +97,14 @@ void boxblur(FilterBuild &build, const FilterObject &f)
 
 void unsharp(FilterBuild &build, const FilterObject &f)
 {
-    const auto amount = [](qint64 stored) { return decimal(double(stored - 50) / 10.0); };
+    // unsharp takes amounts from -2 to 5.
+    const auto amount = [](qint64 stored) { return decimal(std::clamp(double(stored - 50) / 10.0, -2.0, 5.0)); };
+    const auto [lumaX, lumaY] = unsharpSizes(f.Unsharpenlumamsizex, f.Unsharpenlumamsizey);
+    const auto [chromaX, chromaY] = unsharpSizes(f.UnsharpenChromamsizex, f.UnsharpenChromamsizey);
     build.append(QStringLiteral("unsharp=luma_msize_x=%1:luma_msize_y=%2:luma_amount=%3:"
                                 "chroma_msize_x=%4:chroma_msize_y=%5:chroma_amount=%6")
-                     .arg(Str(unsharpSize(f.Unsharpenlumamsizex)), Str(unsharpSize(f.Unsharpenlumamsizey)),
-                          amount(f.UnsharpenLumaAmount), Str(unsharpSize(f.UnsharpenChromamsizex)),
-                          Str(unsharpSize(f.UnsharpenChromamsizey)), amount(f.UnsharpenChromaAmount)));
+                     .arg(Str(lumaX), Str(lumaY), amount(f.UnsharpenLumaAmount), Str(chromaX), Str(chromaY),
+                          amount(f.UnsharpenChromaAmount)));
     build.status(QStringLiteral("(Un)Sharpen"));
 }
 

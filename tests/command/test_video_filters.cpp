@@ -1,5 +1,6 @@
 #include "command/FilterCatalogue.h"
 #include "platform/ShellPath.h"
+#include "test_print.h"
 #include "test_scratch_items.h"
 
 #include <QFile>
@@ -71,8 +72,8 @@ TEST_F(VideoFilters, EachKindWritesItsFilter)
 {
     const Case cases[] = {
         {"HQ magnification/scaling", [](FilterObject &f) { f.hqxScale = 1; }, "hqx=3", "HQ magnification/scaling"},
-        {"Set SAR", [](FilterObject &f) { f.SetSAR = "16:9"; }, "setsar=16:9", ""},
-        {"set dar", [](FilterObject &f) { f.SetDAR = "2.35:1"; }, "setdar=2.35:1", ""},
+        {"Set SAR", [](FilterObject &f) { f.SetSAR = "16:9"; }, "setsar=16\\\\:9", ""},
+        {"set dar", [](FilterObject &f) { f.SetDAR = "2.35:1"; }, "setdar=2.35\\\\:1", ""},
         {"Video Reverse", [](FilterObject &f) { f.VideoReverse = true; }, "reverse", ""},
         {"Scale",
          [](FilterObject &f) {
@@ -175,11 +176,11 @@ TEST_F(VideoFilters, EachKindWritesItsFilter)
          [](FilterObject &f) {
              f.Unsharpenlumamsizex = f.Unsharpenlumamsizey = 5;
              f.UnsharpenChromamsizex = 4;  // even: next odd
-             f.UnsharpenChromamsizey = 63; // above 23
+             f.UnsharpenChromamsizey = 63; // above 23, and the pair too large
              f.UnsharpenLumaAmount = 60;
              f.UnsharpenChromaAmount = 15; // kept
          },
-         "unsharp=luma_msize_x=5:luma_msize_y=5:luma_amount=1:chroma_msize_x=5:chroma_msize_y=23:chroma_amount=-3.5",
+         "unsharp=luma_msize_x=5:luma_msize_y=5:luma_amount=1:chroma_msize_x=5:chroma_msize_y=21:chroma_amount=-2",
          "(Un)Sharpen"},
         {"Smart Blur", [](FilterObject &) {}, "smartblur=lr=1:ls=0:lt=-2:cr=1:cs=0:ct=-2", "Smart Blur"},
         {"Gradfun",
