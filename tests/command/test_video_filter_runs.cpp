@@ -1,6 +1,7 @@
 #include "TestItems.h"
 #include "TestMedia.h"
 #include "engine/EngineText.h"
+#include "intake/FFmpegCheck.h"
 #include "model/Properties.h"
 #include "platform/Shell.h"
 #include "platform/ShellPath.h"
@@ -8,6 +9,7 @@
 #include "test_print.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 #include <future>
@@ -503,6 +505,76 @@ TEST_F(FilterRun, EveryCatalogueRowRunsOnRealFfmpeg)
             EXPECT_NEAR(TestMedia::duration(b.output), b.row->duration, 0.15);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Two stabilised items built one after the other and run side by side: each
+// names a transforms file of its own, which its first pass writes and its
+// command reads.
+TEST_F(FilterRun, StabilisedItemsKeepTheirOwnTransformsFile)
+{
+    struct Job
+    {
+        QString line, transforms, output;
+    };
+    std::vector<Job> jobs;
+    for (int n = 0; n < 2; ++n) {
+        auto item = rowItem(n);
+        FilterObject &s = add(*item, "Video Stabilization");
+        s.VidStabSmoothing = 30;
+        s.VidStabMaxshift = s.VidStabMaxangle = -1;
+        s.VidStabZoom = 80;
+        s.VidStabZoomspeed = 150;
+        s.VidStabOptZoom = 1;
+        s.VidStabInterpol = 3;
+        s.VidStabVirtualTripod = n == 1;
+        QString why;
+        ASSERT_TRUE(createCommandLine(Properties::batchList.indexOf(item), QString(), &why)) << why.toStdString();
+        EXPECT_EQ(item->StatusFilterText, "Video Stabilizer");
+        const QString line = item->encode_FFmpegCommandLine;
+        jobs.push_back({line, EngineText::transformsFileInLine(line), item->outputFile->nativePath()});
+        EXPECT_TRUE(jobs.back().transforms.endsWith("/VidStabPassOne.trf")) << line.toStdString();
+    }
+    ASSERT_NE(jobs[0].transforms, jobs[1].transforms);
+
+    std::vector<std::future<QString>> runs;
+    for (const Job &job : jobs)
+        runs.push_back(std::async(std::launch::async, [job, clip = clip] {
+            const QString detect = QStringLiteral("-i ") + shellPath(clip) + QStringLiteral(" -vf vidstabdetect")
+                + EngineText::vidStabDetectOptions(5, 15, 6, 30, 0, job.transforms) + QStringLiteral(" -f null -");
+            const QString failure = runLine(detect);
+            return failure.isEmpty() ? runLine(job.line) : failure;
+        }));
+    for (std::size_t n = 0; n < jobs.size(); ++n) {
+        EXPECT_TRUE(runs[n].get().isEmpty());
+        EXPECT_TRUE(QFileInfo(jobs[n].transforms).isFile());
+        EXPECT_EQ(probe(jobs[n].output).value(3), "25");
+    }
+}
+
+// The builder refuses a chain this ffmpeg cannot run, whatever else the item holds.
+TEST_F(FilterRun, MissingFilterRefusesTheBuildAndNothingIsWritten)
+{
+    auto item = rowItem(0);
+    add(*item, "Scale").ScaleWidth = 160;
+    add(*item, "Motion-compensation Deinterlacing");
+    QString why;
+    EXPECT_FALSE(createCommandLine(0, QString(), &why));
+    EXPECT_EQ(why, "This ffmpeg has no mcdeint filter; choose another deinterlacer.");
+    EXPECT_TRUE(item->encode_FFmpegCommandLine.get().isEmpty());
+
+    const QSet<QString> names = Functions::ffmpegFilterNames();
+    EXPECT_TRUE(names.contains("scale"));
+    EXPECT_TRUE(names.contains("vidstabtransform"));
+    EXPECT_FALSE(names.contains("mcdeint"));
+    EXPECT_EQ(Functions::filterNamesInListing(" TSC scale             V->V       Scale.\n"
+                                              " ... mcdeint           V->V       MC.\n"
+                                              "  T.. = Timeline support\n"
+                                              " ... abuffer           |->A       Buffer.\n"),
+              (QSet<QString>{"scale", "mcdeint", "abuffer"}));
 }
 
 } // namespace
