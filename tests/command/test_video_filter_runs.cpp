@@ -62,7 +62,7 @@ protected:
         // Version 4, one curve of two points (output, input): 0,0 and 255,255.
         a.write(QByteArray::fromHex("0004000100020000000000ff00ff"));
         a.close();
-        cube = path("look [1]:'warm'.cube");
+        cube = path("look [1]:'warm'\nline \"two\".cube");
         QFile c(cube);
         ASSERT_TRUE(c.open(QIODevice::WriteOnly));
         c.write("LUT_3D_SIZE 2\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n");
@@ -401,7 +401,7 @@ TEST_F(FilterRun, EveryCatalogueRowRunsOnRealFfmpeg)
                  FilterObject &t = add(i, "Draw Text");
                  t.DrawTextFont = "Arial";
                  t.DrawTextSize = "22";
-                 t.DrawTextText = "50% of a b'c:d,e;f[g]h\\i\"j$k";
+                 t.DrawTextText = "50% of a b'c:d,e;f[g]h\\i\"j$k\nsecond line";
                  t.DrawTextAlpha = 35;
                  t.DrawTextsetText = row;
                  t.DrawTextPosXSet = row % 4;
