@@ -150,14 +150,11 @@ void scale(FilterBuild &build, const FilterObject &f)
                               {2, ":force_original_aspect_ratio=increase"}};
     static const Row dither[] = {{1, ":sws_dither=none"}, {2, ":sws_dither=bayer"}, {3, ":sws_dither=ed"},
                                  {4, ":sws_dither=a_dither"}, {5, ":sws_dither=x_dither"}};
-    QString text = QStringLiteral("scale=w=%1:h=%2").arg(f.ScaleWidth).arg(f.ScaleHeight);
-    for (const char *option : {rowText(interlacing, f.ScaleInterlacingMode), rowText(inMatrix, f.ScaleInColorMatrix),
-                               rowText(outMatrix, f.ScaleOutColorMatrix), rowText(inRange, f.ScaleInRange),
-                               rowText(outRange, f.ScaleOutRange), rowText(fit, f.ScaleforceOriginalAspectRatio),
-                               rowText(dither, f.ScaleDither)})
-        if (option)
-            text += QLatin1String(option);
-    build.append(text);
+    build.append(QStringLiteral("scale=w=%1:h=%2").arg(f.ScaleWidth).arg(f.ScaleHeight)
+                 + rowOption(interlacing, f.ScaleInterlacingMode) + rowOption(inMatrix, f.ScaleInColorMatrix)
+                 + rowOption(outMatrix, f.ScaleOutColorMatrix) + rowOption(inRange, f.ScaleInRange)
+                 + rowOption(outRange, f.ScaleOutRange) + rowOption(fit, f.ScaleforceOriginalAspectRatio)
+                 + rowOption(dither, f.ScaleDither));
     removeSizeAndAspect(build);
     build.status(QStringLiteral("Scale"));
 }

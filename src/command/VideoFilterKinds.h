@@ -31,9 +31,25 @@ void removeSizeAndAspect(const FilterBuild &build);
 // The text of a popup row, or nullptr for a value no row has.
 using SectionText::rowText;
 using Row = SectionText::Row;
+// The text of a popup row, empty for a value no row has.
+template <std::size_t N>
+QString rowOption(const Row (&rows)[N], qint64 key)
+{
+    const char *text = rowText(rows, key);
+    return text ? QString::fromLatin1(text) : QString();
+}
 // A value no row gives, where the row text carries the filter's name: the build
 // is refused rather than sending a filter without its name.
 void refuseRow(FilterBuild &build, const char *kind, const char *option, qint64 value);
+// The row text that carries the filter's name, or nullptr after refusing.
+template <std::size_t N>
+const char *namedRow(FilterBuild &build, const Row (&rows)[N], qint64 key, const char *kind, const char *option)
+{
+    const char *text = rowText(rows, key);
+    if (!text)
+        refuseRow(build, kind, option, key);
+    return text;
+}
 // The leading number of a text, as a number text.
 inline QString numberText(const QString &text) { return SectionText::number(text); }
 

@@ -175,9 +175,8 @@ void colorEq(FilterBuild &build, const FilterObject &f)
 void histeq(FilterBuild &build, const FilterObject &f)
 {
     static const Row banding[] = {{0, ":antibanding=none"}, {1, ":antibanding=weak"}, {2, ":antibanding=strong"}};
-    const char *b = rowText(banding, f.HisteqAntibanding);
     build.append(QStringLiteral("histeq=strength=") + hundredths(f.HisteqStrength) + QStringLiteral(":intensity=")
-                 + hundredths(f.HisteqIntensity) + QLatin1String(b ? b : ""));
+                 + hundredths(f.HisteqIntensity) + rowOption(banding, f.HisteqAntibanding));
     build.status(QStringLiteral("Color Histogram EQ"));
 }
 
@@ -204,8 +203,7 @@ void lut3d(FilterBuild &build, const FilterObject &f)
     static const Row interp[] = {{0, ":interp=nearest"}, {1, ":interp=trilinear"}, {2, ":interp=tetrahedral"}};
     if (!f.LUT3DFile)
         return;
-    const char *mode = rowText(interp, f.LUT3DMode);
-    build.append(QStringLiteral("lut3d=file=") + graphValue(f.LUT3DFile->nativePath()) + QLatin1String(mode ? mode : ""));
+    build.append(QStringLiteral("lut3d=file=") + graphValue(f.LUT3DFile->nativePath()) + rowOption(interp, f.LUT3DMode));
     build.status(QStringLiteral("LUT 3D"));
 }
 
@@ -214,14 +212,10 @@ void colorMatrix(FilterBuild &build, const FilterObject &f)
     static const Row source[] = {{0, "colormatrix=bt709"}, {1, "colormatrix=bt601"},
                                  {2, "colormatrix=smpte240m"}, {3, "colormatrix=fcc"}};
     static const Row destination[] = {{0, ":bt709"}, {1, ":bt601"}, {2, ":smpte240m"}, {3, ":fcc"}};
-    const char *from = rowText(source, f.ColorMatrixSource);
-    if (!from) {
-        refuseRow(build, "Convert Color Matrix", "source matrix", f.ColorMatrixSource);
-    } else if (f.ColorMatrixSource != f.ColorMatrixDestination) {
-        // colormatrix refuses to convert a matrix into itself: that pair is no change.
-        const char *to = rowText(destination, f.ColorMatrixDestination);
-        build.append(QLatin1String(from) + QLatin1String(to ? to : ""));
-    }
+    const char *from = namedRow(build, source, f.ColorMatrixSource, "Convert Color Matrix", "source matrix");
+    // colormatrix refuses to convert a matrix into itself: that pair is no change.
+    if (from && f.ColorMatrixSource != f.ColorMatrixDestination)
+        build.append(QLatin1String(from) + rowOption(destination, f.ColorMatrixDestination));
     build.status(QStringLiteral("Convert Color Matrix"));
 }
 
@@ -231,13 +225,10 @@ void vignette(FilterBuild &build, const FilterObject &f)
     static const Row eval[] = {{0, ":eval=init"}, {1, ":eval=frame"}};
     static const Row aspect[] = {{0, ":aspect=1/1"}, {1, ":aspect=3/2"}, {2, ":aspect=16/9"}, {3, ":aspect=4/3"}};
     QString text = QStringLiteral("vignette=angle=") + hundredths(f.VignetteAngle);
-    const char *m = rowText(mode, f.VignetteMode);
-    const char *e = rowText(eval, f.VignetteEval);
-    const char *a = rowText(aspect, f.VignetteAspect);
-    text += QLatin1String(m ? m : "") + QLatin1String(e ? e : "");
+    text += rowOption(mode, f.VignetteMode) + rowOption(eval, f.VignetteEval);
     // The box reads "switch dithering off": ticked writes 0.
     text += f.VignetteDither ? QStringLiteral(":dither=0") : QStringLiteral(":dither=1");
-    text += QLatin1String(a ? a : "");
+    text += rowOption(aspect, f.VignetteAspect);
     build.append(text);
     build.status(QStringLiteral("Vignette"));
 }
@@ -249,9 +240,8 @@ void stereo3d(FilterBuild &build, const FilterObject &f)
     static const Row output[] = {{0, "arbg"},  {1, "argg"},  {2, "arcg"},  {3, "arch"},  {4, "arcc"},  {5, "arcd"},
                                  {6, "agmg"},  {7, "agmh"},  {8, "agmc"},  {9, "agmd"},  {10, "aybg"}, {11, "aybh"},
                                  {12, "aybc"}, {13, "aybd"}, {14, "irl"},  {15, "irr"},  {16, "ml"},   {17, "mr"}};
-    const char *in = rowText(input, f.Stereo3dInputFormat);
-    const char *out = rowText(output, f.Stereo3dOutputFormat);
-    build.append(QStringLiteral("stereo3d=") + QLatin1String(in ? in : "") + u':' + QLatin1String(out ? out : ""));
+    build.append(QStringLiteral("stereo3d=") + rowOption(input, f.Stereo3dInputFormat) + u':'
+                 + rowOption(output, f.Stereo3dOutputFormat));
     build.status(QStringLiteral("Convert Stereo 3D"));
 }
 

@@ -114,12 +114,9 @@ void telecine(FilterBuild &build, const FilterObject &f)
     static const Row field[] = {{1, ":field=bottom"}, {2, ":field=top"}};
     static const Row combMatch[] = {{1, ":combmatch=sc"}, {2, ":combmatch=full"}};
     static const Row combDbg[] = {{1, ":combdbg=pcn"}, {2, ":combdbg=pcnub"}};
-    QString text = QStringLiteral("fieldmatch=");
-    for (const char *option : {rowText(order, f.TelecineOrder), rowText(mode, f.TelecineMode),
-                               rowText(field, f.TelecineField), rowText(combMatch, f.TelecineCombMatch),
-                               rowText(combDbg, f.TelecineCombdbg)})
-        if (option)
-            text += QLatin1String(option);
+    QString text = QStringLiteral("fieldmatch=") + rowOption(order, f.TelecineOrder) + rowOption(mode, f.TelecineMode)
+        + rowOption(field, f.TelecineField) + rowOption(combMatch, f.TelecineCombMatch)
+        + rowOption(combDbg, f.TelecineCombdbg);
     if (f.TelecineDecimate)
         text += QStringLiteral(",decimate");
     build.append(text);
@@ -130,11 +127,9 @@ void detelecine(FilterBuild &build, const FilterObject &f)
 {
     static const Row first[] = {{0, "detelecine=first_field=0"}, {1, "detelecine=first_field=1"}};
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    const char *head = rowText(first, f.DeTelecineFirstField);
-    if (!head) {
-        refuseRow(build, "Detelecine", "first field", f.DeTelecineFirstField);
+    const char *head = namedRow(build, first, f.DeTelecineFirstField, "Detelecine", "first field");
+    if (!head)
         return;
-    }
     if (!digits.match(f.DeTelecinePatern).hasMatch()) {
         build.refuse(QStringLiteral("The Detelecine pattern \"%1\" is not a row of digits such as 23. "
                                     "No command was built.")
@@ -148,10 +143,8 @@ void detelecine(FilterBuild &build, const FilterObject &f)
 void dejudder(FilterBuild &build, const FilterObject &f)
 {
     static const Row cycles[] = {{0, "dejudder=4"}, {1, "dejudder=5"}, {2, "dejudder=20"}};
-    if (const char *text = rowText(cycles, f.Dejudder))
+    if (const char *text = namedRow(build, cycles, f.Dejudder, "Dejudder", "cycle"))
         build.append(QLatin1String(text));
-    else
-        refuseRow(build, "Dejudder", "cycle", f.Dejudder);
     build.status(QStringLiteral("Dejudder"));
 }
 
@@ -164,8 +157,7 @@ void fieldorder(FilterBuild &build, const FilterObject &f)
 void yadif(FilterBuild &build, const FilterObject &f)
 {
     static const Row parity[] = {{0, ":parity=-1"}, {1, ":parity=0"}, {2, ":parity=1"}};
-    const char *p = rowText(parity, f.Yadifparity);
-    build.append(QStringLiteral("yadif=mode=") + Str(f.YadifMode) + QLatin1String(p ? p : "")
+    build.append(QStringLiteral("yadif=mode=") + Str(f.YadifMode) + rowOption(parity, f.Yadifparity)
                  + QStringLiteral(":deint=") + Str(f.YadifAuto));
     build.status(QStringLiteral("Yadif"));
 }
@@ -186,13 +178,8 @@ void mcdeint(FilterBuild &build, const FilterObject &f)
     static const Row mode[] = {{0, "mcdeint=mode=fast:"}, {1, "mcdeint=mode=medium:"},
                                {2, "mcdeint=mode=slow:"}, {3, "mcdeint=mode=extra_slow:"}};
     static const Row parity[] = {{0, "parity=tff:"}, {1, "parity=bff:"}};
-    const char *head = rowText(mode, f.MCDeintMode);
-    if (!head) {
-        refuseRow(build, "Motion-compensation Deinterlacing", "mode", f.MCDeintMode);
-    } else {
-        const char *p = rowText(parity, f.MCDeintParity);
-        build.append(QLatin1String(head) + QLatin1String(p ? p : "") + QStringLiteral("qp=") + Str(f.MCDeintQP));
-    }
+    if (const char *head = namedRow(build, mode, f.MCDeintMode, "Motion-compensation Deinterlacing", "mode"))
+        build.append(QLatin1String(head) + rowOption(parity, f.MCDeintParity) + QStringLiteral("qp=") + Str(f.MCDeintQP));
     build.status(QStringLiteral("Motion-compensation Deinterlacing"));
 }
 
@@ -200,13 +187,8 @@ void w3fdif(FilterBuild &build, const FilterObject &f)
 {
     static const Row filter[] = {{0, "w3fdif=filter=complex"}, {1, "w3fdif=filter=simple"}};
     static const Row deint[] = {{0, ":deint=all"}, {1, ":deint=interlaced"}};
-    const char *head = rowText(filter, f.w3fdifFilter);
-    if (!head) {
-        refuseRow(build, "W3F Deinterlacing Filter", "filter", f.w3fdifFilter);
-    } else {
-        const char *d = rowText(deint, f.w3fdifDeint);
-        build.append(QLatin1String(head) + QLatin1String(d ? d : ""));
-    }
+    if (const char *head = namedRow(build, filter, f.w3fdifFilter, "W3F Deinterlacing Filter", "filter"))
+        build.append(QLatin1String(head) + rowOption(deint, f.w3fdifDeint));
     build.status(QStringLiteral("W3F Deinterlacing Filter"));
 }
 
@@ -225,14 +207,8 @@ void interleave(FilterBuild &build, const FilterObject &f)
                                  {2, ":chroma_mode=interleave"}};
     static const Row alpha[] = {{0, ":alpha_mode=none"}, {1, ":alpha_mode=deinterleave"},
                                 {2, ":alpha_mode=interleave"}};
-    const char *head = rowText(luma, f.ILluma_mode);
-    if (!head) {
-        refuseRow(build, "(De)interleave Fields", "luma mode", f.ILluma_mode);
-    } else {
-        QString text = QLatin1String(head);
-        for (const char *option : {rowText(chroma, f.ILChroma_mode), rowText(alpha, f.ILAlpha_mode)})
-            if (option)
-                text += QLatin1String(option);
+    if (const char *head = namedRow(build, luma, f.ILluma_mode, "(De)interleave Fields", "luma mode")) {
+        QString text = QLatin1String(head) + rowOption(chroma, f.ILChroma_mode) + rowOption(alpha, f.ILAlpha_mode);
         if (f.ILluma_swap)
             text += QStringLiteral(":luma_swap=1");
         if (f.ILChroma_swap)

@@ -17,14 +17,14 @@ bool inside(const QString &path, const QString &folder)
     return path == folder || path.startsWith(folder + u'/');
 }
 
-// Files of the fonts fontconfig knows; empty when fc-list is missing or fails.
-QStringList fontFiles()
+// What a fontconfig tool prints, with a time-out; empty when it is missing or fails.
+QString fontconfigOutput(const QString &tool, const QStringList &args)
 {
-    const QString fcList = QStandardPaths::findExecutable(QStringLiteral("fc-list"));
-    if (fcList.isEmpty())
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
         return {};
     QProcess p;
-    p.start(fcList, {QStringLiteral("--format"), QStringLiteral("%{file}\\n")});
+    p.start(program, args);
     if (!p.waitForStarted(5000))
         return {};
     p.closeWriteChannel();
@@ -35,7 +35,14 @@ QStringList fontFiles()
     }
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Files of the fonts fontconfig knows.
+QStringList fontFiles()
+{
+    return fontconfigOutput(QStringLiteral("fc-list"), {QStringLiteral("--format"), QStringLiteral("%{file}\\n")})
+        .split(u'\n', Qt::SkipEmptyParts);
 }
 
 QStringList lookUp()
@@ -79,22 +86,8 @@ QString ttfInFolders(const QString &name)
 
 QString fcMatch(const QString &name)
 {
-    const QString fcMatchProgram = QStandardPaths::findExecutable(QStringLiteral("fc-match"));
-    if (fcMatchProgram.isEmpty())
-        return {};
-    QProcess p;
-    p.start(fcMatchProgram, {QStringLiteral("-f"), QStringLiteral("%{file}"), name});
-    if (!p.waitForStarted(5000))
-        return {};
-    p.closeWriteChannel();
-    if (!p.waitForFinished(10000)) {
-        p.kill();
-        p.waitForFinished();
-        return {};
-    }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return {};
-    const QString file = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    const QString file =
+        fontconfigOutput(QStringLiteral("fc-match"), {QStringLiteral("-f"), QStringLiteral("%{file}"), name}).trimmed();
     return QFileInfo(file).isAbsolute() && QFileInfo(file).isFile() ? file : QString();
 }
 
