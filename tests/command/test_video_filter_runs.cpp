@@ -578,3 +578,27 @@ TEST_F(FilterRun, MissingFilterRefusesTheBuildAndNothingIsWritten)
 }
 
 } // namespace
+
+namespace {
+
+// The automatic crop leaves a marker the worker fills with the detected crop;
+// with that crop in place, its keep-aspect and rescale tails run.
+TEST_F(FilterRun, AutomaticCropRunsOnceTheWorkerFillsTheMarker)
+{
+    auto item = rowItem(0);
+    FilterObject &keep = add(*item, "Cropping");
+    keep.CropAutoDetect = keep.CropKeepAspectRatio = true;
+    FilterObject &rescale = add(*item, "Cropping");
+    rescale.CropAutoDetect = rescale.CropRescaleResolution = true;
+    QString why;
+    ASSERT_TRUE(createCommandLine(0, QString(), &why)) << why.toStdString();
+    EXPECT_TRUE(item->checkCropDetectSize);
+    EXPECT_EQ(item->StatusFilterText, "Auto Cropping,Auto Cropping");
+    QString line = item->encode_FFmpegCommandLine;
+    EXPECT_EQ(line.count("***detectedcropsize***"), 2) << line.toStdString();
+    line.replace("***detectedcropsize***", "crop=304:200:8:20");
+    EXPECT_TRUE(runLine(line).isEmpty());
+    EXPECT_EQ(probe(item->outputFile->nativePath()).mid(0, 2), (QStringList{"320", "240"}));
+}
+
+} // namespace
