@@ -240,7 +240,8 @@ void ZivozAvivProgress::StartDownload()
         reply->deleteLater();
         bool written = false;
         if (m_zip) {
-            m_zip->write(reply->readAll());
+            if (reply->isOpen())
+                m_zip->write(reply->readAll());
             written = m_zip->flush() && m_zip->error() == QFileDevice::NoError;
             m_zip->close();
             delete m_zip;
