@@ -75,7 +75,7 @@ QLabel *offerLabel(QWidget *parent, QRect rect, int size, bool bold, QColor colo
     QFont f(QStringLiteral("Helvetica Neue Thin"));
     f.setStyleHint(QFont::SansSerif);
     f.setWeight(bold ? QFont::Bold : QFont::Light);
-    f.setPointSize(size);
+    f.setPixelSize(size);
     l->setFont(f);
     l->setAlignment(align | Qt::AlignVCenter);
     QPalette pal = l->palette();

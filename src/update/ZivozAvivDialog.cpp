@@ -27,7 +27,7 @@ QLabel *label(QWidget *parent, int x, int y, int w, int h, int size, bool bold)
     auto *l = new QLabel(parent);
     l->setGeometry(x, y, w, h);
     QFont f = l->font();
-    f.setPointSize(size);
+    f.setPixelSize(size);
     f.setBold(bold);
     l->setFont(f);
     return l;

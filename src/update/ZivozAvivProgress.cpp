@@ -40,7 +40,7 @@ QLabel *label(QWidget *parent, int x, int y, int w, int h, bool bold)
     auto *l = new QLabel(parent);
     l->setGeometry(x, y, w, h);
     QFont f = l->font();
-    f.setPointSize(13);
+    f.setPixelSize(13);
     f.setBold(bold);
     l->setFont(f);
     return l;

@@ -1,8 +1,11 @@
 #include "UpdateTestSupport.h"
 #include "model/Properties.h"
+#include "platform/SpecialFolders.h"
+#include "prefs/Preferences.h"
 #include "update/UpdateArchive.h"
 #include "update/ZivozAvivDialog.h"
 #include "update/ZivozAvivProgress.h"
+#include "update/WindowPellion.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -281,4 +285,40 @@ TEST(UpdateArchive, InstallAnswers)
     QFile::setPermissions(dir.path() + QStringLiteral("/prog"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                                    | QFileDevice::ExeOwner);
     qunsetenv("XDG_DATA_HOME");
+}
+
+TEST(UpgradeOffer, CheckBoxStoresTheChoiceAndMaybeLaterCloses)
+{
+    QTemporaryDir home;
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    RecordingUi ui(true);
+    Properties::showUpgrade = 0;
+    WindowPellion *offer = WindowPellion::instance();
+    EXPECT_EQ(offer->size(), QSize(700, 548));
+    EXPECT_TRUE(offer->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(offer->Label1->text(), QStringLiteral("Pellion"));
+    EXPECT_EQ(offer->Label3->text(), QStringLiteral("(was Morvane)"));
+    EXPECT_FALSE(offer->CheckBox1->isChecked());
+    ASSERT_TRUE(SpecialFolders::ensureAppFolder());
+    auto stored = [] {
+        QFile f(Preferences::filePath());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    offer->CheckBox1->setChecked(true);
+    EXPECT_EQ(Properties::showUpgrade, 1);
+    EXPECT_TRUE(stored().contains(QStringLiteral("<key>showUpgrade 1</key>"))) << stored().left(300).toStdString();
+    offer->CheckBox1->setChecked(false);
+    EXPECT_EQ(Properties::showUpgrade, 0);
+    offer->Canvas4_MouseDown();
+    offer->Canvas4_MouseDown();
+    EXPECT_EQ(ui.opened.size(), 2);
+    EXPECT_TRUE(ui.opened[0].startsWith(QStringLiteral("https://")));
+    EXPECT_TRUE(ui.opened[0].endsWith(QStringLiteral("/store.html")));
+    offer->Canvas5_MouseDown();
+    EXPECT_FALSE(WindowPellion::exists());
+    EXPECT_NE(WindowPellion::instance(), nullptr);
+    EXPECT_FALSE(WindowPellion::instance()->CheckBox1->isChecked()) << "a new window starts cleared";
+    WindowPellion::instance()->Canvas5_MouseDown();
+    qputenv("XDG_DATA_HOME", oldData);
 }
