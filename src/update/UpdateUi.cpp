@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -15,6 +16,31 @@ namespace {
 UpdateUi g_real;
 UpdateUi *g_current = &g_real;
 } // namespace
+
+bool updateAddress(const QUrl &url)
+{
+    return url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+}
+
+QNetworkRequest updateRequest(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    request.setTransferTimeout(ZivozAviv::transferTimeoutMs);
+    return request;
+}
+
+QLabel *updateLabel(QWidget *parent, QRect rect, int pixelSize, bool bold)
+{
+    auto *l = new QLabel(parent);
+    l->setGeometry(rect);
+    QFont f = l->font();
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    l->setFont(f);
+    return l;
+}
 
 UpdateUi &UpdateUi::current() { return *g_current; }
 void UpdateUi::setCurrent(UpdateUi *ui) { g_current = ui ? ui : &g_real; }
@@ -46,9 +72,8 @@ UpdateUi::NoticeAnswer UpdateUi::notice(const QString &title, const QString &mes
 
 void UpdateUi::openInBrowser(const QString &url)
 {
-    const QUrl address(url);
-    if (address.scheme() == QLatin1String("https") && !address.host().isEmpty())
-        QDesktopServices::openUrl(address);
+    if (updateAddress(QUrl(url)))
+        QDesktopServices::openUrl(QUrl(url));
 }
 
 void UpdateUi::quitApplication()

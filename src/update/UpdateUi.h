@@ -1,9 +1,21 @@
 #pragma once
+#include <QNetworkRequest>
+#include <QRect>
 #include <QString>
 
 #include <memory>
 
+class QLabel;
+class QUrl;
+class QWidget;
 class ZivozAviv;
+
+// Every transfer of the updater: https only, redirects no less safe and at
+// most five, under the transfer time-out.
+bool updateAddress(const QUrl &url);
+QNetworkRequest updateRequest(const QUrl &url);
+// A label of the update windows: `pixelSize` high text, bold or regular.
+QLabel *updateLabel(QWidget *parent, QRect rect, int pixelSize, bool bold);
 
 // What the updater shows or asks of the desktop. The program uses the real
 // windows; tests install a recording stand-in with setCurrent().

@@ -71,16 +71,12 @@ void ZivozAviv::CheckForUpdates()
     if (!SilentMode)
         UpdateUi::current().showProgress(0, shared_from_this());
     const QUrl url(AppCastURL);
-    if (url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+    if (!updateAddress(url)) {
         emit CheckStarted();
         CheckFailedMethod(QStringLiteral("Invalid update address."));
         return;
     }
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(5);
-    request.setTransferTimeout(transferTimeoutMs);
-    m_reply = m_network->get(request);
+    m_reply = m_network->get(updateRequest(url));
     runningChecks().append(shared_from_this());
     QNetworkReply *reply = m_reply;
     connect(reply, &QNetworkReply::readyRead, this, [reply] {

@@ -22,17 +22,6 @@ namespace {
 
 QPointer<ZivozAvivDialog> g_dialog;
 
-QLabel *label(QWidget *parent, int x, int y, int w, int h, int size, bool bold)
-{
-    auto *l = new QLabel(parent);
-    l->setGeometry(x, y, w, h);
-    QFont f = l->font();
-    f.setPixelSize(size);
-    f.setBold(bold);
-    l->setFont(f);
-    return l;
-}
-
 } // namespace
 
 QVariant ReleaseNotesView::loadResource(int, const QUrl &) { return {}; }
@@ -56,10 +45,10 @@ ZivozAvivDialog::ZivozAvivDialog()
     setMinimumSize(586, 369);
     cvApplicationIcon = new QLabel(this);
     cvApplicationIcon->setGeometry(21, 20, 64, 64);
-    lblSubtitle = label(this, 108, 14, 457, 20, 13, true);
-    lblDescription = label(this, 108, 40, 457, 29, 11, false);
+    lblSubtitle = updateLabel(this, {108, 14, 457, 20}, 13, true);
+    lblDescription = updateLabel(this, {108, 40, 457, 29}, 11, false);
     lblDescription->setWordWrap(true);
-    lblReleasenotes = label(this, 108, 80, 457, 17, 11, true);
+    lblReleasenotes = updateLabel(this, {108, 80, 457, 17}, 11, true);
     lblReleasenotes->setText(kReleaseNotes());
     hvReleasenotes = new ReleaseNotesView(this);
     hvReleasenotes->setGeometry(108, 101, 458, 212);
@@ -128,15 +117,11 @@ void ZivozAvivDialog::loadReleaseNotes(const QString &address)
     if (m_notes)
         m_notes->abort();
     const QUrl url(address);
-    if (url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+    if (!updateAddress(url)) {
         hvReleasenotes->clear();
         return;
     }
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(5);
-    request.setTransferTimeout(ZivozAviv::transferTimeoutMs);
-    m_notes = m_network->get(request);
+    m_notes = m_network->get(updateRequest(url));
     QNetworkReply *reply = m_notes;
     connect(reply, &QNetworkReply::readyRead, this, [reply] {
         if (reply->bytesAvailable() > ZivozAviv::kMaxPageBytes)

@@ -35,17 +35,6 @@ QPointer<ZivozAvivProgress> g_window;
 const QString kNoDownload = QStringLiteral("Could not find the downloaded update in the Temporary folder.");
 const QString kNoExtracted = QStringLiteral("Could not find the extracted update in the Temporary folder.");
 
-QLabel *label(QWidget *parent, int x, int y, int w, int h, bool bold)
-{
-    auto *l = new QLabel(parent);
-    l->setGeometry(x, y, w, h);
-    QFont f = l->font();
-    f.setPixelSize(13);
-    f.setBold(bold);
-    l->setFont(f);
-    return l;
-}
-
 } // namespace
 
 ZivozAvivProgress *ZivozAvivProgress::instance()
@@ -77,7 +66,7 @@ ZivozAvivProgress::ZivozAvivProgress()
     setFixedSize(384, 107);
     cvApplicationIcon = new QLabel(this);
     cvApplicationIcon->setGeometry(21, 14, 64, 64);
-    lblSubtitle = label(this, 108, 14, 256, 20, true);
+    lblSubtitle = updateLabel(this, {108, 14, 256, 20}, 13, true);
     pbProgress = new QProgressBar(this);
     pbProgress->setGeometry(108, 39, 256, 20);
     pbProgress->setRange(0, 0);
@@ -85,7 +74,7 @@ ZivozAvivProgress::ZivozAvivProgress()
     pbCancel = new QPushButton(this);
     pbCancel->setGeometry(281, 67, 83, 20);
     pbCancel->setAutoDefault(false);
-    lblStatus = label(this, 108, 67, 161, 20, false);
+    lblStatus = updateLabel(this, {108, 67, 161, 20}, 13, false);
     m_network = new QNetworkAccessManager(this);
     connect(pbCancel, &QPushButton::clicked, this, &ZivozAvivProgress::pbCancel_Action);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -199,7 +188,7 @@ void ZivozAvivProgress::StartDownload()
     const QString address = engine->ApplicationInfo ? engine->ApplicationInfo->value(QStringLiteral("DownloadURL"))
                                                     : QString();
     const QUrl url(address);
-    if (address.isEmpty() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+    if (address.isEmpty() || !updateAddress(url)) {
         engine->DownloadFailedMethod(QStringLiteral("Invalid download URL."));
         return;
     }
@@ -217,11 +206,7 @@ void ZivozAvivProgress::StartDownload()
         engine->DownloadFailedMethod(QStringLiteral("The update file cannot be written."));
         return;
     }
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(5);
-    request.setTransferTimeout(ZivozAviv::transferTimeoutMs);
-    m_download = m_network->get(request);
+    m_download = m_network->get(updateRequest(url));
     QNetworkReply *reply = m_download;
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
         if (m_zip && m_zip->write(reply->readAll()) < 0)
