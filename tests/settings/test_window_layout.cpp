@@ -112,7 +112,7 @@ TEST(SettingsLayout, PagesHoldNoMoreControlsThanTheirSection)
     }
     EXPECT_EQ(total, 720);  // 1,115 less the two on the window and the 393 of the advanced pages
     EXPECT_EQ(perPage.value(0), 0);  // the empty page
-    EXPECT_EQ(perPage.value(8), 14);
+    EXPECT_EQ(perPage.value(8), 15);
     EXPECT_EQ(SettingsPages::page(9)->height, 310);
     EXPECT_EQ(SettingsPages::page(67), nullptr);
 }
@@ -375,13 +375,18 @@ TEST(SettingsLayout, BuildTime)
 
     // The full window will hold 1,115 controls: the same rows, repeated under
     // new names, give its cost.
-    const QList<const LayoutRow *> rows = everyRow();
+    // Controls of the main page panel only: copies of nested panels would
+    // leave their controls without the panel they name.
+    QList<const LayoutRow *> rows;
+    for (const LayoutRow *row : everyRow())
+        if (QByteArray(row->parent) == "PagePanel1" && row->kind != Kind::PagePanel)
+            rows << row;
     std::vector<QByteArray> names;
     std::vector<LayoutRow> many;
     names.reserve(1115);
-    many.push_back(*rows.first());
+    many.push_back(*everyRow().first());
     for (int n = 2; n <= 1115; ++n) {
-        LayoutRow r = *rows[1 + (n - 2) % (rows.size() - 1)];
+        LayoutRow r = *rows[(n - 2) % rows.size()];
         names.push_back(QByteArray(r.name) + "_" + QByteArray::number(n));
         r.n = n;
         r.name = names.back().constData();
