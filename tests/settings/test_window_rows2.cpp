@@ -1,3 +1,4 @@
+#include "LayoutTestHelpers.h"
 #include "app/SliderHUD.h"
 #include "app/StyledControls.h"
 #include "settings/LayoutRow.h"
@@ -34,16 +35,9 @@ using namespace SettingsLayout;
 
 namespace {
 
-QList<const LayoutRow *> rowsOf(int first, int last)
-{
-    QList<const LayoutRow *> rows;
-    for (std::span<const LayoutRow> table : allTables())
-        for (const LayoutRow &row : table)
-            if (row.n >= first && row.n <= last)
-                rows << &row;
-    std::sort(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->n < b->n; });
-    return rows;
-}
+using LayoutTest::popup;
+using LayoutTest::rowsOf;
+using LayoutTest::window;
 
 QStringList itemsOf(const QComboBox *box)
 {
@@ -51,16 +45,6 @@ QStringList itemsOf(const QComboBox *box)
     for (int i = 0; i < box->count(); ++i)
         items << box->itemText(i);
     return items;
-}
-
-WindowSettings &window()
-{
-    return *WindowSettings::instance();
-}
-
-QComboBox *popup(const char *name)
-{
-    return window().control<QComboBox>(name);
 }
 
 } // namespace
@@ -286,20 +270,12 @@ TEST(SettingsRows2, InitialStatesFollowTheRows)
 
 TEST(SettingsRows2, CodeBuiltRowsFollowTheLanguageCurrentAtCreation)
 {
-    QTemporaryDir dir;
-    QFile f(dir.filePath("xx.tsv"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Translations.Option_Disable\tUit\nTranslations.OptionQt_Manual\tHandmatig\n"
-            "Translations.OptionOriginalFileSize\tAls origineel\nTranslations.Option_Default\tStandaard\n"
-            "Translations.Label_Position\tPositie\nTranslations.Option_PositionTL\tLinksboven\n"
-            "Translations.Option_PositionBR\tRechtsonder\n");
-    f.close();
-    ASSERT_TRUE(Translations::loadLanguageFile(f.fileName(), "xx"));
-    auto translated = std::make_unique<WindowSettings>();
-    QFile e(dir.filePath("en.tsv"));
-    ASSERT_TRUE(e.open(QIODevice::WriteOnly));
-    e.close();
-    Translations::loadLanguageFile(e.fileName(), "en");
+    const auto translated = LayoutTest::windowInLanguage(
+        "Translations.Option_Disable\tUit\nTranslations.OptionQt_Manual\tHandmatig\n"
+        "Translations.OptionOriginalFileSize\tAls origineel\nTranslations.Option_Default\tStandaard\n"
+        "Translations.Label_Position\tPositie\nTranslations.Option_PositionTL\tLinksboven\n"
+        "Translations.Option_PositionBR\tRechtsonder\n");
+    ASSERT_TRUE(translated);
 
     auto rows = [&](const char *name) { return itemsOf(translated->control<QComboBox>(name)); };
     EXPECT_EQ(rows("VideofourccSelector").mid(0, 3), QStringList({"Uit", "Handmatig", "XVID"}));
