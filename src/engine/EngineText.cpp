@@ -1,5 +1,6 @@
 #include "engine/EngineText.h"
 
+#include "command/SubtitleOptions.h"
 #include "platform/ConsoleEcho.h"
 #include "platform/Framework.h"
 #include "platform/ShellPath.h"
@@ -289,7 +290,10 @@ QString vidStabDetectOptions(qint64 shakiness, qint64 accuracy, qint64 stepsize,
         add(QStringLiteral("tripod="), Str(tripod));
     if (text.isEmpty())
         text = QStringLiteral("=");
-    return text + QStringLiteral("result=\"") + transformsPath + QStringLiteral("\"");
+    // The path sits in a filter graph inside a command string: escaped for both.
+    using namespace EncodeFunctions;
+    return text + QStringLiteral("result=")
+        + shellDoubleQuoted(filterGraphEscaped(filterOptionEscaped(transformsPath)));
 }
 
 namespace {
@@ -308,7 +312,7 @@ QString outputWithoutArguments(const QString &output, const QStringList &argumen
     for (const QString &line : argumentLines) {
         for (const QString &word : wordsOf(line)) {
             if (hasErrorText(word, true))
-                text.replace(word, QString(), Qt::CaseInsensitive);
+                text.replace(ffmpegLogForm(word), QString(), Qt::CaseInsensitive);
         }
     }
     return text;

@@ -73,7 +73,8 @@ double headroomFromVolumeDetect(const QString &output);
 // The gain filter that brings the loudest sample to -targetRow dB, or "".
 QString normalisationFilter(double headroom, qint64 targetRow);
 
-// Options of vidstabdetect: "=" [changed options ":"]... "result=\"path\"".
+// Options of vidstabdetect: "=" [changed options ":"]... "result=\"path\"", the
+// path escaped for the filter graph and the double quotes.
 QString vidStabDetectOptions(qint64 shakiness, qint64 accuracy, qint64 stepsize,
                              qint64 mincontrast, qint64 tripod, const QString &transformsPath);
 // The transforms file a vidstabtransform filter in an argument line reads, or "".

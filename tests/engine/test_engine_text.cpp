@@ -132,6 +132,9 @@ TEST(EngineText, FileNamesEchoedByFfmpegAreNoErrors)
     EXPECT_TRUE(hasErrorText(output, false));
     EXPECT_FALSE(hasErrorText(outputWithoutArguments(output, {line}), false));
     EXPECT_TRUE(hasErrorText(outputWithoutArguments(output + QStringLiteral("Conversion failed!\n"), {line}), false));
+    // ffmpeg prints a control character of the name as '?'.
+    const QString odd = QStringLiteral(" -y '/tmp/Conversion failed\x01.mp4'");
+    EXPECT_FALSE(hasErrorText(outputWithoutArguments(QStringLiteral("to '/tmp/Conversion failed?.mp4':\n"), {odd}), false));
 }
 
 TEST(EngineText, CropAndVolumeFromConsole)
@@ -224,6 +227,9 @@ TEST(EngineText, VidStabDetectOptions)
     EXPECT_EQ(vidStabDetectOptions(5, 15, 6, 25, 0, p), QStringLiteral("=mincontrast=0.25:result=\"/t/VidStabPassOne.trf\""));
     EXPECT_EQ(vidStabDetectOptions(5, 15, 6, 100, 0, p), QStringLiteral("=mincontrast=1:result=\"/t/VidStabPassOne.trf\""));
     EXPECT_EQ(vidStabDetectOptions(5, 15, 6, 1, 0, p), QStringLiteral("=mincontrast=0.01:result=\"/t/VidStabPassOne.trf\""));
+    // A folder holding filter and quoting characters stays one path.
+    EXPECT_EQ(vidStabDetectOptions(5, 15, 6, 30, 0, QStringLiteral("/t/a:b,\"c$/x.trf")),
+              QStringLiteral("=result=\"/t/a\\\\\\\\:b\\\\,\\\"c\\$/x.trf\""));
 }
 
 TEST(EngineText, FilesNamedInArgumentLines)
