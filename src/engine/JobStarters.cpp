@@ -76,7 +76,7 @@ QString concatListRefusal()
             continue;
         const QString path = item->sourcePath->nativePath();
         if (path.contains(u'\n') || path.contains(u'\r'))
-            return QStringLiteral("\"%1\" cannot be merged without re-encoding: its name holds a line "
+            return QStringLiteral("\"%1\" cannot be merged without re-encoding: its path holds a line "
                                   "break, which the merge list cannot carry. Rename the file, or merge with "
                                   "re-encoding.")
                 .arg(QString(item->sourcePath->name()).replace(u'\n', u' ').replace(u'\r', u' '));
