@@ -94,6 +94,8 @@ struct LayoutRow {
 // One table file per group of pages (LayoutRows1.cpp, ...); the builder
 // merges them by creation number. A new table is added to allTables().
 std::span<const LayoutRow> layoutRows1();
+std::span<const LayoutRow> layoutRows2();
+std::span<const LayoutRow> layoutRows3();
 
 // Every table, in no particular order.
 std::span<const std::span<const LayoutRow>> allTables();
