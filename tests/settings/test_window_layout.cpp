@@ -375,13 +375,18 @@ TEST(SettingsLayout, BuildTime)
 
     // The full window will hold 1,115 controls: the same rows, repeated under
     // new names, give its cost.
-    const QList<const LayoutRow *> rows = everyRow();
+    // Copies of the rows that lie straight on PagePanel1 (a copy of a nested
+    // panel would leave its rows' parent behind).
+    QList<const LayoutRow *> rows;
+    for (const LayoutRow *row : everyRow())
+        if (QByteArray(row->parent) == "PagePanel1" && row->kind != Kind::PagePanel)
+            rows << row;
     std::vector<QByteArray> names;
     std::vector<LayoutRow> many;
     names.reserve(1115);
-    many.push_back(*rows.first());
+    many.push_back(*everyRow().first());
     for (int n = 2; n <= 1115; ++n) {
-        LayoutRow r = *rows[1 + (n - 2) % (rows.size() - 1)];
+        LayoutRow r = *rows[(n - 2) % rows.size()];
         names.push_back(QByteArray(r.name) + "_" + QByteArray::number(n));
         r.n = n;
         r.name = names.back().constData();
