@@ -119,6 +119,12 @@ constexpr LayoutRow withHeight(LayoutRow row, int height)
     return row;
 }
 
+constexpr LayoutRow withTextSize(LayoutRow row, int size)
+{
+    row.textSize = size;
+    return row;
+}
+
 constexpr LayoutRow withFlags(LayoutRow row, quint32 flags)
 {
     row.flags |= flags;

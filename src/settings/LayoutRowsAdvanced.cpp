@@ -498,7 +498,12 @@ constexpr LayoutRow kRows[] = {
     advSlider(552, "VideoVP8maxintrarate", kWebM, 199, 313, 219, 45, -1, 99, -1),
     advLabel(553, "NoiseReductionText11", kWebM, 9, 312, 178, 50, "Maximum I-frame bitrate"),
     advSlider(554, "VideoVP8ALTREFNRMaxFrames", kWebM, 199, 349, 219, 45, -1, 99, -1),
-    advLabel(555, "NoiseReductionText111", kWebM, 11, 348, 178, 51, "ALTREF noise reduction max frames"),
+    // Two captions that run past their design frames in our font: this one starts
+    // further left in a smaller size, keeping its right end; the MPEG one below
+    // reaches further right, still short of its popup.
+    withTextSize(advLabel(555, "NoiseReductionText111", kWebM, 0, 348, 189, 51,
+                          "ALTREF noise reduction max frames"),
+                 10),
 
     advSlider(556, "Convert_AdvancedPsyTrellis", kGeneral, 199, 126, 219, 45, 0, 100, 0,
               "FFmpeg command: -psy_trellis"),
@@ -535,7 +540,7 @@ constexpr LayoutRow kRows[] = {
               "simpler, flatter areas to maintain fine detail.  "),
     advanced(570, "Convert_AdvancedSeqDispExt", K::PopupMenuAdv, kMpeg, 272, 519, 118, 24,
              "Auto\rNever\rAlways"),
-    advLabel(571, "MinQunatizertext1", kMpeg, 31, 520, 229, 25, "Write Sequence Display Extension (MPEG2)"),
+    advLabel(571, "MinQunatizertext1", kMpeg, 31, 520, 239, 25, "Write Sequence Display Extension (MPEG2)"),
 
     // X264 Part 2
     wideBox(572, "Convert_AdvancedMacroblockTree", kX264Two, 83, 13, "Disable Macroblock tree ratecontrol",

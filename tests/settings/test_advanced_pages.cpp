@@ -555,4 +555,14 @@ TEST(AdvancedPages, PagesRenderAtTheirHeights)
             img.save(QDir(keep).filePath(QStringLiteral("advanced%1.png").arg(p.page, 2, 10, QChar(u'0'))));
     }
     w.hide();
+
+    // Captions are drawn whole within their frames.
+    for (const LayoutRow *row : advancedRows()) {
+        if (row->kind != Kind::Label && row->kind != Kind::CheckBox && row->kind != Kind::myChechbox)
+            continue;
+        QWidget *c = w.find(row->name);
+        const int indicator = row->kind == Kind::Label ? 0 : 22;
+        EXPECT_LE(c->fontMetrics().horizontalAdvance(QString::fromUtf8(row->text)) + indicator, c->width())
+            << row->name;
+    }
 }
