@@ -4,19 +4,18 @@
 #include "settings/SettingsPages.h"
 #include "settings/WindowSettings.h"
 #include "text/Translations.h"
+#include "TestLanguage.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -260,22 +259,16 @@ TEST(AdvancedPages, SlidersTakeTheirRangesAndShowTheirNumber)
 
 TEST(AdvancedPages, FirstRowsFollowTheLanguageLoadedAtCreation)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("xx.tsv");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Translations.Option_Default\tStandaard\nTranslations.Option_None\tGeen\n"
-            "Translations.Option_Disable\tUit\nTranslations.Option_Disabled\tUitgeschakeld\n"
-            "Translations.Option_VideoMBD_Simple\tEenvoudig\nTranslations.Option_VideoMBD_Few\tMinste bits\n"
-            "Translations.Option_VideoMBD_Rate\tVervorming\n");
-    f.close();
-    ASSERT_TRUE(Translations::loadLanguageFile(path, "xx"));
-    auto translated = std::make_unique<WindowSettings>();
-    const QString empty = dir.filePath("en.tsv");
-    QFile e(empty);
-    ASSERT_TRUE(e.open(QIODevice::WriteOnly));
-    e.close();
-    Translations::loadLanguageFile(empty, "en");
+    std::unique_ptr<WindowSettings> translated;
+    {
+        ScopedLanguage xx("Translations.Option_Default\tStandaard\nTranslations.Option_None\tGeen\n"
+                          "Translations.Option_Disable\tUit\nTranslations.Option_Disabled\tUitgeschakeld\n"
+                          "Translations.Option_VideoMBD_Simple\tEenvoudig\n"
+                          "Translations.Option_VideoMBD_Few\tMinste bits\n"
+                          "Translations.Option_VideoMBD_Rate\tVervorming\n");
+        ASSERT_TRUE(xx.loaded());
+        translated = std::make_unique<WindowSettings>();
+    }
 
     struct Case { const char *name; QStringList first; QString next; };
     const Case cases[] = {

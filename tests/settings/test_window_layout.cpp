@@ -4,6 +4,7 @@
 #include "settings/SettingsHandlers.h"
 #include "settings/SettingsPages.h"
 #include "settings/WindowSettings.h"
+#include "TestLanguage.h"
 #include "text/Translations.h"
 
 #include <QApplication>
@@ -11,11 +12,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -190,20 +189,13 @@ TEST(SettingsLayout, PopupsStartWithTheirRowsAndSelection)
 
 TEST(SettingsLayout, RowsSetInCodeFollowTheLanguageCurrentAtCreation)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("xx.tsv");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Translations.Option_Default\tStandard\nTranslations.OptionQt_Manual\tHandmatig\n"
-            "Translations.Option_Disable\tUit\n");
-    f.close();
-    ASSERT_TRUE(Translations::loadLanguageFile(path, "xx"));
-    auto translated = std::make_unique<WindowSettings>();
-    const QString empty = dir.filePath("en.tsv");
-    QFile e(empty);
-    ASSERT_TRUE(e.open(QIODevice::WriteOnly));
-    e.close();
-    Translations::loadLanguageFile(empty, "en");
+    std::unique_ptr<WindowSettings> translated;
+    {
+        ScopedLanguage xx("Translations.Option_Default\tStandard\nTranslations.OptionQt_Manual\tHandmatig\n"
+                          "Translations.Option_Disable\tUit\n");
+        ASSERT_TRUE(xx.loaded());
+        translated = std::make_unique<WindowSettings>();
+    }
 
     auto *pix = translated->control<QComboBox>("Convert_VideoPixFormat");
     EXPECT_EQ(pix->itemText(0), "Standard");
