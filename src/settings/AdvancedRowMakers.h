@@ -109,25 +109,12 @@ constexpr LayoutRow advField(int n, const char *name, int page, int left, int to
 // A field that puts its placeholder ("Auto", "-") back when left empty.
 constexpr LayoutRow focusFallback(LayoutRow row)
 {
-    row.events = "Open TextChange LostFocus";
-    return row;
+    return withEvents(row, "Open TextChange LostFocus");
 }
 
 constexpr LayoutRow withHeight(LayoutRow row, int height)
 {
     row.height = height;
-    return row;
-}
-
-constexpr LayoutRow withTextSize(LayoutRow row, int size)
-{
-    row.textSize = size;
-    return row;
-}
-
-constexpr LayoutRow withFlags(LayoutRow row, quint32 flags)
-{
-    row.flags |= flags;
     return row;
 }
 

@@ -95,6 +95,7 @@ struct LayoutRow {
 // merges them by creation number. A new table is added to allTables().
 std::span<const LayoutRow> layoutRows1();
 std::span<const LayoutRow> layoutRows2();
+std::span<const LayoutRow> layoutRows3();
 std::span<const LayoutRow> layoutRowsAdvanced();  // the Advanced panel's pages
 
 // Every table, in no particular order.

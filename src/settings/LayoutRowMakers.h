@@ -146,4 +146,115 @@ constexpr LayoutRow hudLine(int n, const char *name, int page, int left, int top
             .width = width, .height = 8, .tabIndex = tabIndex};
 }
 
+
+constexpr LayoutRow label(int n, const char *name, int page, int left, int top, int width,
+                          int height, int tabIndex, const char *text)
+{
+    return {.n = n, .name = name, .kind = Kind::Label, .page = page, .left = left, .top = top,
+            .width = width, .height = height, .tabIndex = tabIndex, .text = text};
+}
+
+// A popup whose chosen row is its value; `rows` may be set later by withRows().
+constexpr LayoutRow choice(int n, const char *name, Kind kind, int page, int left, int top,
+                           int width, int height, int tabIndex, const char *rows = "")
+{
+    return {.n = n, .name = name, .kind = kind, .page = page, .left = left, .top = top,
+            .width = width, .height = height, .tabIndex = tabIndex, .text = rows,
+            .events = "Change"};
+}
+
+// Check box or radio button.
+constexpr LayoutRow check(int n, const char *name, Kind kind, int page, int left, int top,
+                          int width, int height, int tabIndex, const char *caption)
+{
+    return {.n = n, .name = name, .kind = kind, .page = page, .left = left, .top = top,
+            .width = width, .height = height, .tabIndex = tabIndex, .text = caption,
+            .events = "Action"};
+}
+
+constexpr LayoutRow checked(LayoutRow row)
+{
+    row.value = 1;
+    return row;
+}
+
+constexpr LayoutRow withEvents(LayoutRow row, const char *events)
+{
+    row.events = events;
+    return row;
+}
+
+// Slider from the left; its display divider is set when it opens.
+constexpr LayoutRow slider(int n, const char *name, int page, int left, int top, int width,
+                           int height, int tabIndex, qint64 minimum, qint64 maximum, qint64 value)
+{
+    return {.n = n, .name = name, .kind = Kind::SliderHUD, .page = page, .left = left, .top = top,
+            .width = width, .height = height, .tabIndex = tabIndex, .events = "valueChanged",
+            .value = value, .minimum = minimum, .maximum = maximum};
+}
+
+// Centre-origin slider: 0 to 200, 100 (shown as 0) in the middle.
+constexpr LayoutRow centreSlider(int n, const char *name, int page, int left, int top, int width,
+                                 int height, int tabIndex)
+{
+    return {.n = n, .name = name, .kind = Kind::SliderHUDCenter, .page = page, .left = left,
+            .top = top, .width = width, .height = height, .tabIndex = tabIndex,
+            .events = "valueChanged", .value = 100, .minimum = 0, .maximum = 200, .deler = 1};
+}
+
+
+// Any control; the modifiers below add what differs from its kind's defaults.
+constexpr LayoutRow control(int n, const char *name, Kind kind, int page, int left, int top,
+                            int width, int height, int tabIndex, const char *events = "")
+{
+    return {.n = n, .name = name, .kind = kind, .page = page, .left = left, .top = top,
+            .width = width, .height = height, .tabIndex = tabIndex, .events = events};
+}
+
+constexpr LayoutRow field(int n, const char *name, int page, int left, int top, int width,
+                          int height, int tabIndex, const char *events)
+{
+    return control(n, name, Kind::TextField, page, left, top, width, height, tabIndex, events);
+}
+
+// Caption, label or combo box rows; `keys` name the Translations texts that come first.
+constexpr LayoutRow withText(LayoutRow row, const char *keys, const char *text)
+{
+    row.textKeys = keys;
+    row.text = text;
+    return row;
+}
+
+constexpr LayoutRow withFlags(LayoutRow row, quint32 flags)
+{
+    row.flags |= flags;
+    return row;
+}
+
+constexpr LayoutRow aligned(LayoutRow row, int align)
+{
+    row.align = align;
+    return row;
+}
+
+constexpr LayoutRow withFont(LayoutRow row, Font font, int size)
+{
+    row.font = font;
+    row.textSize = size;
+    return row;
+}
+
+constexpr LayoutRow withColour(LayoutRow row, qint64 rgb)
+{
+    row.textColor = rgb;
+    return row;
+}
+
+// Page panel showing its page 0 first.
+constexpr LayoutRow pages(LayoutRow row, int count)
+{
+    row.panels = count;
+    return row;
+}
+
 } // namespace SettingsLayout

@@ -501,9 +501,9 @@ constexpr LayoutRow kRows[] = {
     // Two captions that run past their design frames in our font: this one starts
     // further left in a smaller size, keeping its right end; the MPEG one below
     // reaches further right, still short of its popup.
-    withTextSize(advLabel(555, "NoiseReductionText111", kWebM, 0, 348, 189, 51,
-                          "ALTREF noise reduction max frames"),
-                 10),
+    withFont(advLabel(555, "NoiseReductionText111", kWebM, 0, 348, 189, 51,
+                      "ALTREF noise reduction max frames"),
+             Font::KindDefault, 10),
 
     advSlider(556, "Convert_AdvancedPsyTrellis", kGeneral, 199, 126, 219, 45, 0, 100, 0,
               "FFmpeg command: -psy_trellis"),

@@ -200,6 +200,9 @@ WindowSettings::~WindowSettings()
 
 void WindowSettings::Layout()
 {
+    // The canvas pictures of the Cropping and Padding pages live in the core
+    // library, whose resources load only when asked for.
+    Q_INIT_RESOURCE(pictures);
     setWindowTitle(QString());
     setFixedSize(SettingsPages::kWindowWidth, 560);
     setAutoFillBackground(true);
@@ -474,7 +477,14 @@ void WindowSettings::bind(QWidget *w, const LayoutRow &row)
             auto *button = qobject_cast<QAbstractButton *>(w);
             if (!button)
                 fail(row, QStringLiteral("Action on a control that is no button"));
-            if (button->isCheckable())
+            if (row.kind == Kind::RadioButton)
+                // Raised for the button that becomes selected, not for the one
+                // of its pair that its selection clears.
+                connect(button, &QAbstractButton::toggled, this, [raise](bool on) {
+                    if (on)
+                        raise();
+                });
+            else if (button->isCheckable())
                 connect(button, &QAbstractButton::toggled, this, raise);
             else
                 connect(button, &QAbstractButton::clicked, this, raise);

@@ -3,8 +3,7 @@
 #include "settings/SettingsHandlers.h"
 #include "settings/SettingsPages.h"
 #include "settings/WindowSettings.h"
-#include "text/Translations.h"
-#include "TestLanguage.h"
+#include "LayoutTestHelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +23,8 @@
 #include <optional>
 
 using namespace SettingsLayout;
+using LayoutTest::popup;
+using LayoutTest::window;
 
 // The option pages of the Advanced page's panel: controls 361 to 660.
 namespace {
@@ -32,22 +33,7 @@ constexpr int kFirst = 361, kLast = 660;
 
 QList<const LayoutRow *> advancedRows()
 {
-    QList<const LayoutRow *> rows;
-    for (std::span<const LayoutRow> table : allTables())
-        for (const LayoutRow &row : table)
-            if (row.n >= kFirst && row.n <= kLast)
-                rows << &row;
-    std::sort(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->n < b->n; });
-    return rows;
-}
-
-const LayoutRow *rowNumbered(int n)
-{
-    for (std::span<const LayoutRow> table : allTables())
-        for (const LayoutRow &row : table)
-            if (row.n == n)
-                return &row;
-    return nullptr;
+    return LayoutTest::rowsOf(kFirst, kLast);
 }
 
 QRect frameOf(const LayoutRow *row)
@@ -55,12 +41,7 @@ QRect frameOf(const LayoutRow *row)
     return {row->left, row->top, row->width, row->height};
 }
 
-WindowSettings &window()
-{
-    return *WindowSettings::instance();
-}
-
-QStringList rowsOf(const QComboBox *popup)
+QStringList rowsShown(const QComboBox *popup)
 {
     QStringList rows;
     for (int i = 0; i < popup->count(); ++i)
@@ -166,36 +147,34 @@ TEST(AdvancedPages, ClassDefaultsOfThePages)
 
 TEST(AdvancedPages, GoldenRowLists)
 {
-    auto popup = [](const char *name) { return window().control<QComboBox>(name); };
-
     QStringList slices{"Disable"};
     slices << numbered(1, 15, "%1 slices");
     for (int i = 1; i <= 15; ++i)
         slices[i] = QStringLiteral("%1 slices").arg(2 * i);
-    EXPECT_EQ(rowsOf(popup("Convert_AdvancedThreadSlides")), slices);
+    EXPECT_EQ(rowsShown(popup("Convert_AdvancedThreadSlides")), slices);
 
     QStringList bframes{"Default", "Auto Depending on the Encoder", "No B-Frames", "1 Frame"};
     bframes << numbered(2, 16, "%1 Frames");
-    EXPECT_EQ(rowsOf(popup("VideoBFrames")), bframes);
+    EXPECT_EQ(rowsShown(popup("VideoBFrames")), bframes);
 
     QStringList refs{"Default", "None"};
     refs << numbered(1, 15);
-    EXPECT_EQ(rowsOf(popup("VideoRefs")), refs);
-    EXPECT_EQ(rowsOf(popup("VideoMBD")), (QStringList{"Simple", "Fewest Bits", "Rate Distortion"}));
-    EXPECT_EQ(rowsOf(popup("VideoStrategy")), (QStringList{"Disabled", "Very fast", "Fast", "Slow"}));
+    EXPECT_EQ(rowsShown(popup("VideoRefs")), refs);
+    EXPECT_EQ(rowsShown(popup("VideoMBD")), (QStringList{"Simple", "Fewest Bits", "Rate Distortion"}));
+    EXPECT_EQ(rowsShown(popup("VideoStrategy")), (QStringList{"Disabled", "Very fast", "Fast", "Slow"}));
 
     const QStringList deblock = numbered(-6, 6);
     for (const char *name : {"Videox264DeblockAlpha", "Videox264DeblockBeta"}) {
-        EXPECT_EQ(rowsOf(popup(name)), deblock) << name;
+        EXPECT_EQ(rowsShown(popup(name)), deblock) << name;
         EXPECT_EQ(popup(name)->currentIndex(), 6) << name;
         EXPECT_EQ(popup(name)->currentText(), "0") << name;
     }
-    EXPECT_EQ(rowsOf(popup("VideoX265maxref")), numbered(1, 16));
-    EXPECT_EQ(rowsOf(popup("Videox264Preset")), rowsOf(popup("Videox265Preset")));
+    EXPECT_EQ(rowsShown(popup("VideoX265maxref")), numbered(1, 16));
+    EXPECT_EQ(rowsShown(popup("Videox264Preset")), rowsShown(popup("Videox265Preset")));
     EXPECT_EQ(popup("Videox264Partitions")->count(), 11);
     EXPECT_EQ(popup("Videox264Partitions")->itemText(10), "None");
 
-    EXPECT_EQ(rowsOf(popup("Convert_AudioAACEncoder")),
+    EXPECT_EQ(rowsShown(popup("Convert_AudioAACEncoder")),
               (QStringList{"Apple CoreAudio AAC encoder (Very Fast)", "FFmpeg build-in AAC encoder",
                            "LibFaac", "LibVo-AACenc", "Libfdk_AAC (AAC HE)"}));
 
@@ -203,7 +182,7 @@ TEST(AdvancedPages, GoldenRowLists)
     EXPECT_EQ(popup("VideoCMP")->itemText(1), "Squared errors");
     EXPECT_EQ(popup("VideoPreCMP")->itemText(1), "Squared Errors");
     EXPECT_EQ(popup("VideoPreCMP")->itemText(7), "Absolute vertical diff.");
-    EXPECT_EQ(rowsOf(popup("VideoCMP")), rowsOf(popup("VideoSubCMP")));
+    EXPECT_EQ(rowsShown(popup("VideoCMP")), rowsShown(popup("VideoSubCMP")));
     EXPECT_EQ(popup("Convert_AdvancedScalerDither")->itemText(1), "Bayer Dither ");
     EXPECT_EQ(popup("VideoProresBitsMacro")->itemText(11), "1028");
 
@@ -220,8 +199,8 @@ TEST(AdvancedPages, GoldenRowLists)
         EXPECT_EQ(popup(c.name)->itemText(c.row), c.text) << c.name;
         EXPECT_EQ(popup(c.name)->currentIndex(), 0) << c.name;
     }
-    EXPECT_EQ(rowsOf(popup("Convert_SegmentListType")), (QStringList{"Flat", "CSV", "FFconcat", "M3U8"}));
-    EXPECT_EQ(rowsOf(popup("VideoVP8Errorresilience2")), (QStringList{"Default", "Partitions"}));
+    EXPECT_EQ(rowsShown(popup("Convert_SegmentListType")), (QStringList{"Flat", "CSV", "FFconcat", "M3U8"}));
+    EXPECT_EQ(rowsShown(popup("VideoVP8Errorresilience2")), (QStringList{"Default", "Partitions"}));
     EXPECT_EQ(popup("VideoVP8ARNR")->itemText(0), "None");
     EXPECT_EQ(popup("Convert_SegmentTime")->count(), 12);
     EXPECT_TRUE(popup("Convert_SegmentTime")->isEditable());
@@ -259,16 +238,12 @@ TEST(AdvancedPages, SlidersTakeTheirRangesAndShowTheirNumber)
 
 TEST(AdvancedPages, FirstRowsFollowTheLanguageLoadedAtCreation)
 {
-    std::unique_ptr<WindowSettings> translated;
-    {
-        ScopedLanguage xx("Translations.Option_Default\tStandaard\nTranslations.Option_None\tGeen\n"
-                          "Translations.Option_Disable\tUit\nTranslations.Option_Disabled\tUitgeschakeld\n"
-                          "Translations.Option_VideoMBD_Simple\tEenvoudig\n"
-                          "Translations.Option_VideoMBD_Few\tMinste bits\n"
-                          "Translations.Option_VideoMBD_Rate\tVervorming\n");
-        ASSERT_TRUE(xx.loaded());
-        translated = std::make_unique<WindowSettings>();
-    }
+    const auto translated = LayoutTest::windowInLanguage(
+        "Translations.Option_Default\tStandaard\nTranslations.Option_None\tGeen\n"
+        "Translations.Option_Disable\tUit\nTranslations.Option_Disabled\tUitgeschakeld\n"
+        "Translations.Option_VideoMBD_Simple\tEenvoudig\nTranslations.Option_VideoMBD_Few\tMinste bits\n"
+        "Translations.Option_VideoMBD_Rate\tVervorming\n");
+    ASSERT_TRUE(translated);
 
     struct Case { const char *name; QStringList first; QString next; };
     const Case cases[] = {
@@ -293,7 +268,7 @@ TEST(AdvancedPages, FirstRowsFollowTheLanguageLoadedAtCreation)
     };
     for (const Case &c : cases) {
         auto *p = translated->control<QComboBox>(c.name);
-        const QStringList rows = rowsOf(p);
+        const QStringList rows = rowsShown(p);
         EXPECT_EQ(rows.mid(0, c.first.size()), c.first) << c.name;
         EXPECT_EQ(rows.value(c.first.size()), c.next) << c.name;
         EXPECT_EQ(p->currentIndex(), 0) << c.name;
@@ -324,7 +299,7 @@ TEST(AdvancedPages, FieldsLieOnTheirBackdrops)
         SCOPED_TRACE(p.field);
         const LayoutRow *field = window().layoutRow(p.field);
         ASSERT_NE(field, nullptr);
-        const LayoutRow *back = *p.backdrop ? window().layoutRow(p.backdrop) : rowNumbered(p.backdropNumber);
+        const LayoutRow *back = *p.backdrop ? window().layoutRow(p.backdrop) : LayoutTest::rowsOf(p.backdropNumber, p.backdropNumber).value(0);
         if (!back) {
             // Control 352 comes with the Advanced page's first rows.
             EXPECT_EQ(p.backdropNumber, 352);

@@ -1,10 +1,10 @@
+#include "LayoutTestHelpers.h"
 #include "app/StyledControls.h"
 #include "settings/LayoutRow.h"
 #include "settings/SettingsControls.h"
 #include "settings/SettingsHandlers.h"
 #include "settings/SettingsPages.h"
 #include "settings/WindowSettings.h"
-#include "TestLanguage.h"
 #include "text/Translations.h"
 
 #include <QApplication>
@@ -12,9 +12,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -26,12 +28,7 @@ namespace {
 
 QList<const LayoutRow *> everyRow()
 {
-    QList<const LayoutRow *> rows;
-    for (std::span<const LayoutRow> table : allTables())
-        for (const LayoutRow &row : table)
-            rows << &row;
-    std::sort(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->n < b->n; });
-    return rows;
+    return LayoutTest::rowsOf();
 }
 
 QString fromCR(const char *text)
@@ -39,16 +36,8 @@ QString fromCR(const char *text)
     return QString::fromUtf8(text).replace(u'\r', u'\n');
 }
 
-// One window for the tests that only read it.
-WindowSettings &window()
-{
-    return *WindowSettings::instance();
-}
-
-QComboBox *popup(const char *name)
-{
-    return window().control<QComboBox>(name);
-}
+using LayoutTest::popup;
+using LayoutTest::window;
 
 } // namespace
 
@@ -111,7 +100,7 @@ TEST(SettingsLayout, PagesHoldNoMoreControlsThanTheirSection)
     }
     EXPECT_EQ(total, 720);  // 1,115 less the two on the window and the 393 of the advanced pages
     EXPECT_EQ(perPage.value(0), 0);  // the empty page
-    EXPECT_EQ(perPage.value(8), 14);
+    EXPECT_EQ(perPage.value(8), 15);
     EXPECT_EQ(SettingsPages::page(9)->height, 310);
     EXPECT_EQ(SettingsPages::page(67), nullptr);
 }
@@ -189,13 +178,10 @@ TEST(SettingsLayout, PopupsStartWithTheirRowsAndSelection)
 
 TEST(SettingsLayout, RowsSetInCodeFollowTheLanguageCurrentAtCreation)
 {
-    std::unique_ptr<WindowSettings> translated;
-    {
-        ScopedLanguage xx("Translations.Option_Default\tStandard\nTranslations.OptionQt_Manual\tHandmatig\n"
-                          "Translations.Option_Disable\tUit\n");
-        ASSERT_TRUE(xx.loaded());
-        translated = std::make_unique<WindowSettings>();
-    }
+    const auto translated = LayoutTest::windowInLanguage(
+        "Translations.Option_Default\tStandard\nTranslations.OptionQt_Manual\tHandmatig\n"
+        "Translations.Option_Disable\tUit\n");
+    ASSERT_TRUE(translated);
 
     auto *pix = translated->control<QComboBox>("Convert_VideoPixFormat");
     EXPECT_EQ(pix->itemText(0), "Standard");
@@ -367,8 +353,8 @@ TEST(SettingsLayout, BuildTime)
 
     // The full window will hold 1,115 controls: the same rows, repeated under
     // new names, give its cost.
-    // Copies of the rows that lie straight on PagePanel1 (a copy of a nested
-    // panel would leave its rows' parent behind).
+    // Controls of the main page panel only: copies of nested panels would
+    // leave their controls without the panel they name.
     QList<const LayoutRow *> rows;
     for (const LayoutRow *row : everyRow())
         if (QByteArray(row->parent) == "PagePanel1" && row->kind != Kind::PagePanel)
