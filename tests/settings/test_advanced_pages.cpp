@@ -280,31 +280,27 @@ TEST(AdvancedPages, FirstRowsFollowTheLanguageLoadedAtCreation)
 
 TEST(AdvancedPages, FieldsLieOnTheirBackdrops)
 {
-    // field, backdrop (0 when it is made by the neighbouring rows)
-    struct Pair { const char *field; const char *backdrop; int backdropNumber; };
+    struct Pair { const char *field, *backdrop; };
     const Pair pairs[] = {
-        {"VideoGOPSize", "PopupMenuBack1413", 0},
-        {"VideoRCLookAhead", "PopupMenuBack14131", 0},
-        {"VideoTimeCodeStart", "PopupMenuBack141311", 0},
-        {"VideoProresVendor", "PopupMenuBack1414", 0},
-        {"VideoMpegTSPMTStart", "PopupMenuBack14141", 0},
-        {"VideoMpegTSStart_pid", "PopupMenuBack141411", 0},
-        {"VideoMpegTSPayloadSize", "PopupMenuBack1414111", 0},
-        {"VideoMpegTSResendHeaders", "PopupMenuBack14141111", 0},
-        {"Videompegtsmuxrate", "PopupMenuBack141411111", 0},
-        {"Convert_SegmentTime", "PopupMenuBack28", 0},
-        {"Convert_GIFLoopDelay", "", 352},
+        {"VideoGOPSize", "PopupMenuBack1413"},
+        {"VideoRCLookAhead", "PopupMenuBack14131"},
+        {"VideoTimeCodeStart", "PopupMenuBack141311"},
+        {"VideoProresVendor", "PopupMenuBack1414"},
+        {"VideoMpegTSPMTStart", "PopupMenuBack14141"},
+        {"VideoMpegTSStart_pid", "PopupMenuBack141411"},
+        {"VideoMpegTSPayloadSize", "PopupMenuBack1414111"},
+        {"VideoMpegTSResendHeaders", "PopupMenuBack14141111"},
+        {"Videompegtsmuxrate", "PopupMenuBack141411111"},
+        {"Convert_SegmentTime", "PopupMenuBack28"},
+        {"Convert_GIFLoopDelay", "PopupMenuBack24"},
     };
+    EXPECT_EQ(window().layoutRow("PopupMenuBack24")->n, 352);
     for (const Pair &p : pairs) {
         SCOPED_TRACE(p.field);
         const LayoutRow *field = window().layoutRow(p.field);
+        const LayoutRow *back = window().layoutRow(p.backdrop);
         ASSERT_NE(field, nullptr);
-        const LayoutRow *back = *p.backdrop ? window().layoutRow(p.backdrop) : LayoutTest::rowsOf(p.backdropNumber, p.backdropNumber).value(0);
-        if (!back) {
-            // Control 352 comes with the Advanced page's first rows.
-            EXPECT_EQ(p.backdropNumber, 352);
-            continue;
-        }
+        ASSERT_NE(back, nullptr);
         EXPECT_EQ(back->kind, Kind::PopupMenu);
         EXPECT_EQ(back->page, field->page);
         EXPECT_LT(back->n, field->n);
@@ -312,7 +308,7 @@ TEST(AdvancedPages, FieldsLieOnTheirBackdrops)
         EXPECT_LE(std::abs(field->left - back->left), 4);
         EXPECT_LE(std::abs(field->top - back->top), 4);
         QWidget *f = window().find(p.field);
-        QWidget *b = window().find(back->name);
+        QWidget *b = window().find(p.backdrop);
         // Later siblings paint on top.
         EXPECT_GT(f->parentWidget()->children().indexOf(f), b->parentWidget()->children().indexOf(b));
     }
