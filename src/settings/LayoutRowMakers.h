@@ -257,4 +257,14 @@ constexpr LayoutRow pages(LayoutRow row, int count)
     return row;
 }
 
+
+// The light, centred "X" between a width and a height field.
+constexpr LayoutRow sizeCross(int n, const char *name, int page, int left, int top, int tabIndex)
+{
+    return withColour(aligned(withFont(label(n, name, page, left, top, 9, 20, tabIndex, "X"),
+                                       Font::System, 0),
+                              1),
+                      0xE6E6E6);
+}
+
 } // namespace SettingsLayout

@@ -11,29 +11,25 @@ using K = Kind;
 
 // The first rows of the three General lists come from Translations; the
 // handlers go by row number, so every row keeps its place.
-constexpr const char *kFourccCodes = "XVID\rDIVX\rDX50\rDV25\rDV50\rFMP4\r"
-                                     "MP2T\rMP2V\rMP4T\rMP4V\rMPEG\rMPG4\r"
-                                     "MX5N\rMX5P\rXDV9\rhvc1";
+constexpr const char *kFourccCodes =
+    "XVID\rDIVX\rDX50\rDV25\rDV50\rFMP4\rMP2T\rMP2V\rMP4T\rMP4V\rMPEG\rMPG4\rMX5N\rMX5P\rXDV9\rhvc1";
 
 constexpr const char *kFileSizeMedia = "CD\rDVD\rDVD-DL\rBLU-RAY\rBLU-RAY DL\rBLU-RAY TL";
 
-constexpr const char *kTargets = "PAL-DVD\rNTSC-DVD\rPAL-VCD\rNTSC-VCD\rPAL-SVCD\rNTSC-SVCD\r"
-                                 "PAL-DV\rNTSC-DV\rPAL-DV50\rNTSC-DV50";
+constexpr const char *kTargets =
+    "PAL-DVD\rNTSC-DVD\rPAL-VCD\rNTSC-VCD\rPAL-SVCD\rNTSC-SVCD\rPAL-DV\rNTSC-DV\rPAL-DV50\rNTSC-DV50";
 
 // Order is stored meaning: the selector's row picks the panel page through
 // SettingsPages::advancedPages().
 constexpr const char *kAdvancedGroups =
-    "General Options\rGeneric Options\rMPEG Options\rGOP and TS Options\rMotion Estimation "
-    "Options\r"
-    "Quantizer Options\rX264 Options Part 1\rX264 Options Part 2\rX265 Options Part 1\r"
-    "X265 Options Part 2\rX265 Options Part 3\rWebM Options\rMPEGTS Options\r"
-    "Prores + DNxHD Options + FFV\rAnimated GIF Options\rDecoding Options\rAudio Options\r"
-    "Color Options\rSegment Options";
+    "General Options\rGeneric Options\rMPEG Options\rGOP and TS Options\r"
+    "Motion Estimation Options\rQuantizer Options\rX264 Options Part 1\rX264 Options Part 2\r"
+    "X265 Options Part 1\rX265 Options Part 2\rX265 Options Part 3\rWebM Options\r"
+    "MPEGTS Options\rProres + DNxHD Options + FFV\rAnimated GIF Options\rDecoding Options\r"
+    "Audio Options\rColor Options\rSegment Options";
 
-constexpr const char *kGifLoops = "Indefinitely\rNo loop\r2\r3\r4\r5\r"
-                                  "6\r7\r8\r9\r10\r11\r"
-                                  "12\r13\r14\r15\r16\r17\r"
-                                  "18\r19\r20";
+constexpr const char *kGifLoops =
+    "Indefinitely\rNo loop\r2\r3\r4\r5\r6\r7\r8\r9\r10\r11\r12\r13\r14\r15\r16\r17\r18\r19\r20";
 
 constexpr LayoutRow kRows[] = {
     // General
@@ -98,9 +94,7 @@ constexpr LayoutRow kRows[] = {
              "supported framerate selection."),
     check(117, "Convert_VideoDoNotScale", K::myChechbox, 3, 155, 563, 262, 18, 24,
           "Do not scale up resolution"),
-    aligned(withColour(withFont(label(129, "Label19", 3, 379, 50, 9, 20, 25, "X"), Font::System, 0),
-                       0xE6E6E6),
-            1),
+    sizeCross(129, "Label19", 3, 379, 50, 25),
     backdrop(136, "PopupMenuBack15", 3, 155, 317, 170, 20, 26, true),
     withFont(field(137, "VideoBufsize", 3, 157, 317, 164, 22, 6, "Open TextChange"), Font::Arial,
              0),

@@ -23,15 +23,14 @@ constexpr const char *kTelecineModes =
 // From the third row on each row is "<width>x<height> (<name>)"; the Scale
 // handlers read the size out of the text.
 constexpr const char *kScalePresets =
-    "Original\rManual\r128x96 (SQCIF)\r160x120 (QQVGA)\r176x144 (QCIF)\r320x200 (CGA)\r"
-    "320x240 (QVGA)\r352x240 (QNTSC)\r352x288 (QPAL)\r640x350 (EGA)\r640x480 (VGA)\r720x480 "
-    "(NTSC)\r"
-    "720x576 (PAL)\r768x576 (SPAL)\r800x600 (SVGA)\r852x480 (HD480)\r1024x768 (XGA)\r1280x720 "
-    "(HD720)\r"
-    "1280x1024 (SXGA)\r1366x768 (WXGA)\r1600x1024 (WSXGA)\r1600x1200 (UXGA)\r1920x1080 "
-    "(HD1080)\r1920x1200 (WUXGA)\r"
-    "2048x858 (2kSCOPE)\r1998x1080 (2kFLAT)\r2048x1080 (2k)\r2048x1536 (QXGA)\r2560x2048 "
-    "(QSXGA)\r5120x4096 (HSXGA)";
+    "Original\rManual\r128x96 (SQCIF)\r160x120 (QQVGA)\r"
+    "176x144 (QCIF)\r320x200 (CGA)\r320x240 (QVGA)\r352x240 (QNTSC)\r"
+    "352x288 (QPAL)\r640x350 (EGA)\r640x480 (VGA)\r720x480 (NTSC)\r"
+    "720x576 (PAL)\r768x576 (SPAL)\r800x600 (SVGA)\r852x480 (HD480)\r"
+    "1024x768 (XGA)\r1280x720 (HD720)\r1280x1024 (SXGA)\r1366x768 (WXGA)\r"
+    "1600x1024 (WSXGA)\r1600x1200 (UXGA)\r1920x1080 (HD1080)\r1920x1200 (WUXGA)\r"
+    "2048x858 (2kSCOPE)\r1998x1080 (2kFLAT)\r2048x1080 (2k)\r2048x1536 (QXGA)\r"
+    "2560x2048 (QSXGA)\r5120x4096 (HSXGA)";
 
 // Row i is i pixels; the stored list ends in an empty seventeenth row, which
 // is the one shown at first.
@@ -40,15 +39,11 @@ constexpr const char *kOverlapPixels =
     "6 Pixels\r7 Pixels\r8 Pixels\r9 Pixels\r10 Pixels\r11 Pixels\r"
     "12 Pixels\r13 Pixels\r14 Pixels\r15 Pixels\r";
 
-constexpr const char *kTimecodeFontSizes = "6\r7\r8\r9\r10\r12\r"
-                                           "14\r16\r18\r20\r22\r24\r"
-                                           "26\r28\r30\r32\r34\r36\r"
-                                           "38\r40\r42\r44\r46\r48\r"
-                                           "50\r52\r54\r56\r58\r60\r"
-                                           "62\r64\r66\r68\r70\r72\r"
-                                           "74\r76\r78\r80\r84\r88\r"
-                                           "90\r94\r98\r100\r104\r108\r"
-                                           "110\r114\r118\r120";
+constexpr const char *kTimecodeFontSizes =
+    "6\r7\r8\r9\r10\r12\r14\r16\r18\r20\r22\r24\r26\r"
+    "28\r30\r32\r34\r36\r38\r40\r42\r44\r46\r48\r50\r52\r"
+    "54\r56\r58\r60\r62\r64\r66\r68\r70\r72\r74\r76\r78\r"
+    "80\r84\r88\r90\r94\r98\r100\r104\r108\r110\r114\r118\r120";
 
 constexpr LayoutRow kRows[] = {
     // Cropping
@@ -141,9 +136,7 @@ constexpr LayoutRow kRows[] = {
           "Overlapping Pixels (16x16 block)"),
 
     // Scale
-    aligned(withColour(withFont(label(204, "Label47", 16, 259, 71, 9, 20, 1, "X"), Font::System, 0),
-                       0xE6E6E6),
-            1),
+    sizeCross(204, "Label47", 16, 259, 71, 1),
     backdrop(205, "PopupMenuBack113", 16, 198, 56, 49, 20, 2, false),
     withFlags(withColour(
                   field(206, "Convert_FilterScaleWidth", 16, 203, 58, 40, 22, 3, "Open TextChange"),
