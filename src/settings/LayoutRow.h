@@ -96,6 +96,7 @@ struct LayoutRow {
 std::span<const LayoutRow> layoutRows1();
 std::span<const LayoutRow> layoutRows2();
 std::span<const LayoutRow> layoutRows3();
+std::span<const LayoutRow> layoutRowsAdvanced();  // the Advanced panel's pages
 
 // Every table, in no particular order.
 std::span<const std::span<const LayoutRow>> allTables();

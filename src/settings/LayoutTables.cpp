@@ -8,6 +8,7 @@ std::span<const std::span<const LayoutRow>> allTables()
         layoutRows1(),
         layoutRows2(),
         layoutRows3(),
+        layoutRowsAdvanced(),
     };
     return tables;
 }

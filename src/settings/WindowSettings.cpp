@@ -138,6 +138,9 @@ QString displayed(const char *text)
 }
 
 // "#" a digit, "&" any character; a shorter entry is accepted while typing.
+// The placeholders "Auto" and "-" that the pages write for "no value" are
+// accepted too, with their beginnings, so they show and the user can erase
+// them key by key.
 QValidator *maskValidator(const QString &mask, QObject *parent)
 {
     QString pattern;
@@ -148,6 +151,7 @@ QValidator *maskValidator(const QString &mask, QObject *parent)
                                         : QRegularExpression::escape(QString(c));
         pattern = QStringLiteral("(?:%1%2)?").arg(one, pattern);
     }
+    pattern += QStringLiteral("|A(?:u(?:to?)?)?|-");
     return new QRegularExpressionValidator(QRegularExpression(pattern), parent);
 }
 
