@@ -449,7 +449,7 @@ TEST_F(VideoFilters, HostileTextsStayOneValue)
     text.DrawTextText = hostile;
     text.DrawTextFont = "no such font ÿ";
     text.DrawTextPosX = "10,drawbox";
-    text.DrawTextPosY = "main_h/2";
+    text.DrawTextPosY = "x:textfile=/etc/passwd"; // from a preset
     text.DrawTextAlpha = 35;
     text.DrawTextColor = 0x0A0B0C;
     add("Set PTS").SetPTSValue = "PTS,reverse [x]";
@@ -457,7 +457,7 @@ TEST_F(VideoFilters, HostileTextsStayOneValue)
     // Whatever the texts hold, ffmpeg sees two filters.
     EXPECT_EQ(FilterCatalogue::filterNamesIn(got), QStringList({"drawtext", "setpts"}));
     EXPECT_TRUE(got.contains(":fontcolor=0x0A0B0C@0.35:")) << got.toStdString();
-    EXPECT_TRUE(got.contains(":x=10\\,drawbox:y=main_h/2:")) << got.toStdString();
+    EXPECT_TRUE(got.contains(":x=10\\,drawbox:y=x\\\\:textfile\\\\=/etc/passwd:")) << got.toStdString();
     EXPECT_TRUE(got.endsWith(",setpts=PTS\\,reverse")) << got.toStdString();
     EXPECT_TRUE(got.contains("\\%l")) << got.toStdString();
 }
