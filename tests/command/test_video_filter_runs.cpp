@@ -171,7 +171,7 @@ TEST_F(FilterRun, EveryCatalogueRowRunsOnRealFfmpeg)
          }, 320, 240, 25},
         {"FramePack (3D)", [secondFile](batchObject &i) { add(i, "FramePack (3D)").FramePackExternalFile = shellPath(secondFile); },
          320, 240},
-        {"Background Blur", [](batchObject &i) { add(i, "Background Blur").BlurBackgroundBlurStrength = 40; }},
+        {"Background Blur", [](batchObject &i) { add(i, "Background Blur").BlurBackgroundBlurStrength = 40; }, 320, 758},
         {"Video Fade-In/Out", [](batchObject &i) {
              FilterObject &f = add(i, "Video Fade-In/Out");
              f.FadeIn = 0.25;

@@ -348,8 +348,8 @@ TEST_F(VideoFilters, SizeAndAspectLeaveTheVideoSection)
     section();
     EXPECT_EQ(EncodeFunctions::videoSection, " -aspect 16:9");
 
-    // A turn removes them too; Background Blur only the aspect, once per record.
-    EncodeFunctions::videoSection = " -s 640x360 -aspect 16:9 -aspect 16:9";
+    // Background Blur removes both too (its picture turns), once per record.
+    EncodeFunctions::videoSection = " -s 640x360 -aspect 16:9 -aspect 16:9 -s 640x360 -s 640x360";
     item->EncodeFilterObjects.clear();
     add("Background Blur");
     add("Background Blur").BlurBackgroundOrientation = 1;
