@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <future>
 
 using namespace EncodeFunctions;
@@ -317,8 +319,9 @@ TEST_F(FilterRun, EveryCatalogueRowRunsOnRealFfmpeg)
          }, 320, 240, 25},
         {"Enhanced LBG", [](batchObject &i) {
              FilterObject &a = add(i, "Enhanced LBG");
+             a.elbgSeed = 20; // codebook at 0, the slider's low end
              a.elbgSteps = 20;
-             a.elbgSeed = 20;
+             add(i, "Enhanced LBG").elbgLength = 1000; // steps at 0
              FilterObject &b = add(i, "Enhanced LBG");
              b.elbgLength = 256;
              b.elbgSteps = 1;
@@ -467,15 +470,22 @@ TEST_F(FilterRun, EveryCatalogueRowRunsOnRealFfmpeg)
         built.push_back(b);
     }
 
-    std::vector<std::future<QString>> runs;
-    for (const Built &b : built)
-        runs.push_back(std::async(std::launch::async, [line = b.ok ? b.line : QString()] {
-            return line.isEmpty() ? QString() : runLine(line);
-        }));
+    // Eight runs at a time: the machine is shared.
+    std::vector<QString> failures(built.size());
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 8; ++w)
+        workers.emplace_back([&] {
+            for (std::size_t n = next++; n < built.size(); n = next++)
+                if (built[n].ok)
+                    failures[n] = runLine(built[n].line);
+        });
+    for (std::thread &w : workers)
+        w.join();
     for (std::size_t n = 0; n < built.size(); ++n) {
         const Built &b = built[n];
         SCOPED_TRACE(b.row->kind);
-        const QString failure = runs[n].get();
+        const QString &failure = failures[n];
         if (b.row->refusal) {
             EXPECT_FALSE(b.ok);
             EXPECT_EQ(b.message, b.row->refusal);

@@ -196,7 +196,7 @@ TEST_F(VideoFilters, EachKindWritesItsFilter)
              f.EdgeDetectHigh = 100;
          },
          "edgedetect=low=0.07:high=1:mode=0", "Edge Detect"},
-        {"Enhanced LBG", [](FilterObject &f) { f.elbgSeed = -1; }, "elbg=codebook_length=1:nb_steps=0:seed=-1", "Enhanced LBG"},
+        {"Enhanced LBG", [](FilterObject &f) { f.elbgSeed = -1; }, "elbg=codebook_length=1:nb_steps=1:seed=-1", "Enhanced LBG"},
         {"Color Balance",
          [](FilterObject &f) {
              f.ColorBalanceBH = 100;
