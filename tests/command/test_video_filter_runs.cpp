@@ -126,7 +126,7 @@ struct RunRow
 TEST_F(FilterRun, EveryCatalogueRowRunsOnRealFfmpeg)
 {
     const QString pictureFile = picture, acvFile = acv, cubeFile = cube, secondFile = second;
-    const std::vector<RunRow> rows = {
+    std::vector<RunRow> rows = {
         {"Padding", [](batchObject &i) {
              FilterObject &c = add(i, "Padding");
              c.PadCustom = true;
@@ -450,6 +450,52 @@ TEST_F(FilterRun, EveryCatalogueRowRunsOnRealFfmpeg)
          }, 320, 240, 25, -1, "4:3"},
         {"Video Reverse", [](batchObject &i) { add(i, "Video Reverse").VideoReverse = true; }, 320, 240, 25},
     };
+
+    // Popup rows that change the frame's size or count run one to an item.
+    for (int row = 0; row < 18; ++row)
+        rows.push_back({"Convert Stereo 3D rows", [row](batchObject &i) {
+                            FilterObject &s = add(i, "Convert Stereo 3D");
+                            s.Stereo3dInputFormat = row % 10;
+                            s.Stereo3dOutputFormat = row;
+                        }});
+    for (int row = 1; row < 5; ++row)
+        rows.push_back({"FramePack (3D) rows", [row, secondFile](batchObject &i) {
+                            FilterObject &f = add(i, "FramePack (3D)");
+                            f.FramePackExternalFile = shellPath(secondFile);
+                            f.FramePackFormat = row;
+                        }});
+    for (int row = 1; row < 3; ++row)
+        rows.push_back({"HQ magnification/scaling rows", [row](batchObject &i) {
+                            i.VideoResolution.clear();
+                            add(i, "HQ magnification/scaling").hqxScale = row;
+                        }, 320 * (row + 2), 240 * (row + 2)});
+    for (int row = 0; row < 7; ++row)
+        rows.push_back({"Temporal Field Interlacing rows", [row](batchObject &i) {
+                            add(i, "Temporal Field Interlacing").TInterlacedMode = row;
+                        }});
+    rows.push_back({"Popup rows in one chain", [](batchObject &i) {
+                        for (int row = 1; row < 5; ++row) {
+                            FilterObject &t = add(i, "Telecine");
+                            t.TelecineOrder = row % 3;
+                            t.TelecineMode = row;
+                            t.TelecineField = row % 3;
+                            t.TelecineCombMatch = row % 3;
+                            t.TelecineCombdbg = row % 3;
+                        }
+                        for (int row = 1; row < 4; row += 2)
+                            add(i, "Yadif").YadifMode = row;
+                        for (int row = 1; row < 3; ++row)
+                            add(i, "Vignette").VignetteAspect = row;
+                        add(i, "Detelecine").DeTelecinePatern = "2332";
+                        add(i, "Convert Color Matrix").ColorMatrixSource = 3;
+                        FilterObject &d = add(i, "Deshake");
+                        d.DeShakeLeft = d.DeShakeTop = d.DeShakeWidth = d.DeShakeHeight = "-1";
+                        d.DeShakeBlockSize = 4;
+                        d.DeShakeContrast = 1;
+                        d.DeShakeEdge = 0;
+                        d.DeShakeSearch = 0;
+                        add(i, "Denoise Frames (2D DCT)").dctdnoizOverlap = 0;
+                    }, 320, 240});
 
     struct Built
     {
