@@ -138,6 +138,12 @@ constexpr LayoutRow advBackdrop(int n, const char *name, int page, int left, int
     return advanced(n, name, Kind::PopupMenu, page, left, top, width, tabIndex);
 }
 
+constexpr LayoutRow withWidth(LayoutRow row, int width)
+{
+    row.width = width;
+    return row;
+}
+
 constexpr LayoutRow withHeight(LayoutRow row, int height)
 {
     row.height = height;

@@ -137,7 +137,9 @@ constexpr LayoutRow kRows[] = {
               "x265 option: \u2014interlace\rHEVC encodes interlaced content as fields. The "
               "fields must be given in their temporal order, at half the frame height and twice "
               "the frame rate; the decoder puts them back together."),
-    advLabel(691, "Label220", kX265Three, 7, 256, 193, 4, "Encodes interlaced content as fields"),
+    // Wider to the left than designed, keeping its right end: the caption
+    // runs past its design frame in our font (likewise the two compare captions).
+    advLabel(691, "Label220", kX265Three, 0, 256, 200, 4, "Encodes interlaced content as fields"),
     x265Popup(694, "VideoX265RDO", 288, 5,
               "SA8D mode and split decisions, intra w/ source pixels\r"
               "Recon generated (better intra), RDO merge/skip selection\r"
@@ -188,12 +190,13 @@ constexpr LayoutRow kRows[] = {
     wideBox(712, "VideoX265NoSao", kX265Three, 160, 30,
             "Disable Toggle Sample Adaptive Offset loop filter",
             "x265 option: --no-sao\rToggle Sample Adaptive Offset loop filter, default enabled"),
-    wideBox(714, "VideoX265SaoNonDeblock", kX265Three, 133, 31,
+    withWidth(wideBox(714, "VideoX265SaoNonDeblock", kX265Three, 133, 31,
             "Specify how to handle depencency between SAO and deblocking filter",
             "x265 option: --sao-non-deblock\rSpecify how to handle depencency between SAO and "
             "deblocking filter. Enabled, SAO analysis skips the pixels not yet deblocked at the "
             "right and bottom edges; disabled, it uses them before deblocking. Default "
             "disabled."),
+              410),  // its caption is wider than the column in our font
     wideBox(720, "VideoX265NoSignhide", kX265Three, 50, 32,
             "Disable Hide sign bit of one coeff per TU (rdo)",
             "x265 option: --no-signhide\rDisable hide sign bit of one coeff per TU (rdo). Hiding "
@@ -262,10 +265,10 @@ constexpr LayoutRow kRows[] = {
              "FFmpeg command: -video_track_timescale"),
 
     // Motion Estimation Options
-    advLabel(732, "StaticText321", kMotion, 13, 192, 172, 46, "Macroblock Compare Function :"),
+    advLabel(732, "StaticText321", kMotion, 10, 192, 175, 46,  // wider, as Label220 "Macroblock Compare Function :"),
     advPopup(733, "VideoMBcmp", K::myPopupMenu, kMotion, 194, 47, kBlockCompare,
              "FFmpeg command: -mbcmp"),
-    advLabel(734, "StaticText3211", kMotion, 13, 231, 172, 48, "Interlaced dct compare function :"),
+    advLabel(734, "StaticText3211", kMotion, 0, 231, 185, 48, "Interlaced dct compare function :"),
     advPopup(735, "VideoILDCTcmp", K::myPopupMenu, kMotion, 230, 49, kBlockCompare,
              "FFmpeg command: -ildctcmp"),
     advLabel(736, "MotionText2", kMotion, 13, 268, 172, 50, "Motion Estimation Quality"),

@@ -36,6 +36,16 @@ QList<const LayoutRow *> advancedRows()
     return LayoutTest::rowsOf(kFirst, kLast);
 }
 
+// Every row on the panel's pages from 361 on, the last controls of 661 to 742 included.
+QList<const LayoutRow *> panelRows()
+{
+    QList<const LayoutRow *> rows;
+    for (const LayoutRow *row : LayoutTest::rowsOf(kFirst, 960))
+        if (QByteArray(row->parent) == "AdvancedPanel")
+            rows << row;
+    return rows;
+}
+
 QRect frameOf(const LayoutRow *row)
 {
     return {row->left, row->top, row->width, row->height};
@@ -105,7 +115,7 @@ TEST(AdvancedPages, NumbersAreUsedOnceAndEveryPageHoldsItsControls)
 
 TEST(AdvancedPages, ClassDefaultsOfThePages)
 {
-    for (const LayoutRow *row : advancedRows()) {
+    for (const LayoutRow *row : panelRows()) {
         SCOPED_TRACE(row->name);
         switch (row->kind) {
         case Kind::PopupMenu:
@@ -205,6 +215,47 @@ TEST(AdvancedPages, GoldenRowLists)
     EXPECT_EQ(popup("Convert_SegmentTime")->count(), 12);
     EXPECT_TRUE(popup("Convert_SegmentTime")->isEditable());
 
+    EXPECT_EQ(rowsShown(popup("Videox265Level")),
+              (QStringList{"Disable", "1", "2", "2.1", "3", "3.1", "4", "4.1", "5", "5.1", "5.2", "6",
+                           "6.1", "6.2", "8.5"}));
+    const QStringList profiles = rowsShown(popup("Videox265Profile"));
+    ASSERT_EQ(profiles.size(), 19);
+    EXPECT_EQ(profiles.mid(0, 4), (QStringList{"Disable", "Main", "Main-Intra", "Mainstillpicture"}));
+    EXPECT_EQ(profiles[7], "Main10");
+    EXPECT_EQ(profiles[13], "Main12");
+    EXPECT_EQ(profiles[18], "Main444-12-Intra");
+    EXPECT_EQ(popup("Videox265badapt")->itemText(2), "Full (Trellis) ");
+    // A stored list that ends in a carriage return keeps its empty last row.
+    EXPECT_EQ(popup("VideoX265Interlaced")->count(), 4);
+    EXPECT_EQ(popup("VideoX265Interlaced")->itemText(3), "");
+    EXPECT_EQ(popup("VideoX265RDO")->count(), 6);
+    EXPECT_EQ(popup("VideoX265RDO")->itemText(5), "");
+    for (const char *name : {"Videox265DeblocktC", "Videox265DeblockBeta"}) {
+        EXPECT_EQ(rowsShown(popup(name)), deblock) << name;
+        EXPECT_EQ(popup(name)->currentText(), "0") << name;
+    }
+    EXPECT_EQ(rowsShown(popup("Convert_AdvancedGOPAutoMultiplier")), (QStringList{"x1", "x2", "x10"}));
+    EXPECT_EQ(popup("Convert_AdvancedGOPAutoMultiplier")->currentIndex(), 1);
+    EXPECT_EQ(rowsShown(popup("VideoMBcmp")), rowsShown(popup("VideoILDCTcmp")));
+    EXPECT_EQ(popup("VideoMBcmp")->count(), 12);
+    EXPECT_EQ(popup("VideoMBcmp")->itemText(3), "DCT transformed diff.");
+    QStringList quality{"Default"};
+    quality << numbered(1, 11);
+    EXPECT_EQ(rowsShown(popup("VideoMotionQuality")), quality);
+    EXPECT_EQ(rowsShown(popup("VideoDirectPrediction")), (QStringList{"None", "Spatial", "Temporal", "Auto"}));
+    for (const char *name : {"VideoFFVCoder", "VideoFFVContext", "VideoFFVVersion", "VideoX265aqmode",
+                             "VideoX265MaxTUSize", "VideoX265LimitRefs", "VideoX265rdpenalty",
+                             "Videox265RDOQLevel", "Videox264PyramidBframes", "VideoMotionQuality"})
+        EXPECT_EQ(popup(name)->currentIndex(), 0) << name;
+    EXPECT_EQ(popup("VideoFFVCoder")->currentText(), "Golomb-Rice");
+    EXPECT_EQ(rowsShown(popup("Convert_SegmentTimes")), QStringList{"1,2,3,5,8,13,21"});
+    EXPECT_EQ(popup("Convert_SegmentTimes")->currentText(), "1,2,3,5,8,13,21");
+    EXPECT_EQ(window().find("Convert_AudioAACCutoff")->property("text").toString().back(), u' ');
+    EXPECT_EQ(window().find("VideoX265CUTree")->property("text").toString(),
+              QString::fromUtf8("Disable the use of lookahead\u2019s lowres motion vector fields"));
+    EXPECT_EQ(window().control<QLineEdit>("VideoTimeScale")->text(), "");
+    EXPECT_FALSE(window().find("PopupMenuBack14142")->isEnabled());
+
     // Help tags: carriage returns become line breaks, blanks stay.
     EXPECT_EQ(window().find("Convert_AdvancedILDCT")->toolTip(),
               "FFmpeg command: -ildct\n\nUse when encoding Interlaced footage to ensure that FFMPEG "
@@ -230,6 +281,27 @@ TEST(AdvancedPages, SlidersTakeTheirRangesAndShowTheirNumber)
         EXPECT_EQ(s->Maximum(), c.maximum) << c.name;
         EXPECT_EQ(s->value(), c.value) << c.name;
     }
+    const Case later[] = {
+        {"VideoX265EMRange", 0, 100, 0},        {"VideoX265NRIntra", 0, 2000, 0},
+        {"VideoX265PSYRD", 0, 500, 200},        {"VideoX265AQStrength", 0, 300, 100},
+        {"Videox264DeadzoneInter", 0, 32, 0},   {"Videox264DeadzoneIntra", 0, 32, 0},
+        {"Convert_Advancedchromaoffset", 0, 24, 12}, {"VideoPsyStrength", 0, 100, 0},
+    };
+    for (const Case &c : later) {
+        auto *s = window().control<SliderHUDBase>(c.name);
+        EXPECT_EQ(s->Minimum(), c.minimum) << c.name;
+        EXPECT_EQ(s->Maximum(), c.maximum) << c.name;
+        EXPECT_EQ(s->value(), c.value) << c.name;
+    }
+    // The chroma offset counts from its middle: 0 at 12, -12 and 12 at the ends.
+    auto *chroma = window().control<SliderHUDCenter>("Convert_Advancedchromaoffset");
+    EXPECT_EQ(chroma->numberShown(), "0");
+    chroma->setValue(0);
+    EXPECT_EQ(chroma->numberShown(), "-12");
+    chroma->setValue(24);
+    EXPECT_EQ(chroma->numberShown(), "12");
+    chroma->setValue(12);
+
     // The speed slider counts from its middle: 3 at 19.
     auto *speed = window().control<SliderHUDCenter>("VideoVP8SpeedSlider");
     EXPECT_EQ(speed->displayDeler, 1);
@@ -265,6 +337,8 @@ TEST(AdvancedPages, FirstRowsFollowTheLanguageLoadedAtCreation)
         {"VideoColorTransfert", {"Standaard"}, "BT.709"},
         {"VideoColorSpace", {"Standaard"}, "RGB"},
         {"VideoColorRange", {"Standaard"}, "MPEG (16-235)"},
+        {"VideoDirectPrediction", {"Geen"}, "Spatial"},
+        {"VideoMotionQuality", {"Standaard"}, "1"},
     };
     for (const Case &c : cases) {
         auto *p = translated->control<QComboBox>(c.name);
@@ -293,6 +367,8 @@ TEST(AdvancedPages, FieldsLieOnTheirBackdrops)
         {"Videompegtsmuxrate", "PopupMenuBack141411111"},
         {"Convert_SegmentTime", "PopupMenuBack28"},
         {"Convert_GIFLoopDelay", "PopupMenuBack24"},
+        {"VideoTimeScale", "PopupMenuBack14142"},
+        {"Convert_SegmentTimes", "PopupMenuBack29"},
     };
     EXPECT_EQ(window().layoutRow("PopupMenuBack24")->n, 352);
     for (const Pair &p : pairs) {
@@ -466,7 +542,7 @@ TEST(AdvancedPages, EveryPageFitsItsWindowAndCaptionsEndBeforeTheirControls)
     std::map<int, int> heights;
     for (const SettingsPages::AdvancedPage &p : SettingsPages::advancedPages())
         heights[p.page] = p.height;
-    const QList<const LayoutRow *> rows = advancedRows();
+    const QList<const LayoutRow *> rows = panelRows();
     for (const LayoutRow *row : rows) {
         SCOPED_TRACE(row->name);
         const QRect frame = frameOf(row);
@@ -502,8 +578,6 @@ TEST(AdvancedPages, PagesRenderAtTheirHeights)
     w.PagePanel1()->setCurrentIndex(2);
     const QString keep = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
     for (const SettingsPages::AdvancedPage &p : SettingsPages::advancedPages()) {
-        if (p.page > 17)
-            continue;
         panel->setCurrentIndex(p.page);
         w.ResizeWindow(SettingsPages::kWindowWidth, p.height);
         w.show();
@@ -521,7 +595,7 @@ TEST(AdvancedPages, PagesRenderAtTheirHeights)
     w.hide();
 
     // Captions are drawn whole within their frames.
-    for (const LayoutRow *row : advancedRows()) {
+    for (const LayoutRow *row : panelRows()) {
         if (row->kind != Kind::Label && row->kind != Kind::CheckBox && row->kind != Kind::myChechbox)
             continue;
         QWidget *c = w.find(row->name);

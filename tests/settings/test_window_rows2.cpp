@@ -324,6 +324,9 @@ TEST(SettingsRows2, CodeBuiltRowsFollowTheLanguageCurrentAtCreation)
               QStringList({"Linksboven", "Top right", "Middle", "Bottom left", "Rechtsonder"}));
     EXPECT_EQ(translated->control<QLabel>("Label50")->text(), "Positie");
     EXPECT_EQ(translated->control<QLabel>("VideoFieldOrderText111")->text(), "Positie");
+    EXPECT_EQ(rows("VideobrandSelector"),
+              QStringList({"Uit", "Handmatig", "MP42 (MP4 v2 ISO 14496-14)", "MP43", "ISOM", "QT"}));
+    EXPECT_EQ(translated->control<QComboBox>("VideobrandSelector")->currentIndex(), 0);
     // Fixed texts stay English.
     EXPECT_EQ(rows("Convert_FilterRenderTimecodePos").first(), "Top Left");
 }
@@ -344,6 +347,32 @@ TEST(SettingsRows2, FieldsLieAboveTheBackdropsMadeFarEarlier)
         {"Convert_FilterPadBottom", "PopupMenuBack11113", 0.7},
         {"Convert_FilterDrawTextText", "PopupMenuBack14112", 0.7},
         {"Convert_GIFLoops", "PopupMenuBack23", 0.8},
+        {"Convert_FilterCurvesASVFile", "PopupMenuBack14122", 0.7},  // control 31
+        {"Convert_FramePackExternalFileDisplay", "PopupMenuBack1416", 0.7},
+        {"Convert_FilterAResampleAsync", "PopupMenuBack37", 0.8},
+        {"Convert_MetadataTitle", "PopupMenuBack141122", 0.7},
+        {"Convert_MetadataAlbum", "PopupMenuBack1411221", 0.7},
+        {"Convert_MetadataAuthor", "PopupMenuBack14112211", 0.7},
+        {"Convert_MetadataComposer", "PopupMenuBack14112212", 0.7},
+        {"Convert_MetadataDate", "PopupMenuBack14112213", 0.7},
+        {"Convert_MetadataGenre", "PopupMenuBack141122111", 0.7},
+        {"Convert_MetadataLanguage", "PopupMenuBack141122121", 0.7},
+        {"Convert_MetadataCopyright", "PopupMenuBack141122131", 0.7},
+        {"Convert_MetadataDescription", "PopupMenuBack1411221111", 0.7},
+        {"Convert_MetadataComment", "PopupMenuBack1411221211", 0.7},
+        {"Convert_MetadataTracknumber", "PopupMenuBack1411221311", 0.7},
+        {"Convert_MetadataShow", "PopupMenuBack14112211111", 0.7},
+        {"Convert_MetadataEpisodeID", "PopupMenuBack14112212111", 0.7},
+        {"Convert_MetadataServiceName", "PopupMenuBack14112213111", 0.7},
+        {"Convert_MetadataServiceProvider", "PopupMenuBack141122111111", 0.8},
+        {"VideoProbeSize", "PopupMenuBack1415", 0.7},
+        {"VideoBrand", "PopupMenuBack22", 0.7},
+        {"VideoFPS", "PopupMenuBack25", 0.8},
+        {"Convert_Audioitoffset", "PopupMenuBack1413111", 0.7},
+        {"Convert_FilterDelogoTop", "PopupMenuBack18", 0.7},
+        {"Convert_FilterDelogoLeft", "PopupMenuBack19", 0.7},
+        {"Convert_FilterDelogoWidth", "PopupMenuBack20", 0.7},
+        {"Convert_FilterDelogoHeight", "PopupMenuBack21", 0.7},
     };
     for (const Pair &p : pairs) {
         QWidget *field = w.find(p.field);
