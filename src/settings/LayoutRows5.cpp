@@ -265,7 +265,8 @@ constexpr LayoutRow kRows[] = {
              "FFmpeg command: -video_track_timescale"),
 
     // Motion Estimation Options
-    advLabel(732, "StaticText321", kMotion, 10, 192, 175, 46,  // wider, as Label220 "Macroblock Compare Function :"),
+    // The two compare captions: wider to the left, as Label220.
+    advLabel(732, "StaticText321", kMotion, 10, 192, 175, 46, "Macroblock Compare Function :"),
     advPopup(733, "VideoMBcmp", K::myPopupMenu, kMotion, 194, 47, kBlockCompare,
              "FFmpeg command: -mbcmp"),
     advLabel(734, "StaticText3211", kMotion, 0, 231, 185, 48, "Interlaced dct compare function :"),

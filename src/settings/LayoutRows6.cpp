@@ -183,7 +183,10 @@ constexpr LayoutRow kRows[] = {
     check(791, "Convert_AudioSaveSeperate", K::myChechbox, 4, 155, 370, 278, 18, 22,
           "Save Audio to separate file"),
     backdrop(804, "PopupMenuBack1413111", 4, 155, 50, 64, 20, 23, false),
-    label(805, "VideoFieldOrderText1131", 4, 5, 52, 137, 18, 24, "Time Offset (milliseconds) :"),
+    // Captions that run past their design frames in our font reach further
+    // left (or right, for headings), still short of their controls; the
+    // Resample page's dithering bits caption also takes a smaller size.
+    label(805, "VideoFieldOrderText1131", 4, 0, 52, 150, 18, 24, "Time Offset (milliseconds) :"),
     masked(withText(field(806, "Convert_Audioitoffset", 4, 159, 50, 57, 22, 25, "Open TextChange"),
                     "", "0"),
            "&#####"),
@@ -338,7 +341,8 @@ constexpr LayoutRow kRows[] = {
            "Default\rCubic\rBlackman Nuttall Windowed Sinc\rKaiser Windowed Sinc"),
     choice(905, "Convert_FilterAResampleDitherSamples", K::PopupMenuAdv, 49, 200, 147, 220, 20, 16,
            "Disable\r8bit\r16bit\r24bit\r32bit\r64bit"),
-    label(906, "Label161", 49, 13, 147, 175, 20, 17, "Number of  sample bits for dithering"),
+    withFont(label(906, "Label161", 49, 0, 147, 188, 20, 17, "Number of  sample bits for dithering"),
+             Font::SmallSystem, 10),
 
     // Draw Text: what text is drawn, preset positions, separators
     hudLine(907, "HUDLine25", 33, 20, 445, 418, 55),
@@ -363,17 +367,17 @@ constexpr LayoutRow kRows[] = {
              "range 1- 10, a value of 1 means little shakiness, a value of 10 means strong "
              "shakiness."),
     label(919, "Label165", 50, 26, 51, 175, 20, 1, "Shakiness"),
-    aligned(label(920, "Label166", 50, 20, 14, 308, 20, 2,
+    aligned(label(920, "Label166", 50, 20, 14, 330, 20, 2,
                   "Pass One - Analyze video stabilization/deshaking options"),
             0),
     slider(921, "Convert_FilterVidStabAccuracy", 50, 220, 79, 200, 19, 3, 1, 15, 15),
-    label(922, "Label167", 50, 20, 79, 181, 20, 4, "Set accuracy of detection process"),
+    label(922, "Label167", 50, 10, 79, 191, 20, 4, "Set accuracy of detection process"),
     slider(923, "Convert_FilterVidStabStepsize", 50, 220, 106, 200, 19, 5, 1, 50, 6),
     label(924, "Label168", 50, 12, 106, 189, 20, 6, "Set stepsize of the search process"),
     slider(925, "Convert_FilterVidStabMincontrast", 50, 220, 133, 200, 19, 7, 1, 100, 30),
     label(926, "Label169", 50, 26, 133, 175, 20, 8, "Set Minimum Contrast"),
     slider(927, "Convert_FilterVidStabTripod", 50, 220, 160, 200, 19, 9, 0, 10, 0),
-    label(928, "Label170", 50, 8, 159, 196, 20, 10, "Set reference frame number for tripod"),
+    label(928, "Label170", 50, 0, 159, 214, 20, 10, "Set reference frame number for tripod"),
     hudLine(929, "HUDLine28", 50, 16, 189, 418, 11),
     aligned(label(930, "Label171", 50, 20, 200, 298, 20, 12,
                   "Pass Two - Video stabilization/deshaking options"),
@@ -406,7 +410,7 @@ constexpr LayoutRow kRows[] = {
              "Set optimal zooming to avoid borders."),
     label(946, "Label178", 50, 12, 429, 195, 20, 28, "Optimal zooming to avoid borders"),
     slider(947, "Convert_FilterVidStabZoomspeed", 50, 220, 402, 200, 19, 29, 0, 500, 25),
-    label(948, "Label179", 50, 12, 401, 195, 20, 30, "Percent zoom maximally each frame"),
+    label(948, "Label179", 50, 4, 401, 203, 20, 30, "Percent zoom maximally each frame"),
     withHelp(withRows(choice(949, "Convert_FilterVidStabInterpol", K::PopupMenuAdv, 50, 220, 459, 200, 20, 31),
                       "",
                       "No Interpolation\rLinear only horizontal\rLinear in both directions "
