@@ -51,6 +51,15 @@ inline QComboBox *popup(const char *name)
     return window().control<QComboBox>(name);
 }
 
+// A popup's rows as it shows them.
+inline QStringList itemsOf(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
 // A window built while the language file `tsv` ("Translations.<getter>\t<text>"
 // lines) is loaded; English is back when it returns.
 inline std::unique_ptr<WindowSettings> windowInLanguage(const QByteArray &tsv)

@@ -23,6 +23,7 @@
 #include <optional>
 
 using namespace SettingsLayout;
+using LayoutTest::itemsOf;
 using LayoutTest::popup;
 using LayoutTest::window;
 
@@ -49,14 +50,6 @@ QList<const LayoutRow *> panelRows()
 QRect frameOf(const LayoutRow *row)
 {
     return {row->left, row->top, row->width, row->height};
-}
-
-QStringList rowsShown(const QComboBox *popup)
-{
-    QStringList rows;
-    for (int i = 0; i < popup->count(); ++i)
-        rows << popup->itemText(i);
-    return rows;
 }
 
 QStringList numbered(int from, int to, const QString &format = QStringLiteral("%1"))
@@ -161,30 +154,30 @@ TEST(AdvancedPages, GoldenRowLists)
     slices << numbered(1, 15, "%1 slices");
     for (int i = 1; i <= 15; ++i)
         slices[i] = QStringLiteral("%1 slices").arg(2 * i);
-    EXPECT_EQ(rowsShown(popup("Convert_AdvancedThreadSlides")), slices);
+    EXPECT_EQ(itemsOf(popup("Convert_AdvancedThreadSlides")), slices);
 
     QStringList bframes{"Default", "Auto Depending on the Encoder", "No B-Frames", "1 Frame"};
     bframes << numbered(2, 16, "%1 Frames");
-    EXPECT_EQ(rowsShown(popup("VideoBFrames")), bframes);
+    EXPECT_EQ(itemsOf(popup("VideoBFrames")), bframes);
 
     QStringList refs{"Default", "None"};
     refs << numbered(1, 15);
-    EXPECT_EQ(rowsShown(popup("VideoRefs")), refs);
-    EXPECT_EQ(rowsShown(popup("VideoMBD")), (QStringList{"Simple", "Fewest Bits", "Rate Distortion"}));
-    EXPECT_EQ(rowsShown(popup("VideoStrategy")), (QStringList{"Disabled", "Very fast", "Fast", "Slow"}));
+    EXPECT_EQ(itemsOf(popup("VideoRefs")), refs);
+    EXPECT_EQ(itemsOf(popup("VideoMBD")), (QStringList{"Simple", "Fewest Bits", "Rate Distortion"}));
+    EXPECT_EQ(itemsOf(popup("VideoStrategy")), (QStringList{"Disabled", "Very fast", "Fast", "Slow"}));
 
     const QStringList deblock = numbered(-6, 6);
     for (const char *name : {"Videox264DeblockAlpha", "Videox264DeblockBeta"}) {
-        EXPECT_EQ(rowsShown(popup(name)), deblock) << name;
+        EXPECT_EQ(itemsOf(popup(name)), deblock) << name;
         EXPECT_EQ(popup(name)->currentIndex(), 6) << name;
         EXPECT_EQ(popup(name)->currentText(), "0") << name;
     }
-    EXPECT_EQ(rowsShown(popup("VideoX265maxref")), numbered(1, 16));
-    EXPECT_EQ(rowsShown(popup("Videox264Preset")), rowsShown(popup("Videox265Preset")));
+    EXPECT_EQ(itemsOf(popup("VideoX265maxref")), numbered(1, 16));
+    EXPECT_EQ(itemsOf(popup("Videox264Preset")), itemsOf(popup("Videox265Preset")));
     EXPECT_EQ(popup("Videox264Partitions")->count(), 11);
     EXPECT_EQ(popup("Videox264Partitions")->itemText(10), "None");
 
-    EXPECT_EQ(rowsShown(popup("Convert_AudioAACEncoder")),
+    EXPECT_EQ(itemsOf(popup("Convert_AudioAACEncoder")),
               (QStringList{"Apple CoreAudio AAC encoder (Very Fast)", "FFmpeg build-in AAC encoder",
                            "LibFaac", "LibVo-AACenc", "Libfdk_AAC (AAC HE)"}));
 
@@ -192,7 +185,7 @@ TEST(AdvancedPages, GoldenRowLists)
     EXPECT_EQ(popup("VideoCMP")->itemText(1), "Squared errors");
     EXPECT_EQ(popup("VideoPreCMP")->itemText(1), "Squared Errors");
     EXPECT_EQ(popup("VideoPreCMP")->itemText(7), "Absolute vertical diff.");
-    EXPECT_EQ(rowsShown(popup("VideoCMP")), rowsShown(popup("VideoSubCMP")));
+    EXPECT_EQ(itemsOf(popup("VideoCMP")), itemsOf(popup("VideoSubCMP")));
     EXPECT_EQ(popup("Convert_AdvancedScalerDither")->itemText(1), "Bayer Dither ");
     EXPECT_EQ(popup("VideoProresBitsMacro")->itemText(11), "1028");
 
@@ -209,16 +202,16 @@ TEST(AdvancedPages, GoldenRowLists)
         EXPECT_EQ(popup(c.name)->itemText(c.row), c.text) << c.name;
         EXPECT_EQ(popup(c.name)->currentIndex(), 0) << c.name;
     }
-    EXPECT_EQ(rowsShown(popup("Convert_SegmentListType")), (QStringList{"Flat", "CSV", "FFconcat", "M3U8"}));
-    EXPECT_EQ(rowsShown(popup("VideoVP8Errorresilience2")), (QStringList{"Default", "Partitions"}));
+    EXPECT_EQ(itemsOf(popup("Convert_SegmentListType")), (QStringList{"Flat", "CSV", "FFconcat", "M3U8"}));
+    EXPECT_EQ(itemsOf(popup("VideoVP8Errorresilience2")), (QStringList{"Default", "Partitions"}));
     EXPECT_EQ(popup("VideoVP8ARNR")->itemText(0), "None");
     EXPECT_EQ(popup("Convert_SegmentTime")->count(), 12);
     EXPECT_TRUE(popup("Convert_SegmentTime")->isEditable());
 
-    EXPECT_EQ(rowsShown(popup("Videox265Level")),
+    EXPECT_EQ(itemsOf(popup("Videox265Level")),
               (QStringList{"Disable", "1", "2", "2.1", "3", "3.1", "4", "4.1", "5", "5.1", "5.2", "6",
                            "6.1", "6.2", "8.5"}));
-    const QStringList profiles = rowsShown(popup("Videox265Profile"));
+    const QStringList profiles = itemsOf(popup("Videox265Profile"));
     ASSERT_EQ(profiles.size(), 19);
     EXPECT_EQ(profiles.mid(0, 4), (QStringList{"Disable", "Main", "Main-Intra", "Mainstillpicture"}));
     EXPECT_EQ(profiles[7], "Main10");
@@ -231,24 +224,24 @@ TEST(AdvancedPages, GoldenRowLists)
     EXPECT_EQ(popup("VideoX265RDO")->count(), 6);
     EXPECT_EQ(popup("VideoX265RDO")->itemText(5), "");
     for (const char *name : {"Videox265DeblocktC", "Videox265DeblockBeta"}) {
-        EXPECT_EQ(rowsShown(popup(name)), deblock) << name;
+        EXPECT_EQ(itemsOf(popup(name)), deblock) << name;
         EXPECT_EQ(popup(name)->currentText(), "0") << name;
     }
-    EXPECT_EQ(rowsShown(popup("Convert_AdvancedGOPAutoMultiplier")), (QStringList{"x1", "x2", "x10"}));
+    EXPECT_EQ(itemsOf(popup("Convert_AdvancedGOPAutoMultiplier")), (QStringList{"x1", "x2", "x10"}));
     EXPECT_EQ(popup("Convert_AdvancedGOPAutoMultiplier")->currentIndex(), 1);
-    EXPECT_EQ(rowsShown(popup("VideoMBcmp")), rowsShown(popup("VideoILDCTcmp")));
+    EXPECT_EQ(itemsOf(popup("VideoMBcmp")), itemsOf(popup("VideoILDCTcmp")));
     EXPECT_EQ(popup("VideoMBcmp")->count(), 12);
     EXPECT_EQ(popup("VideoMBcmp")->itemText(3), "DCT transformed diff.");
     QStringList quality{"Default"};
     quality << numbered(1, 11);
-    EXPECT_EQ(rowsShown(popup("VideoMotionQuality")), quality);
-    EXPECT_EQ(rowsShown(popup("VideoDirectPrediction")), (QStringList{"None", "Spatial", "Temporal", "Auto"}));
+    EXPECT_EQ(itemsOf(popup("VideoMotionQuality")), quality);
+    EXPECT_EQ(itemsOf(popup("VideoDirectPrediction")), (QStringList{"None", "Spatial", "Temporal", "Auto"}));
     for (const char *name : {"VideoFFVCoder", "VideoFFVContext", "VideoFFVVersion", "VideoX265aqmode",
                              "VideoX265MaxTUSize", "VideoX265LimitRefs", "VideoX265rdpenalty",
                              "Videox265RDOQLevel", "Videox264PyramidBframes", "VideoMotionQuality"})
         EXPECT_EQ(popup(name)->currentIndex(), 0) << name;
     EXPECT_EQ(popup("VideoFFVCoder")->currentText(), "Golomb-Rice");
-    EXPECT_EQ(rowsShown(popup("Convert_SegmentTimes")), QStringList{"1,2,3,5,8,13,21"});
+    EXPECT_EQ(itemsOf(popup("Convert_SegmentTimes")), QStringList{"1,2,3,5,8,13,21"});
     EXPECT_EQ(popup("Convert_SegmentTimes")->currentText(), "1,2,3,5,8,13,21");
     EXPECT_EQ(window().find("Convert_AudioAACCutoff")->property("text").toString().back(), u' ');
     EXPECT_EQ(window().find("VideoX265CUTree")->property("text").toString(),
@@ -274,20 +267,12 @@ TEST(AdvancedPages, SlidersTakeTheirRangesAndShowTheirNumber)
         {"VideoSCThresholdSlider", -1, 500, 0},   {"Videox264AQStrengthSlider", 0, 300, 100},
         {"VideoVP8maxintrarate", -1, 99, -1},     {"VideoVP8SpeedSlider", 0, 32, 19},
         {"VideoVP8LagFramesSlider", 0, 25, 16},   {"VideoMERange", 0, 64, 0},
-    };
-    for (const Case &c : cases) {
-        auto *s = window().control<SliderHUDBase>(c.name);
-        EXPECT_EQ(s->Minimum(), c.minimum) << c.name;
-        EXPECT_EQ(s->Maximum(), c.maximum) << c.name;
-        EXPECT_EQ(s->value(), c.value) << c.name;
-    }
-    const Case later[] = {
-        {"VideoX265EMRange", 0, 100, 0},        {"VideoX265NRIntra", 0, 2000, 0},
-        {"VideoX265PSYRD", 0, 500, 200},        {"VideoX265AQStrength", 0, 300, 100},
-        {"Videox264DeadzoneInter", 0, 32, 0},   {"Videox264DeadzoneIntra", 0, 32, 0},
+        {"VideoX265EMRange", 0, 100, 0},          {"VideoX265NRIntra", 0, 2000, 0},
+        {"VideoX265PSYRD", 0, 500, 200},          {"VideoX265AQStrength", 0, 300, 100},
+        {"Videox264DeadzoneInter", 0, 32, 0},     {"Videox264DeadzoneIntra", 0, 32, 0},
         {"Convert_Advancedchromaoffset", 0, 24, 12}, {"VideoPsyStrength", 0, 100, 0},
     };
-    for (const Case &c : later) {
+    for (const Case &c : cases) {
         auto *s = window().control<SliderHUDBase>(c.name);
         EXPECT_EQ(s->Minimum(), c.minimum) << c.name;
         EXPECT_EQ(s->Maximum(), c.maximum) << c.name;
@@ -342,7 +327,7 @@ TEST(AdvancedPages, FirstRowsFollowTheLanguageLoadedAtCreation)
     };
     for (const Case &c : cases) {
         auto *p = translated->control<QComboBox>(c.name);
-        const QStringList rows = rowsShown(p);
+        const QStringList rows = itemsOf(p);
         EXPECT_EQ(rows.mid(0, c.first.size()), c.first) << c.name;
         EXPECT_EQ(rows.value(c.first.size()), c.next) << c.name;
         EXPECT_EQ(p->currentIndex(), 0) << c.name;

@@ -37,17 +37,10 @@ using namespace SettingsLayout;
 
 namespace {
 
+using LayoutTest::itemsOf;
 using LayoutTest::popup;
 using LayoutTest::rowsOf;
 using LayoutTest::window;
-
-QStringList itemsOf(const QComboBox *box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
 
 } // namespace
 

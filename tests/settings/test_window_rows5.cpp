@@ -21,16 +21,9 @@ using namespace SettingsLayout;
 
 namespace {
 
+using LayoutTest::itemsOf;
 using LayoutTest::popup;
 using LayoutTest::window;
-
-QStringList itemsOf(const QComboBox *box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
 
 // The next control that the tab key reaches on `from`'s page.
 QWidget *nextTabStop(QWidget *from)
