@@ -80,6 +80,19 @@ inline std::unique_ptr<WindowSettings> windowInLanguage(const QByteArray &tsv)
     return made;
 }
 
+// The caption of a label or check box built from `row` is drawn whole
+// within its frame in the window's font.
+inline void expectCaptionWhole(const WindowSettings &w, const SettingsLayout::LayoutRow &row)
+{
+    using SettingsLayout::Kind;
+    if (row.kind != Kind::Label && row.kind != Kind::CheckBox && row.kind != Kind::myChechbox)
+        return;
+    const QWidget *c = w.find(QString::fromUtf8(row.name));
+    const int indicator = row.kind == Kind::Label ? 0 : 22;
+    EXPECT_LE(c->fontMetrics().horizontalAdvance(QString::fromUtf8(row.text)) + indicator, c->width())
+        << row.name;
+}
+
 // Every event the rows numbered first..last bind, as handler names in creation order.
 inline QStringList boundMethodsOf(int first, int last)
 {

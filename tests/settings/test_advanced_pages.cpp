@@ -255,6 +255,17 @@ TEST(AdvancedPages, GoldenRowLists)
               "doesn't field merge your DCT. Only affects Interlaced footage.  ");
     EXPECT_EQ(window().find("VideoX265pmode")->toolTip().left(21), QString::fromUtf8("x265 option : \u2014pmode\n"));
     EXPECT_TRUE(window().find("VideoKeyintMin")->toolTip().startsWith("FFmpeg command: -keyint_min        Sets"));
+    // Option lines keep their dashes and the blanks before the text on their line.
+    EXPECT_TRUE(window().find("VideoX265EMRange")->toolTip().startsWith("x265 option: --merange    The"));
+    EXPECT_TRUE(window().find("Videox264DeadzoneInter")->toolTip().startsWith(
+        QStringLiteral("x264 option: --deadzone-inter") + QString(26, u' ') + u'T'));
+    EXPECT_TRUE(window().find("Convert_Advancedchromaoffset")->toolTip().startsWith(
+        QStringLiteral("x264 option:--chroma-qp-offset") + QString(23, u' ') + u'T'));
+    EXPECT_TRUE(window().find("VideoX265Interlaced")->toolTip().startsWith(
+        QString::fromUtf8("x265 option: \u2014interlace\nHEVC encodes interlaced content as fields.")));
+    EXPECT_EQ(window().find("Videox265DeblocktC")->toolTip(), window().find("Videox265DeblockBeta")->toolTip());
+    EXPECT_TRUE(window().find("VideoMotionQuality")->toolTip().startsWith("  FFmpeg command: -subq\n\n"));
+    EXPECT_TRUE(window().find("VideoMotionQuality")->toolTip().endsWith("  "));
     EXPECT_FALSE(window().find("VideoKeyintMin")->toolTip().contains('\n'));
 }
 
@@ -580,12 +591,6 @@ TEST(AdvancedPages, PagesRenderAtTheirHeights)
     w.hide();
 
     // Captions are drawn whole within their frames.
-    for (const LayoutRow *row : panelRows()) {
-        if (row->kind != Kind::Label && row->kind != Kind::CheckBox && row->kind != Kind::myChechbox)
-            continue;
-        QWidget *c = w.find(row->name);
-        const int indicator = row->kind == Kind::Label ? 0 : 22;
-        EXPECT_LE(c->fontMetrics().horizontalAdvance(QString::fromUtf8(row->text)) + indicator, c->width())
-            << row->name;
-    }
+    for (const LayoutRow *row : panelRows())
+        LayoutTest::expectCaptionWhole(w, *row);
 }

@@ -269,10 +269,6 @@ TEST(SettingsRows5, CaptionsAreWholeAndControlsStayOnTheirPage)
         const SettingsPages::Page *page = SettingsPages::page(row->page);
         EXPECT_LE(row->left + row->width, 450);
         EXPECT_LE(row->top + row->height, page->height);
-        if (row->kind != Kind::Label && row->kind != Kind::myChechbox)
-            continue;
-        QWidget *c = w.find(row->name);
-        const int indicator = row->kind == Kind::Label ? 0 : 22;
-        EXPECT_LE(c->fontMetrics().horizontalAdvance(QString::fromUtf8(row->text)) + indicator, c->width());
+        LayoutTest::expectCaptionWhole(w, *row);
     }
 }
