@@ -15,14 +15,6 @@ namespace EncodeFunctions {
 
 namespace {
 
-// Stand-in until the shared refusal lands.
-QString g_refusal;
-void buildRefusal(const QString &why)
-{
-    if (g_refusal.isEmpty())
-        g_refusal = why;
-}
-
 // Forms a typed or preset-borne text must have before it joins the command.
 const char *const kDigits = "\\d+";
 const char *const kLevel = "\\d+(\\.\\d+)?";
@@ -69,7 +61,7 @@ public:
             it = patterns.insert(form, QRegularExpression(QRegularExpression::anchoredPattern(QLatin1String(form))));
         if (it->match(t).hasMatch())
             return word(t);
-        buildRefusal(QStringLiteral("The advanced option \"%1\" holds \"%2\", which ffmpeg cannot take; "
+        refuseBuild(QStringLiteral("The advanced option \"%1\" holds \"%2\", which ffmpeg cannot take; "
                                     "no command was built.")
                          .arg(QLatin1String(field), text));
         return {};
@@ -786,7 +778,7 @@ void muxerAndThreadOptions(Advanced &a, qint64 index)
             if (list)
                 a.add(QStringLiteral(" -segment_list ") + list->shellPath());
             else
-                buildRefusal(QStringLiteral("Every segment list name in \"%1\" is already taken; no command was built.")
+                refuseBuild(QStringLiteral("Every segment list name in \"%1\" is already taken; no command was built.")
                                  .arg(a.item.outputFile->parent()->nativePath()));
         }
         FlagList flags;
