@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <stdexcept>
+
 using namespace SectionText;
 
 namespace EncodeFunctions {
@@ -50,21 +52,25 @@ public:
             out += QLatin1String(text);
     }
 
-    // The text as one word when it has the form, else the build is refused
-    // naming the field; empty then.
-    QString checked(const char *field, const QString &text, const char *form)
+    // Whether the text (blanks around it aside) has the form; when not, the
+    // build is refused naming the field.
+    bool fits(const char *field, const QString &text, const char *form)
     {
-        const QString t = text.trimmed();
         static QHash<const char *, QRegularExpression> patterns;
         auto it = patterns.find(form);
         if (it == patterns.end())
             it = patterns.insert(form, QRegularExpression(QRegularExpression::anchoredPattern(QLatin1String(form))));
-        if (it->match(t).hasMatch())
-            return word(t);
+        if (it->match(text.trimmed()).hasMatch())
+            return true;
         refuseBuild(QStringLiteral("The advanced option \"%1\" holds \"%2\", which ffmpeg cannot take; "
-                                    "no command was built.")
-                         .arg(QLatin1String(field), text));
-        return {};
+                                   "no command was built.")
+                        .arg(QLatin1String(field), text));
+        return false;
+    }
+    // The text as one word when it has the form; empty when refused.
+    QString checked(const char *field, const QString &text, const char *form)
+    {
+        return fits(field, text, form) ? word(text) : QString();
     }
 };
 
@@ -754,7 +760,9 @@ void muxerAndThreadOptions(Advanced &a, qint64 index)
     const AdvancedObject &adv = a.adv;
     if (adv.EncodeOption_WriteTimeCode)
         a.add((adv.EncodeOption_WriteGOPTimeCode ? QStringLiteral(" -gop_timecode ") : QStringLiteral(" -timecode "))
-              + shellDoubleQuoted(a.checked("timecode start", adv.EncodeOption_TimeCodeStart, kTimecode)));
+              + shellDoubleQuoted(a.fits("timecode start", adv.EncodeOption_TimeCodeStart, kTimecode)
+                                       ? adv.EncodeOption_TimeCodeStart.trimmed()
+                                       : QString()));
     if (!adv.EncodeOption_VideoTrackTimescale.isEmpty())
         a.add(QStringLiteral("  -video_track_timescale ")
               + a.checked("video track time scale", adv.EncodeOption_VideoTrackTimescale, kDigits));
@@ -816,6 +824,8 @@ QString compileAdvancedOptions(qint64 index)
     const batchObject &item = *Properties::batchList.at(index);
     if (item.EncodeVideoStreamsObjects.isEmpty())
         return {};
+    if (item.EncodeAdvancedObject.isEmpty() || !item.EncodeAdvancedObject.at(0) || !item.EncodeVideoStreamsObjects.at(0))
+        throw std::out_of_range("The item has no advanced or video settings.");
     Advanced a(item, *item.EncodeVideoStreamsObjects.at(0), *item.EncodeAdvancedObject.at(0));
     preOptionSection += decoderOptions(a);
     proresOptions(a);
