@@ -140,8 +140,9 @@ void fades(FilterBuild &build, const FilterObject &f)
     }
     if (f.AudioFadeOut > 0) {
         const batchObject &item = *build.item;
-        const qint64 length = Functions::TimeToSeconds(item.EncodeTrimmingLength);
-        const qint64 start = Functions::TimeToSeconds(item.EncodeTrimmingStart);
+        // Trimming texts are "HH:MM:SS"; the duration carries hundredths.
+        const qint64 length = Functions::TimeToSecondsZONDERFRAME(item.EncodeTrimmingLength);
+        const qint64 start = Functions::TimeToSecondsZONDERFRAME(item.EncodeTrimmingStart);
         const qint64 end = length != 0 ? length : Functions::TimeToSeconds(item.PlayTime) - start;
         // A fade longer than the output starts with it.
         const double fadeStart = qMax(0.0, double(end) - f.AudioFadeOut);
