@@ -205,9 +205,10 @@ const Row kProresProfiles[] = {
 const Row kProresMatrices[] = {
     {1, " -quant_mat proxy"}, {2, " -quant_mat lt"}, {3, " -quant_mat standard"},
     {4, " -quant_mat hq"},    {5, " -quant_mat default"}};
+// The encoder takes 128 bits and more: the rows below ask for its least.
 const Row kProresBits[] = {
-    {1, " -bits_per_mb 1"},     {2, " -bits_per_mb 2"},     {3, " -bits_per_mb 4"},     {4, " -bits_per_mb 8"},
-    {5, " -bits_per_mb 16"},    {6, " -bits_per_mb 32"},    {7, " -bits_per_mb 64"},    {8, " -bits_per_mb 128"},
+    {1, " -bits_per_mb 128"},   {2, " -bits_per_mb 128"},   {3, " -bits_per_mb 128"},   {4, " -bits_per_mb 128"},
+    {5, " -bits_per_mb 128"},   {6, " -bits_per_mb 128"},   {7, " -bits_per_mb 128"},   {8, " -bits_per_mb 128"},
     {9, " -bits_per_mb 256"},   {10, " -bits_per_mb 512"},  {11, " -bits_per_mb 1028"}, {12, " -bits_per_mb 2056"},
     {13, " -bits_per_mb 4112"}, {14, " -bits_per_mb 8192"}};
 const Row kProresAlpha[] = {{1, " -alpha_bits 4"}, {2, " -alpha_bits 8"}, {3, " -alpha_bits 16"}};
@@ -370,8 +371,10 @@ void x265Options(Advanced &a)
     if (adv.EncodeOption_265interdepth > 0)
         params.add(QStringLiteral("tu-inter-depth=") + number(adv.EncodeOption_265interdepth));
     params.pick(k265MotionSearch, adv.EncodeOption_265ME);
+    // x265 takes a curve compression of 0.5 to 1 and a decision level of 1 to 6:
+    // the nearest of them, the record unchanged.
     if (adv.EncodeOption_Qcompress != 0.6)
-        params.add(QStringLiteral("qcomp=") + number(adv.EncodeOption_Qcompress));
+        params.add(QStringLiteral("qcomp=") + number(qBound(0.5, adv.EncodeOption_Qcompress, 1.0)));
     if (adv.EncodeOption_265AQMode != 1)
         params.add(QStringLiteral("aq-mode=") + number(adv.EncodeOption_265AQMode));
     if (adv.EncodeOption_265AQStrength != 100)
@@ -416,7 +419,7 @@ void x265Options(Advanced &a)
     if (adv.EncodeOption_265Interlaced > 0)
         params.add(QStringLiteral("interlace=") + number(adv.EncodeOption_265Interlaced));
     if (adv.EncodeOption_265RDO != 3)
-        params.add(QStringLiteral("rd=") + number(adv.EncodeOption_265RDO));
+        params.add(QStringLiteral("rd=") + number(qMax<qint64>(1, adv.EncodeOption_265RDO)));
     params.add(adv.EncodeOption_265rdrefine, "rd-refine=1");
     if (adv.EncodeOption_265NRIntra > 0)
         params.add(QStringLiteral("nr-intra=") + number(adv.EncodeOption_265NRIntra));
@@ -620,7 +623,9 @@ void quantiserAndFlagOptions(Advanced &a)
         if (adv.EncodeOption_PIQOffset / 100.0 != 0.0)
             a.add(QStringLiteral(" -i_qoffset ") + number(adv.EncodeOption_PIQOffset / 100.0));
         if (!h265 && !a.codecIs("SORENSON") && !a.codecIs("MSMPEG") && !a.codecIs("DNxHD")) {
-            if (adv.EncodeOption_BFrames > 0)
+            // Row 1, the encoder's own count, is what no option gives; ffmpeg's
+            // MPEG encoders refuse -1.
+            if (adv.EncodeOption_BFrames > 1)
                 a.add(QStringLiteral(" -bf ") + number(adv.EncodeOption_BFrames - 2));
             a.pick(kStrategies, adv.EncodeOption_Strategy);
         }

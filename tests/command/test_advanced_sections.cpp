@@ -223,7 +223,7 @@ TEST_F(AdvancedSections, X265ParameterList)
     adv().EncodeOption_265psyrd = 5;
     adv().EncodeOption_Qcompress = 0;
     EXPECT_TRUE(compile().contains(QStringLiteral(
-        "me=hex:qcomp=0:bframes=4:limit-refs=0:psy-rd=0.05:deblock=-6,6:rdoq-level=0:min-keyint=10:keyint=12.5:uhd-bd=1 ")));
+        "me=hex:qcomp=0.5:bframes=4:limit-refs=0:psy-rd=0.05:deblock=-6,6:rdoq-level=0:min-keyint=10:keyint=12.5:uhd-bd=1 ")));
 }
 
 TEST_F(AdvancedSections, GenericRowsAndCodecGates)
