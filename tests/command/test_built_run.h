@@ -1,7 +1,7 @@
 #pragma once
 #include "TestItems.h"
 #include "TestMedia.h"
-#include "model/AdvancedDefaults.h"
+#include "intake/AddFiles.h"
 #include "platform/Shell.h"
 #include "platform/ShellPath.h"
 #include "test_builder_fixture.h"
@@ -55,7 +55,10 @@ protected:
         item->VideoStreams = videoLine;
         item->AudioStreams = audioLine;
         TestItems::describeClip(*item, 1.0);
-        AdvancedDefaults::apply(*item->EncodeAdvancedObject[0]);
+        // The advanced record a newly added file gets.
+        batchObject added;
+        Intake::startNewItemSettings(added);
+        item->EncodeAdvancedObject = added.EncodeAdvancedObject;
         TestItems::addH264Aac(*item, -1);
         item->EncodeVideoStreamsObjects[0]->codec = codec;
         item->EncodeVideoStreamsObjects[0]->bitrateManual = QStringLiteral("300");
