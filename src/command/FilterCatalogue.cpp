@@ -19,9 +19,54 @@ constexpr Stream A = Stream::Audio;
 
 // One row per kind, in the video compiler's dispatch order.
 const FilterKind kRows[] = {
+    {.name = "Padding", .stream = V, .ffmpegFilters = "scale pad", .compile = padding},
+    {.name = "Cropping", .stream = V, .ffmpegFilters = "scale crop", .compile = cropping},
+    {.name = "Telecine", .stream = V, .ffmpegFilters = "fieldmatch decimate", .compile = telecine},
+    {.name = "Yadif", .stream = V, .ffmpegFilters = "yadif", .compile = yadif},
+    {.name = "Kernel Deinterlacing", .stream = V, .ffmpegFilters = "kerndeint", .compile = kernelDeint},
+    {.name = "Temporal Field Interlacing", .stream = V, .ffmpegFilters = "tinterlace", .compile = tinterlace},
+    {.name = "(De)interleave Fields", .stream = V, .ffmpegFilters = "il", .compile = interleave},
+    {.name = "Denoise Frames (2D DCT)", .stream = V, .ffmpegFilters = "dctdnoiz", .compile = dctdnoiz},
+    {.name = "Scale", .stream = V, .ffmpegFilters = "scale", .compile = scale},
+    {.name = "Render Timecode", .stream = V, .ffmpegFilters = "drawtext", .compile = renderTimecode},
+    {.name = "Color Balance", .stream = V, .ffmpegFilters = "colorbalance", .compile = colorBalance},
+    {.name = "Convert Color Matrix", .stream = V, .ffmpegFilters = "colormatrix", .compile = colorMatrix},
+    {.name = "Dejudder", .stream = V, .ffmpegFilters = "dejudder", .compile = dejudder},
+    {.name = "Boxblur", .stream = V, .ffmpegFilters = "boxblur", .compile = boxblur},
+    {.name = "(Un)Sharpen", .stream = V, .ffmpegFilters = "unsharp", .compile = unsharp},
+    {.name = "3D Denoise", .stream = V, .ffmpegFilters = "hqdn3d", .compile = hqdn3d},
+    {.name = "Overcompl.Wavelet Denoiser", .stream = V, .ffmpegFilters = "owdenoise", .compile = owdenoise},
+    {.name = "Watermark", .stream = V, .ffmpegFilters = "movie overlay", .compile = watermark},
+    {.name = "Video Fade-In/Out", .stream = V, .ffmpegFilters = "fade", .compile = fade},
+    {.name = "Rotate", .stream = V, .ffmpegFilters = "hflip vflip rotate transpose", .compile = rotate},
+    {.name = "Motion-compensation Deinterlacing", .stream = V, .ffmpegFilters = "mcdeint", .compile = mcdeint, .missingHint = "choose another deinterlacer."},
+    {.name = "Enhanced LBG", .stream = V, .ffmpegFilters = "elbg", .compile = elbg},
+    {.name = "Edge Detect", .stream = V, .ffmpegFilters = "edgedetect", .compile = edgeDetect},
+    {.name = "Draw Text", .stream = V, .ffmpegFilters = "drawtext", .compile = drawText},
+    {.name = "Color Curves", .stream = V, .ffmpegFilters = "curves", .compile = curves},
+    {.name = "Color Histogram EQ", .stream = V, .ffmpegFilters = "histeq", .compile = histeq},
+    {.name = "W3F Deinterlacing Filter", .stream = V, .ffmpegFilters = "w3fdif", .compile = w3fdif},
+    {.name = "Vignette", .stream = V, .ffmpegFilters = "vignette", .compile = vignette},
+    {.name = "Set PTS", .stream = V, .ffmpegFilters = "setpts", .compile = setPts},
+    {.name = "Fieldorder", .stream = V, .ffmpegFilters = "fieldorder", .compile = fieldorder},
+    {.name = "FramePack (3D)", .stream = V, .ffmpegFilters = "scale framepack", .compile = framePack},
+    {.name = "Background Blur", .stream = V, .ffmpegFilters = "scale boxblur overlay setsar crop", .compile = backgroundBlur},
+    {.name = "Convert Stereo 3D", .stream = V, .ffmpegFilters = "stereo3d", .compile = stereo3d},
+    {.name = "Delogo", .stream = V, .ffmpegFilters = "delogo", .compile = delogo},
+    {.name = "Color EQ Adjustment", .stream = V, .ffmpegFilters = "eq", .compile = colorEq},
+    {.name = "Smart Blur", .stream = V, .ffmpegFilters = "smartblur", .compile = smartBlur},
+    {.name = "Video Stabilization", .stream = V, .ffmpegFilters = "vidstabtransform", .compile = vidStab},
+    {.name = "HQ magnification/scaling", .stream = V, .ffmpegFilters = "hqx", .compile = hqx},
+    {.name = "Time Cutter", .stream = V, .ffmpegFilters = "", .compile = timeCutter},
+    {.name = "Deshake", .stream = V, .ffmpegFilters = "deshake", .compile = deshake},
+    {.name = "Frame Rate (by Interpolating)", .stream = V, .ffmpegFilters = "framerate", .compile = framerate},
+    {.name = "Framestep", .stream = V, .ffmpegFilters = "framestep", .compile = framestep},
+    {.name = "LUT 3D", .stream = V, .ffmpegFilters = "lut3d", .compile = lut3d},
+    {.name = "Ad.Temp.Averaging Denoiser", .stream = V, .ffmpegFilters = "atadenoise", .compile = atadenoise},
+    {.name = "Gradfun", .stream = V, .ffmpegFilters = "gradfun", .compile = gradfun},
     {.name = "Set SAR", .stream = V, .ffmpegFilters = "setsar", .compile = setSar},
     {.name = "Set DAR", .stream = V, .ffmpegFilters = "setdar", .compile = setDar},
-    {.name = "HQ magnification/scaling", .stream = V, .ffmpegFilters = "hqx", .compile = hqx},
+    {.name = "Detelecine", .stream = V, .ffmpegFilters = "detelecine", .compile = detelecine},
     {.name = "Video Reverse", .stream = V, .ffmpegFilters = "reverse", .compile = videoReverse},
 
     // ---- audio kinds ----
@@ -63,10 +108,12 @@ QStringList graphFilters(const QString &text)
 
 } // namespace
 
-void FilterBuild::append(const QString &filterText)
+void FilterBuild::append(const QString &filterText) { appendJoined(QStringLiteral(","), filterText); }
+
+void FilterBuild::appendJoined(const QString &joiner, const QString &filterText)
 {
     if (!chain.isEmpty())
-        chain += u',';
+        chain += joiner;
     chain += filterText;
     if (!kindText.isEmpty())
         kindText += u',';
@@ -122,7 +169,12 @@ bool compileRecord(FilterBuild &build, const FilterObject &record)
         return false;
     build.kindText.clear();
     row->compile(build, record);
-    const QStringList used = filterNamesIn(build.kindText);
+    // Only the filters the row declares are checked: labels and values are not filters.
+    const QStringList declared = QString::fromLatin1(row->ffmpegFilters).split(u' ', Qt::SkipEmptyParts);
+    QStringList used;
+    for (const QString &name : filterNamesIn(build.kindText))
+        if (declared.contains(name) && !used.contains(name))
+            used << name;
     if (used.isEmpty())
         return true;
     const QSet<QString> offered = Functions::ffmpegFilterNames();

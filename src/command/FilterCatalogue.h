@@ -27,11 +27,15 @@ struct FilterBuild
     QString complex;        // a whole " -filter_complex ..." command text; when set it is the result
     double sourceSar = 1.0; // the source's sample aspect ratio (video walk)
     QString kindText;       // the filter texts the current row wrote (a graph kind adds its graph)
+    QString jobFolder;      // a folder of this build alone, made on first need
 
     // Appends one filter's text, with "," first when the chain is not empty.
     void append(const QString &filterText);
+    // The same with joiner in place of "," (a graph continuing after a label).
+    void appendJoined(const QString &joiner, const QString &filterText);
     // Appends a status name to the item's StatusFilterText, with "," first when
-    // that text is not empty.
+    // that text is not empty (createCommandLine empties it once, before both
+    // filter compilers).
     void status(const QString &name);
     // Refuses the whole build (EncodeFunctions::buildRefusal); the first
     // refusal of a build is the one shown.
@@ -44,7 +48,9 @@ struct FilterKind
 {
     const char *name = nullptr;   // the record's filterType, letter case ignored
     Stream stream = Stream::Video;
-    const char *ffmpegFilters = ""; // blank-separated ffmpeg filters the kind may write
+    // Blank-separated ffmpeg filters the kind may write; those its text uses
+    // must be offered by the active ffmpeg, or the build is refused.
+    const char *ffmpegFilters = "";
     CompileFn compile = nullptr;
     // Said after "This ffmpeg has no <filter> filter; " when a filter is missing.
     const char *missingHint = nullptr;
@@ -57,7 +63,8 @@ const FilterKind *find(const QString &name);
 
 // Compiles one record through its row when the row is of the walk's stream:
 // runs the row's compile function, then refuses the build when the text it
-// wrote names a filter the active ffmpeg lacks. False when no such row exists.
+// wrote names a filter the active ffmpeg lacks. False when no row of that name
+// and stream exists (the record is passed over).
 bool compileRecord(FilterBuild &build, const FilterObject &record);
 
 // The ffmpeg filter names a filter text uses ("scale=w=2,setsar=1" -> scale, setsar);

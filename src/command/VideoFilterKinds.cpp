@@ -19,7 +19,8 @@ void aspect(FilterBuild &build, const char *filter, const char *kind, const QStr
                          .arg(QLatin1String(kind), value));
         return;
     }
-    build.append(QLatin1String(filter) + u'=' + value);
+    // Escaped, or ffmpeg reads "16:9" as two options (16, at most 9).
+    build.append(QLatin1String(filter) + u'=' + FilterCatalogue::graphValue(value));
 }
 
 } // namespace
