@@ -826,6 +826,8 @@ void muxerAndThreadOptions(Advanced &a, qint64 index)
 
 QString compileAdvancedOptions(qint64 index)
 {
+    if (index < 0 || index >= Properties::batchList.size() || !Properties::batchList.at(index))
+        throw std::out_of_range("No batch item at this index.");
     const batchObject &item = *Properties::batchList.at(index);
     if (item.EncodeVideoStreamsObjects.isEmpty())
         return {};

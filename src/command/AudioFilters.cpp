@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <stdexcept>
+
 namespace AudioFilterKinds {
 
 namespace {
@@ -251,6 +253,8 @@ namespace EncodeFunctions {
 
 QString compileAudioFilterOptions(qint64 index)
 {
+    if (index < 0 || index >= Properties::batchList.size() || !Properties::batchList.at(index))
+        throw std::out_of_range("No batch item at this index.");
     const std::shared_ptr<batchObject> item = Properties::batchList.at(index);
     FilterCatalogue::FilterBuild build;
     build.index = index;

@@ -1,4 +1,5 @@
 #include "test_built_run.h"
+#include "test_scratch_items.h"
 
 namespace {
 
@@ -173,14 +174,7 @@ TEST_F(AudioFilterRun, ChannelMappingEveryLayoutFromFiveOne)
         item->AudioSampleRate = QStringLiteral("48000 HZ");
         FilterObject &f = add(QStringLiteral("Channel Mapping"));
         f.ChannelMappingLayout = layout;
-        f.ChannelMappingFL = 1;
-        f.ChannelMappingFR = 0;
-        f.ChannelMappingFC = 2;
-        f.ChannelMappingMC = 3;
-        f.ChannelMappingML = 4;
-        f.ChannelMappingMR = 5;
-        f.ChannelMappingBL = 4;
-        f.ChannelMappingBR = 5;
+        SectionItems::setChannelSlots(f, {1, 2, 0, 4, 3, 5, 4, 5});
         EXPECT_EQ(run(QStringLiteral("layout %1").arg(layout), QStringLiteral("stream=sample_rate,channels")),
                   QStringLiteral("48000,%1").arg(channels[layout]));
     }

@@ -53,6 +53,8 @@ protected:
 
 TEST_F(AudioFilterSections, NoAudioFilterWritesNothing)
 {
+    EXPECT_THROW(EncodeFunctions::compileAudioFilterOptions(1), std::out_of_range);
+    EXPECT_THROW(EncodeFunctions::compileAdvancedOptions(-1), std::out_of_range);
     EXPECT_EQ(compile(), QString());
     add(QStringLiteral("Video Reverse")).VideoReverse = true;
     EXPECT_EQ(compile(), QString());
@@ -223,14 +225,7 @@ TEST_F(AudioFilterSections, ChannelMappingLayouts)
         clear();
         FilterObject &f = add(QStringLiteral("Channel Mapping"));
         f.ChannelMappingLayout = c.layout;
-        f.ChannelMappingFL = c.fl;
-        f.ChannelMappingFC = c.fc;
-        f.ChannelMappingFR = c.fr;
-        f.ChannelMappingML = c.ml;
-        f.ChannelMappingMC = c.mc;
-        f.ChannelMappingMR = c.mr;
-        f.ChannelMappingBL = c.bl;
-        f.ChannelMappingBR = c.br;
+        setChannelSlots(f, {c.fl, c.fc, c.fr, c.ml, c.mc, c.mr, c.bl, c.br});
         EXPECT_EQ(chain(), QLatin1String(c.expected)) << c.layout;
         EXPECT_EQ(status(), QStringLiteral("Channel Mapping"));
         EXPECT_TRUE(refusal().isEmpty()) << refusal().toStdString();
