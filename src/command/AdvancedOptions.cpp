@@ -101,12 +101,14 @@ public:
         if (set)
             m_text += QLatin1String(token);
     }
-    void writeTo(Advanced &a, const char *option) const
+    void writeTo(QString &out, const char *option) const
     {
         if (!m_text.isEmpty())
-            a.out += QLatin1String(option) + m_text;
+            out += QLatin1String(option) + m_text;
     }
-    bool isEmpty() const { return m_text.isEmpty(); }
+    void writeTo(Advanced &a, const char *option) const { writeTo(a.out, option); }
+
+private:
     QString m_text;
 };
 
@@ -193,8 +195,7 @@ QString decoderOptions(const Advanced &a)
     // +keepside is gone from ffmpeg: side data is kept apart anyway.
     flags.add(adv.EncodeOption_Decodesortdts, "+sortdts");
     flags.add(adv.EncodeOption_Decodediscardcorrupt, "+discardcorrupt");
-    if (!flags.isEmpty())
-        pre += QStringLiteral(" -fflags ") + flags.m_text;
+    flags.writeTo(pre, " -fflags ");
     return pre;
 }
 
