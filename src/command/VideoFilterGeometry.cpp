@@ -224,9 +224,13 @@ void backgroundBlur(FilterBuild &build, const FilterObject &f)
               .arg(strength);
     build.complex = QStringLiteral(" -filter_complex ") + shellPath(graph);
     build.kindText = graph;
+    // The graph turns the picture: the video settings' size (the source's own
+    // when they keep it) would squeeze it back, so it goes with the aspect.
+    QString &section = EncodeFunctions::videoSection;
+    if (EncodeFunctions::ScreenSizeBuffer.size() >= 2)
+        section = Replace(section, EncodeFunctions::ScreenSizeBuffer, QString());
     if (!EncodeFunctions::ScreenAspectRatioBuffer.isEmpty())
-        EncodeFunctions::videoSection =
-            Replace(EncodeFunctions::videoSection, EncodeFunctions::ScreenAspectRatioBuffer, QString());
+        section = Replace(section, EncodeFunctions::ScreenAspectRatioBuffer, QString());
     build.status(QStringLiteral("Background Blur"));
 }
 

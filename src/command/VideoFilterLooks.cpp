@@ -136,9 +136,10 @@ void edgeDetect(FilterBuild &build, const FilterObject &f)
 
 void elbg(FilterBuild &build, const FilterObject &f)
 {
+    // elbg takes a codebook and a step count of 1 or more.
     build.append(QStringLiteral("elbg=codebook_length=%1:nb_steps=%2:seed=%3")
                      .arg(std::max<qint64>(1, f.elbgLength))
-                     .arg(f.elbgSteps)
+                     .arg(std::max<qint64>(1, f.elbgSteps))
                      .arg(f.elbgSeed));
     build.status(QStringLiteral("Enhanced LBG"));
 }

@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <future>
 
 using namespace EncodeFunctions;
@@ -124,7 +126,7 @@ struct RunRow
 TEST_F(FilterRun, EveryCatalogueRowRunsOnRealFfmpeg)
 {
     const QString pictureFile = picture, acvFile = acv, cubeFile = cube, secondFile = second;
-    const std::vector<RunRow> rows = {
+    std::vector<RunRow> rows = {
         {"Padding", [](batchObject &i) {
              FilterObject &c = add(i, "Padding");
              c.PadCustom = true;
@@ -171,7 +173,7 @@ TEST_F(FilterRun, EveryCatalogueRowRunsOnRealFfmpeg)
          }, 320, 240, 25},
         {"FramePack (3D)", [secondFile](batchObject &i) { add(i, "FramePack (3D)").FramePackExternalFile = shellPath(secondFile); },
          320, 240},
-        {"Background Blur", [](batchObject &i) { add(i, "Background Blur").BlurBackgroundBlurStrength = 40; }},
+        {"Background Blur", [](batchObject &i) { add(i, "Background Blur").BlurBackgroundBlurStrength = 40; }, 320, 758},
         {"Video Fade-In/Out", [](batchObject &i) {
              FilterObject &f = add(i, "Video Fade-In/Out");
              f.FadeIn = 0.25;
@@ -317,8 +319,9 @@ TEST_F(FilterRun, EveryCatalogueRowRunsOnRealFfmpeg)
          }, 320, 240, 25},
         {"Enhanced LBG", [](batchObject &i) {
              FilterObject &a = add(i, "Enhanced LBG");
+             a.elbgSeed = 20; // codebook at 0, the slider's low end
              a.elbgSteps = 20;
-             a.elbgSeed = 20;
+             add(i, "Enhanced LBG").elbgLength = 1000; // steps at 0
              FilterObject &b = add(i, "Enhanced LBG");
              b.elbgLength = 256;
              b.elbgSteps = 1;
@@ -448,6 +451,52 @@ TEST_F(FilterRun, EveryCatalogueRowRunsOnRealFfmpeg)
         {"Video Reverse", [](batchObject &i) { add(i, "Video Reverse").VideoReverse = true; }, 320, 240, 25},
     };
 
+    // Popup rows that change the frame's size or count run one to an item.
+    for (int row = 0; row < 18; ++row)
+        rows.push_back({"Convert Stereo 3D rows", [row](batchObject &i) {
+                            FilterObject &s = add(i, "Convert Stereo 3D");
+                            s.Stereo3dInputFormat = row % 10;
+                            s.Stereo3dOutputFormat = row;
+                        }});
+    for (int row = 1; row < 5; ++row)
+        rows.push_back({"FramePack (3D) rows", [row, secondFile](batchObject &i) {
+                            FilterObject &f = add(i, "FramePack (3D)");
+                            f.FramePackExternalFile = shellPath(secondFile);
+                            f.FramePackFormat = row;
+                        }});
+    for (int row = 1; row < 3; ++row)
+        rows.push_back({"HQ magnification/scaling rows", [row](batchObject &i) {
+                            i.VideoResolution.clear();
+                            add(i, "HQ magnification/scaling").hqxScale = row;
+                        }, 320 * (row + 2), 240 * (row + 2)});
+    for (int row = 0; row < 7; ++row)
+        rows.push_back({"Temporal Field Interlacing rows", [row](batchObject &i) {
+                            add(i, "Temporal Field Interlacing").TInterlacedMode = row;
+                        }});
+    rows.push_back({"Popup rows in one chain", [](batchObject &i) {
+                        for (int row = 1; row < 5; ++row) {
+                            FilterObject &t = add(i, "Telecine");
+                            t.TelecineOrder = row % 3;
+                            t.TelecineMode = row;
+                            t.TelecineField = row % 3;
+                            t.TelecineCombMatch = row % 3;
+                            t.TelecineCombdbg = row % 3;
+                        }
+                        for (int row = 1; row < 4; row += 2)
+                            add(i, "Yadif").YadifMode = row;
+                        for (int row = 1; row < 3; ++row)
+                            add(i, "Vignette").VignetteAspect = row;
+                        add(i, "Detelecine").DeTelecinePatern = "2332";
+                        add(i, "Convert Color Matrix").ColorMatrixSource = 3;
+                        FilterObject &d = add(i, "Deshake");
+                        d.DeShakeLeft = d.DeShakeTop = d.DeShakeWidth = d.DeShakeHeight = "-1";
+                        d.DeShakeBlockSize = 4;
+                        d.DeShakeContrast = 1;
+                        d.DeShakeEdge = 0;
+                        d.DeShakeSearch = 0;
+                        add(i, "Denoise Frames (2D DCT)").dctdnoizOverlap = 0;
+                    }, 320, 240});
+
     struct Built
     {
         const RunRow *row;
@@ -467,15 +516,22 @@ TEST_F(FilterRun, EveryCatalogueRowRunsOnRealFfmpeg)
         built.push_back(b);
     }
 
-    std::vector<std::future<QString>> runs;
-    for (const Built &b : built)
-        runs.push_back(std::async(std::launch::async, [line = b.ok ? b.line : QString()] {
-            return line.isEmpty() ? QString() : runLine(line);
-        }));
+    // Eight runs at a time: the machine is shared.
+    std::vector<QString> failures(built.size());
+    std::atomic<std::size_t> next{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 8; ++w)
+        workers.emplace_back([&] {
+            for (std::size_t n = next++; n < built.size(); n = next++)
+                if (built[n].ok)
+                    failures[n] = runLine(built[n].line);
+        });
+    for (std::thread &w : workers)
+        w.join();
     for (std::size_t n = 0; n < built.size(); ++n) {
         const Built &b = built[n];
         SCOPED_TRACE(b.row->kind);
-        const QString failure = runs[n].get();
+        const QString &failure = failures[n];
         if (b.row->refusal) {
             EXPECT_FALSE(b.ok);
             EXPECT_EQ(b.message, b.row->refusal);

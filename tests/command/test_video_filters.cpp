@@ -196,7 +196,7 @@ TEST_F(VideoFilters, EachKindWritesItsFilter)
              f.EdgeDetectHigh = 100;
          },
          "edgedetect=low=0.07:high=1:mode=0", "Edge Detect"},
-        {"Enhanced LBG", [](FilterObject &f) { f.elbgSeed = -1; }, "elbg=codebook_length=1:nb_steps=0:seed=-1", "Enhanced LBG"},
+        {"Enhanced LBG", [](FilterObject &f) { f.elbgSeed = -1; }, "elbg=codebook_length=1:nb_steps=1:seed=-1", "Enhanced LBG"},
         {"Color Balance",
          [](FilterObject &f) {
              f.ColorBalanceBH = 100;
@@ -348,8 +348,8 @@ TEST_F(VideoFilters, SizeAndAspectLeaveTheVideoSection)
     section();
     EXPECT_EQ(EncodeFunctions::videoSection, " -aspect 16:9");
 
-    // A turn removes them too; Background Blur only the aspect, once per record.
-    EncodeFunctions::videoSection = " -s 640x360 -aspect 16:9 -aspect 16:9";
+    // Background Blur removes both too (its picture turns), once per record.
+    EncodeFunctions::videoSection = " -s 640x360 -aspect 16:9 -aspect 16:9 -s 640x360 -s 640x360";
     item->EncodeFilterObjects.clear();
     add("Background Blur");
     add("Background Blur").BlurBackgroundOrientation = 1;
