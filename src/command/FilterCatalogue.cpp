@@ -2,6 +2,7 @@
 
 #include "command/EncodeFunctions.h"
 #include "command/SubtitleOptions.h"
+#include "command/AudioFilterKinds.h"
 #include "command/VideoFilterKinds.h"
 #include "intake/FFmpegCheck.h"
 #include "model/batchObject.h"
@@ -12,7 +13,9 @@ namespace FilterCatalogue {
 namespace {
 
 using namespace VideoFilterKinds;
+using namespace AudioFilterKinds;
 constexpr Stream V = Stream::Video;
+constexpr Stream A = Stream::Audio;
 
 // One row per kind, in the video compiler's dispatch order.
 const FilterKind kRows[] = {
@@ -67,7 +70,15 @@ const FilterKind kRows[] = {
     {.name = "Video Reverse", .stream = V, .ffmpegFilters = "reverse", .compile = videoReverse},
 
     // ---- audio kinds ----
-
+    {.name = "Audio Tempo", .stream = A, .ffmpegFilters = "atempo", .compile = tempo},
+    {.name = "Earwax", .stream = A, .ffmpegFilters = "earwax", .compile = earwax},
+    {.name = "Audio Fade-In Fade-Out", .stream = A, .ffmpegFilters = "afade", .compile = fades},
+    {.name = "Adjust Volume", .stream = A, .ffmpegFilters = "volume", .compile = volume},
+    {.name = "Bauer stereo to binaural", .stream = A, .ffmpegFilters = "bs2b", .compile = binaural},
+    {.name = "Dynamic Normalizer", .stream = A, .ffmpegFilters = "dynaudnorm", .compile = normalizer},
+    {.name = "Resample", .stream = A, .ffmpegFilters = "aresample", .compile = resample},
+    {.name = "Channel Mapping", .stream = A, .ffmpegFilters = "channelmap", .compile = channelMapping},
+    {.name = "Audio Reverse", .stream = A, .ffmpegFilters = "areverse", .compile = audioReverse},
 };
 
 // Cuts a filter graph at its unquoted, unescaped "," and ";".
