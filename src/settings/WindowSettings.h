@@ -60,8 +60,13 @@ public:
 
     QStackedWidget *PagePanel1() const;
 
-    // Width and height of the content; the only way the size changes.
+    // Width and height of the content; the only way the size changes. A shown
+    // window animates to it, a hidden one takes it at once.
     void ResizeWindow(int width, int height);
+
+    // Proposes the Video page's bitrate from frame size, frame rate and the
+    // bitrate preset (or the source's own bitrate for "Same as Source").
+    void updateVideoBitrateInWindowSettings();
 
     // The row a control was built from, or null.
     const SettingsLayout::LayoutRow *layoutRow(const QString &name) const { return mRows.value(name); }
