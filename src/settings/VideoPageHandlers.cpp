@@ -45,10 +45,19 @@ double heightOf(double w, int row)
     }
 }
 
-void setEnabled(WindowSettings &w, std::initializer_list<const char *> names, bool on)
+// Controls switched as a group. A name the window lacks is skipped, so the
+// page works while part of its layout is still missing (a test checks the
+// names against the whole window).
+template <class Names> void setEnabled(WindowSettings &w, const Names &names, bool on)
 {
     for (const char *name : names)
-        w.control<QWidget>(QString::fromLatin1(name))->setEnabled(on);
+        if (QWidget *c = w.find(QString::fromLatin1(name)))
+            c->setEnabled(on);
+}
+
+void setEnabled(WindowSettings &w, std::initializer_list<const char *> names, bool on)
+{
+    setEnabled<std::initializer_list<const char *>>(w, names, on);
 }
 
 void setLabelColour(WindowSettings &w, const char *name, const QColor &colour)
@@ -96,8 +105,7 @@ void codecChange(WindowSettings &w, QWidget *c)
 {
     auto *popup = qobject_cast<QComboBox *>(c);
     const bool encode = popup->currentIndex() != 0;
-    for (const char *name : kEncodingControls)
-        w.control<QWidget>(QString::fromLatin1(name))->setEnabled(encode);
+    setEnabled(w, kEncodingControls, encode);
     batchObject *item = selectedItem();
     VideoObject *video = videoRecord();
     if (Properties::dontChange || !video)
