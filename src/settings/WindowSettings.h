@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 class QStackedWidget;
+class QVariantAnimation;
 
 // A layout row that cannot be built, or a control looked up under a name it
 // does not have or as a class it is not. The layout is constant data, so this
@@ -110,4 +111,5 @@ private:
     QList<QPair<QWidget *, QString>> mOpenHandlers;
     qint64 mBuildNs = 0;
     bool mQuitting = false;
+    QVariantAnimation *mResize = nullptr;  // a shown window's resize
 };
