@@ -1,4 +1,5 @@
 #include "PageFixture.h"
+#include "LayoutTestHelpers.h"
 
 #include "codecs/ContainerTable.h"
 #include "command/EncodeFunctions.h"
