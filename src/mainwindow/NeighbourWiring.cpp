@@ -10,6 +10,7 @@
 #include "model/batchObject.h"
 #include "prefs/Preferences.h"
 #include "prefs/WindowPreferences.h"
+#include "prefs/WindowSaveUserPreset.h"
 #include "services/DockProgress.h"
 #include "services/ListDisplay.h"
 #include "services/PanelSwitch.h"
@@ -71,6 +72,11 @@ void installProgramRoutines()
          [] { return WindowPreferences::instance()->PrefStartEncodingSystemsleeps->isChecked(); });
     fill(paintSettingsButton, [](const QString &control, QPainter &p) { SettingsPane::paintButton(control, p); });
     fill(settingsButtonAction, [](const QString &control) { SettingsPane::buttonAction(control); });
+    fill(showSaveUserPreset, [](qint64) {
+        WindowSaveUserPreset *sheet = WindowSaveUserPreset::instance(MainWindow::instance());
+        sheet->TextFieldUserPresetName->clear();
+        sheet->open();
+    });
     fill(setPrefOutputFolder, [](const QString &path) { WindowPreferences::instance()->PrefOutputFolder->setText(path); });
 
     JobStarters::StarterHooks &starters = JobStarters::hooks();

@@ -26,6 +26,12 @@
 
 #include <cmath>
 
+// The pane's icons live in the core library, whose resources load only when asked for.
+static void loadPanePictures()
+{
+    Q_INIT_RESOURCE(pane);
+}
+
 namespace SettingsPane {
 
 namespace {
@@ -413,6 +419,7 @@ void buttonAction(const QString &control)
 
 void install(MainWindow &w)
 {
+    loadPanePictures();
     EventListBox *list = w.SettingsListbox;
     list->CellBackgroundPaint = [&w, list](QPainter &p, int row, int column, int cellWidth) {
         Graphics g(p, cellWidth, list->viewport()->height());

@@ -295,3 +295,62 @@ TEST_F(SettingsPaneTest, ChaptersAreExtractedOnceFromAHostileSourceName)
     EXPECT_FALSE(SettingsPane::extractChapters(0));  // the file is there: nothing runs
     QFile::remove(chapters->nativePath());
 }
+
+namespace {
+
+// Red pixels of the remove mark in a grab of the list.
+int redPixels(const QImage &img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            n += c.red() > 150 && c.green() < 120 && c.blue() < 120;
+        }
+    return n;
+}
+
+void keep(const QImage &img, const char *name)
+{
+    const QString folder = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        img.save(QDir(folder).filePath(name));
+}
+
+} // namespace
+
+TEST_F(SettingsPaneTest, RowsPaintTheirRemoveMarkOnlyUnderThePointerAndTheStatusLookWhileConverting)
+{
+    addAudio("aac");
+    addAudio("ac3");
+    rows();
+    Neighbours::paintSettingsButton = [](const QString &c, QPainter &p) { SettingsPane::paintButton(c, p); };
+    QWidget *pane = w->PagePanel2;
+    w->mouserow2 = -1;
+    w->SettingsListbox->Invalidate();
+    spin(20);
+    const QImage idle = pane->grab().toImage();
+    EXPECT_EQ(redPixels(idle), 0);
+
+    w->mouserow2 = 2;
+    w->mouseOverCloseButton = false;
+    w->SettingsListbox->Invalidate();
+    spin(20);
+    const QImage faint = pane->grab().toImage();
+    w->mouseOverCloseButton = true;
+    w->mouseOverEditButton = false;
+    w->SettingsListbox->Invalidate();
+    spin(20);
+    const QImage hovered = pane->grab().toImage();
+    keep(hovered, "pane-rows-hover.png");
+    EXPECT_GT(redPixels(hovered), redPixels(faint));
+    EXPECT_GT(redPixels(hovered), 20);
+
+    item->IsConverting = true;
+    w->SettingsListbox->Invalidate();
+    spin(20);
+    const QImage status = pane->grab().toImage();
+    keep(status, "pane-status.png");
+    EXPECT_EQ(redPixels(status), 0);
+    item->IsConverting = false;
+}
