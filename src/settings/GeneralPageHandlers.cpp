@@ -33,16 +33,6 @@ QString sizeForPreset(int row)
     return QString();  // "Manual" keeps the text (handled by the caller)
 }
 
-// A field that never stays empty: "Auto" goes back in (its nested change stores it).
-bool refillAuto(QWidget *c)
-{
-    auto *field = qobject_cast<QLineEdit *>(c);
-    if (!field->text().isEmpty())
-        return false;
-    field->setText(QStringLiteral("Auto"));
-    return true;
-}
-
 } // namespace
 
 bool askPassCount(int passes, QWidget *parent)
@@ -123,13 +113,8 @@ void installGeneralPageHandlers(Registry &registry)
         return false;
     });
 
-    registry.add(QStringLiteral("VideoProbeSize_TextChange"), [](WindowSettings &, QWidget *c, EventArgs &) {
-        if (refillAuto(c))
-            return false;
-        if (GeneralObject *general = generalRecord(); general && !Properties::dontChange)
-            general->EncodeOption_ProbeSize = qobject_cast<QLineEdit *>(c)->text();
-        return false;
-    });
+    registry.add(QStringLiteral("VideoProbeSize_TextChange"),
+                 autoText(generalRecord, &GeneralObject::EncodeOption_ProbeSize));
 
     registry.add(QStringLiteral("VideofourccSelector_Change"), [](WindowSettings &w, QWidget *c, EventArgs &) {
         if (Properties::dontChange)

@@ -68,6 +68,20 @@ template <class R, class T> Store store(const char *method, R *(*record)(), T R:
             }};
 }
 
+// A field that never stays empty: "Auto" goes back in, and the change that
+// raises stores it; otherwise the text is stored outside a load.
+template <class R> Handler autoText(R *(*record)(), QString R::*field)
+{
+    return [record, field](WindowSettings &, QWidget *c, EventArgs &) {
+        auto *edit = qobject_cast<QLineEdit *>(c);
+        if (edit->text().isEmpty())
+            edit->setText(QStringLiteral("Auto"));
+        else if (R *r = record(); r && !Properties::dontChange)
+            r->*field = edit->text();
+        return false;
+    };
+}
+
 inline void addStores(Registry &registry, std::span<const Store> stores)
 {
     for (const Store &s : stores)

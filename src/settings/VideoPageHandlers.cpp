@@ -86,21 +86,6 @@ void runCodecAdjustment(const std::function<bool()> &adjust)
         adjust();
 }
 
-// A field that never stays empty: "Auto" goes back in (its nested change stores it).
-template <class F> Handler autoField(F field)
-{
-    return [field](WindowSettings &, QWidget *c, EventArgs &) {
-        auto *edit = qobject_cast<QLineEdit *>(c);
-        if (edit->text().isEmpty()) {
-            edit->setText(QStringLiteral("Auto"));
-            return false;
-        }
-        if (VideoObject *video = videoRecord(); video && !Properties::dontChange)
-            video->*field = edit->text();
-        return false;
-    };
-}
-
 void codecChange(WindowSettings &w, QWidget *c)
 {
     auto *popup = qobject_cast<QComboBox *>(c);
@@ -273,8 +258,8 @@ void installVideoPageHandlers(Registry &registry)
     registry.add(QStringLiteral("VideoResolutionX_TextChange"), call<widthChange>);
     registry.add(QStringLiteral("VideoBitRatePreset_Change"), call<presetChange>);
     registry.add(QStringLiteral("VideoCRF_valueChanged"), call<crfChange>);
-    registry.add(QStringLiteral("VideoBufsize_TextChange"), autoField(&VideoObject::bufsize));
-    registry.add(QStringLiteral("VideoMaxrate_TextChange"), autoField(&VideoObject::Maxrate));
+    registry.add(QStringLiteral("VideoBufsize_TextChange"), autoText(videoRecord, &VideoObject::bufsize));
+    registry.add(QStringLiteral("VideoMaxrate_TextChange"), autoText(videoRecord, &VideoObject::Maxrate));
     for (const char *method : {"VideoResolutionX_KeyUp", "VideoResolutionY_KeyUp"})
         registry.add(QString::fromLatin1(method), [](WindowSettings &w, QWidget *, EventArgs &) {
             w.updateVideoBitrateInWindowSettings();
