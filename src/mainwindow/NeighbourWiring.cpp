@@ -2,6 +2,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
 #include "mainwindow/SettingsPane.h"
+#include "mainwindow/SubtitleMenu.h"
 
 #include "engine/JobStarters.h"
 #include "intake/AddFiles.h"
@@ -72,6 +73,7 @@ void installProgramRoutines()
          [] { return WindowPreferences::instance()->PrefStartEncodingSystemsleeps->isChecked(); });
     fill(paintSettingsButton, [](const QString &control, QPainter &p) { SettingsPane::paintButton(control, p); });
     fill(settingsButtonAction, [](const QString &control) { SettingsPane::buttonAction(control); });
+    fill(showMenuSubtitles, [](qint64 x, qint64 y) { Functions::showMenuSubtitles(x, y); });
     fill(showSaveUserPreset, [](qint64) {
         WindowSaveUserPreset *sheet = WindowSaveUserPreset::instance(MainWindow::instance());
         sheet->TextFieldUserPresetName->clear();
