@@ -39,6 +39,12 @@ void reset()
     makePane = {};
     paintSettingsButton = {};
     settingsButtonAction = {};
+    showPreview = {};
+    showSaveUserPreset = {};
+    showMenuSubtitles = {};
+    showFilterMenu = {};
+    initialiseTrimming = {};
+    showTrimming = {};
 }
 
 } // namespace Neighbours
