@@ -176,7 +176,7 @@ bool runSteps(const Steps &steps, ControlTarget &target)
     return true;
 }
 
-bool runVideoSetter(const ListSetter &setter, const QString &codec, bool rebuild, ControlTarget &target)
+bool runListSetter(const ListSetter &setter, const QString &codec, bool rebuild, ControlTarget &target)
 {
     const qint64 i = Properties::selectedBatch;
     if (i < 0 || i >= Properties::batchList.size() || !Properties::batchList.at(i)
@@ -198,7 +198,7 @@ bool SetMOVSettingsVideo(const QString &videoCodec, bool rebuild)
 
 bool SetMOVSettingsVideo(const QString &videoCodec, bool rebuild, ControlTarget &target)
 {
-    return runVideoSetter(movVideo(), videoCodec, rebuild, target);
+    return runListSetter(movVideo(), videoCodec, rebuild, target);
 }
 
 } // namespace setCodecWindows

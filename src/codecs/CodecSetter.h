@@ -94,7 +94,7 @@ struct ListSetter {
 // The frame every list setter shares: False when the selected item has no
 // video (then nothing changes); else the rebuild when asked, the matching
 // entry when there is one, and True unless a step failed.
-bool runVideoSetter(const ListSetter &setter, const QString &codec, bool rebuild, ControlTarget &target);
+bool runListSetter(const ListSetter &setter, const QString &codec, bool rebuild, ControlTarget &target);
 
 // MOV: extensions ".mov", ".dv", 28 video codec rows, 26 entries.
 const ListSetter &movVideo();
