@@ -22,6 +22,7 @@ Registry &registry()
         installStyleHandlers(made);
         installGeneralPageHandlers(made);
         installVideoPageHandlers(made);
+        installChaptersPageHandlers(made);
         return made;
     }();
     return r;

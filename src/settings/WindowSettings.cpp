@@ -3,6 +3,7 @@
 #include "app/ListBoxNSScroll.h"
 #include "app/SliderHUD.h"
 #include "app/StyledControls.h"
+#include "command/EncodeFunctions.h"
 #include "settings/SettingsControls.h"
 #include "settings/SettingsPages.h"
 #include "text/Translations.h"
@@ -632,6 +633,20 @@ bool WindowSettings::eventFilter(QObject *watched, QEvent *e)
     return QWidget::eventFilter(watched, e);
 }
 
+bool WindowSettings::Event_CancelClose(bool appQuitting)
+{
+    if (appQuitting)
+        return false;
+    QString why;
+    if (!SettingsHandlers::writeChapterList(*this, &why)) {
+        // Stays open on its list, so the chapters are not lost with the hide.
+        EncodeFunctions::showAlert(why);
+        return true;
+    }
+    hide();
+    return true;
+}
+
 void WindowSettings::closeEvent(QCloseEvent *e)
 {
     if (mQuitting) {
@@ -640,5 +655,5 @@ void WindowSettings::closeEvent(QCloseEvent *e)
     }
     // The instance and its values stay for the next showing.
     e->ignore();
-    hide();
+    Event_CancelClose(false);
 }
