@@ -23,6 +23,7 @@ Registry &registry()
         installGeneralPageHandlers(made);
         installVideoPageHandlers(made);
         installChaptersPageHandlers(made);
+        installSubtitlePageHandlers(made);
         return made;
     }();
     return r;

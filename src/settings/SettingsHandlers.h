@@ -51,6 +51,7 @@ void installStyleHandlers(Registry &registry);
 void installGeneralPageHandlers(Registry &registry);
 void installVideoPageHandlers(Registry &registry);
 void installChaptersPageHandlers(Registry &registry);
+void installSubtitlePageHandlers(Registry &registry);
 
 // The Chapters page's list as the close writes it: title, start, end, timebase.
 QList<ChapterFile::ListRow> chapterListRows(WindowSettings &window);
