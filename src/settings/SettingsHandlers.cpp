@@ -24,6 +24,7 @@ Registry &registry()
         installVideoPageHandlers(made);
         installChaptersPageHandlers(made);
         installSubtitlePageHandlers(made);
+        installMetadataPageHandlers(made);
         return made;
     }();
     return r;

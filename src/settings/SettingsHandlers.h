@@ -52,6 +52,7 @@ void installGeneralPageHandlers(Registry &registry);
 void installVideoPageHandlers(Registry &registry);
 void installChaptersPageHandlers(Registry &registry);
 void installSubtitlePageHandlers(Registry &registry);
+void installMetadataPageHandlers(Registry &registry);
 
 // The Chapters page's list as the close writes it: title, start, end, timebase.
 QList<ChapterFile::ListRow> chapterListRows(WindowSettings &window);

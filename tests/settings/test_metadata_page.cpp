@@ -1,0 +1,60 @@
+#include "PageFixture.h"
+
+#include <QAbstractButton>
+
+namespace {
+
+using SettingsLayout::Kind;
+using SettingsLayout::LayoutRow;
+
+struct MetadataPage : PageTest::Fixture {
+    std::vector<LayoutRow> keyRow;
+    void SetUp() override
+    {
+        PageTest::Fixture::SetUp();
+        bool landed = false;
+        for (std::span<const LayoutRow> table : SettingsLayout::allTables())
+            for (const LayoutRow &row : table)
+                landed = landed || QLatin1String(row.name) == QLatin1String("Convert_MetadataAlbumName");
+        if (!landed)
+            keyRow.push_back({.n = 3201, .name = "Convert_MetadataAlbumName", .kind = Kind::TextField, .page = 38,
+                              .left = 20, .top = 93, .width = 120, .height = 22, .events = "TextChange"});
+        std::vector<std::span<const LayoutRow>> tables(SettingsLayout::allTables().begin(),
+                                                       SettingsLayout::allTables().end());
+        tables.push_back(PageTest::extraRows());
+        tables.push_back(keyRow);
+        w = std::make_unique<WindowSettings>(std::span<const std::span<const LayoutRow>>(tables));
+        item->EncodeMetadataObjects << std::make_shared<MetadataObject>();
+    }
+    MetadataObject &tags() { return *item->EncodeMetadataObjects.first(); }
+};
+
+} // namespace
+
+TEST_F(MetadataPage, ValuesAsTypedKeysWithoutBlanks)
+{
+    field("Convert_MetadataTitle")->setText(QStringLiteral("  a  b "));
+    EXPECT_EQ(tags().Title, "  a  b ");
+    field("Convert_MetadataServiceProvider")->setText(QStringLiteral("Prov"));
+    EXPECT_EQ(tags().ServiceProvider, "Prov");
+
+    field("Convert_MetadataAlbumName")->setText(QStringLiteral("Album Artist=X"));
+    EXPECT_EQ(field("Convert_MetadataAlbumName")->text(), "AlbumArtistX");
+    EXPECT_EQ(tags().AlbumKeyName, "AlbumArtistX");
+    field("Convert_MetadataAlbumName")->setText(QStringLiteral("   "));
+    EXPECT_EQ(tags().AlbumKeyName, "");
+
+    // A load cleans the field but stores nothing.
+    Properties::dontChange = true;
+    field("Convert_MetadataAlbumName")->setText(QStringLiteral("Dis c"));
+    field("Convert_MetadataTitle")->setText(QStringLiteral("other"));
+    c<QAbstractButton>("Convert_MetadataCopy")->click();
+    Properties::dontChange = false;
+    EXPECT_EQ(field("Convert_MetadataAlbumName")->text(), "Disc");
+    EXPECT_EQ(tags().AlbumKeyName, "");
+    EXPECT_EQ(tags().Title, "  a  b ");
+    EXPECT_FALSE(tags().Copy);
+    c<QAbstractButton>("Convert_MetadataRemove")->click();
+    EXPECT_TRUE(tags().Remove);
+    EXPECT_FALSE(tags().Copy);
+}
