@@ -25,6 +25,7 @@ Registry &registry()
         installChaptersPageHandlers(made);
         installSubtitlePageHandlers(made);
         installMetadataPageHandlers(made);
+        installAudioPageHandlers(made);
         return made;
     }();
     return r;

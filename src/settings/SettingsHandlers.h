@@ -53,6 +53,7 @@ void installVideoPageHandlers(Registry &registry);
 void installChaptersPageHandlers(Registry &registry);
 void installSubtitlePageHandlers(Registry &registry);
 void installMetadataPageHandlers(Registry &registry);
+void installAudioPageHandlers(Registry &registry);
 
 // The Chapters page's list as the close writes it: title, start, end, timebase.
 QList<ChapterFile::ListRow> chapterListRows(WindowSettings &window);
