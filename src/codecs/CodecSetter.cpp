@@ -8,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QHash>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -18,16 +17,11 @@ namespace {
 
 QString localised(const QString &getter)
 {
-    static const QHash<QString, QString (*)(const QString &)> getters = [] {
-        QHash<QString, QString (*)(const QString &)> h;
-        for (const Translations::TextEntry &e : Translations::table())
-            h.insert(QString::fromLatin1(e.getter), e.text);
-        return h;
-    }();
-    const auto it = getters.constFind(getter);
-    if (it == getters.cend())
+    bool found = false;
+    const QString text = Translations::textOf(getter, &found);
+    if (!found)
         throw SettingsLayoutError("codec setter: no text " + getter.toStdString());
-    return (*it)(QString());
+    return text;
 }
 
 struct NamedList {

@@ -110,16 +110,11 @@ bool carriesText(Kind kind)
 
 QString translated(const LayoutRow &row, const QString &getter)
 {
-    static const QHash<QString, QString (*)(const QString &)> getters = [] {
-        QHash<QString, QString (*)(const QString &)> h;
-        for (const Translations::TextEntry &e : Translations::table())
-            h.insert(QString::fromLatin1(e.getter), e.text);
-        return h;
-    }();
-    const auto it = getters.constFind(getter);
-    if (it == getters.cend())
+    bool found = false;
+    const QString text = Translations::textOf(getter, &found);
+    if (!found)
         fail(row, QStringLiteral("no text ") + getter);
-    return (*it)(QString());
+    return text;
 }
 
 // The localised rows first, then the literal ones, joined by carriage returns.

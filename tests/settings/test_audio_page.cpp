@@ -24,19 +24,8 @@ struct AudioPage : PageTest::Fixture {
             {.n = 3302, .name = "Convert_AudioBitrate", .kind = Kind::ComboBox, .page = 4, .left = 163, .top = 262,
              .width = 161, .height = 22, .events = "Change"},
         };
-        for (const LayoutRow &want : wanted) {
-            bool landed = false;
-            for (std::span<const LayoutRow> table : SettingsLayout::allTables())
-                for (const LayoutRow &row : table)
-                    landed = landed || QLatin1String(row.name) == QLatin1String(want.name);
-            if (!landed)
-                missing.push_back(want);
-        }
-        std::vector<std::span<const LayoutRow>> tables(SettingsLayout::allTables().begin(),
-                                                       SettingsLayout::allTables().end());
-        tables.push_back(PageTest::extraRows());
-        tables.push_back(missing);
-        w = std::make_unique<WindowSettings>(std::span<const std::span<const LayoutRow>>(tables));
+        missing = PageTest::missingRows(wanted);
+        w = PageTest::makeWindow(missing);
         item->EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
         Properties::selectedAudioStream = 0;
         item->AudioStreams = QStringLiteral("Stream #0:1: Audio: aac (LC), 48000 Hz, stereo, fltp\n"

@@ -98,15 +98,7 @@ const std::vector<LayoutRow> &chapterRows()
             {.n = 3107, .name = "Convert_ChapterSelector1", .kind = Kind::PopupMenuAdv, .page = 5, .left = 310, .top = 402, .width = 120, .height = 20,
              .text = "None\rEvery minute\rEvery 5 minutes\rEvery 10 minutes\rEvery 15 minutes\rEvery 30 minutes", .events = "Change"},
         };
-        std::set<QString> landed;
-        for (std::span<const LayoutRow> table : SettingsLayout::allTables())
-            for (const LayoutRow &row : table)
-                landed.insert(QString::fromLatin1(row.name));
-        std::vector<LayoutRow> missing;
-        for (const LayoutRow &row : wanted)
-            if (!landed.count(QString::fromLatin1(row.name)))
-                missing.push_back(row);
-        return missing;
+        return PageTest::missingRows(wanted);
     }();
     return rows;
 }
@@ -118,11 +110,7 @@ struct ChaptersPage : PageTest::Fixture {
     void SetUp() override
     {
         PageTest::Fixture::SetUp();
-        std::vector<std::span<const LayoutRow>> tables(SettingsLayout::allTables().begin(),
-                                                       SettingsLayout::allTables().end());
-        tables.push_back(PageTest::extraRows());
-        tables.push_back(chapterRows());
-        w = std::make_unique<WindowSettings>(std::span<const std::span<const LayoutRow>>(tables));
+        w = PageTest::makeWindow(chapterRows());
         item->EncodeChaptersObjects << std::make_shared<ChaptersObject>();
         item->PlayTime = QStringLiteral("00:02:00.00");
         item->sourcePath = makeFileRef(dir.filePath("chapters 'page' $x.mkv"));

@@ -12,18 +12,10 @@ struct MetadataPage : PageTest::Fixture {
     void SetUp() override
     {
         PageTest::Fixture::SetUp();
-        bool landed = false;
-        for (std::span<const LayoutRow> table : SettingsLayout::allTables())
-            for (const LayoutRow &row : table)
-                landed = landed || QLatin1String(row.name) == QLatin1String("Convert_MetadataAlbumName");
-        if (!landed)
-            keyRow.push_back({.n = 3201, .name = "Convert_MetadataAlbumName", .kind = Kind::TextField, .page = 38,
-                              .left = 20, .top = 93, .width = 120, .height = 22, .events = "TextChange"});
-        std::vector<std::span<const LayoutRow>> tables(SettingsLayout::allTables().begin(),
-                                                       SettingsLayout::allTables().end());
-        tables.push_back(PageTest::extraRows());
-        tables.push_back(keyRow);
-        w = std::make_unique<WindowSettings>(std::span<const std::span<const LayoutRow>>(tables));
+        const LayoutRow key = {.n = 3201, .name = "Convert_MetadataAlbumName", .kind = Kind::TextField, .page = 38,
+                               .left = 20, .top = 93, .width = 120, .height = 22, .events = "TextChange"};
+        keyRow = PageTest::missingRows({&key, 1});
+        w = PageTest::makeWindow(keyRow);
         item->EncodeMetadataObjects << std::make_shared<MetadataObject>();
     }
     MetadataObject &tags() { return *item->EncodeMetadataObjects.first(); }
