@@ -21,11 +21,7 @@ namespace {
 
 AudioObject *audioRecord()
 {
-    batchObject *item = selectedItem();
-    const qint64 i = Properties::selectedAudioStream;
-    if (!item || i < 0 || i >= item->EncodeAudioStreamsObjects.size())
-        return nullptr;
-    return item->EncodeAudioStreamsObjects.at(i).get();
+    return selectedAt(&batchObject::EncodeAudioStreamsObjects, Properties::selectedAudioStream);
 }
 
 void setEnabled(WindowSettings &w, std::initializer_list<const char *> names, bool on)
@@ -137,20 +133,18 @@ bool removeExternalFile(WindowSettings &w, QWidget *, EventArgs &)
     return false;
 }
 
-AudioObject *audio() { return audioRecord(); }
-
 } // namespace
 
 void installAudioPageHandlers(Registry &registry)
 {
     static const Store stores[] = {
-        store("Convert_AudioMapChannelMapping_Change", audio, &AudioObject::ChannelMapping),
-        store("Convert_AudioSampleRate_Change", audio, &AudioObject::sampelrate),
-        store("Convert_AudioBitrate_Change", audio, &AudioObject::bitrate),
-        store("Convert_AudioChannels_Change", audio, &AudioObject::channels),
-        store("Convert_AudioLanguage_Change", audio, &AudioObject::language),
-        store("Convert_AudioSaveSeperate_Action", audio, &AudioObject::EncodeAudioSaveSeperate),
-        store("Convert_Audioitoffset_TextChange", audio, &AudioObject::AudioItOffset),
+        store("Convert_AudioMapChannelMapping_Change", audioRecord, &AudioObject::ChannelMapping),
+        store("Convert_AudioSampleRate_Change", audioRecord, &AudioObject::sampelrate),
+        store("Convert_AudioBitrate_Change", audioRecord, &AudioObject::bitrate),
+        store("Convert_AudioChannels_Change", audioRecord, &AudioObject::channels),
+        store("Convert_AudioLanguage_Change", audioRecord, &AudioObject::language),
+        store("Convert_AudioSaveSeperate_Action", audioRecord, &AudioObject::EncodeAudioSaveSeperate),
+        store("Convert_Audioitoffset_TextChange", audioRecord, &AudioObject::AudioItOffset),
         store("Convert_AudioSync_Change", selectedItem, &batchObject::EncodeAudioSyncType),
         store("Convert_AudioNormalisation_Action", selectedItem, &batchObject::EncodeAudioNormalisation),
         store("Convert_AudioNormalisationTreshold_Change", selectedItem,

@@ -32,11 +32,7 @@ namespace {
 
 SubtitleObject *subtitleRecord()
 {
-    batchObject *item = selectedItem();
-    const qint64 i = Properties::selectedSubtitleStream;
-    if (!item || i < 0 || i >= item->EncodeSubtitleObjects.size())
-        return nullptr;
-    return item->EncodeSubtitleObjects.at(i).get();
+    return selectedAt(&batchObject::EncodeSubtitleObjects, Properties::selectedSubtitleStream);
 }
 
 // Selecting a radio button by code raises its handler, also when it was
