@@ -366,3 +366,15 @@ TEST_F(GeneralPage, FileSizePresetsAndTheirConstantQualityAlert)
     EXPECT_EQ(presets->currentIndex(), 0);
     EncodeFunctions::alertHook = nullptr;
 }
+
+TEST(PageHandlerNames, EveryHandlerOfALaidOutControlIsBoundToItsEvent)
+{
+    WindowSettings &w = *WindowSettings::instance();
+    const QStringList bound = w.boundMethods();
+    for (const QString &method : SettingsHandlers::registry().methods()) {
+        const QString control = method.section(u'_', 0, -2);
+        if (w.find(control)) {
+            EXPECT_TRUE(bound.contains(method)) << method.toStdString();
+        }
+    }
+}
