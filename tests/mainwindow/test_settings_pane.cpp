@@ -354,3 +354,38 @@ TEST_F(SettingsPaneTest, RowsPaintTheirRemoveMarkOnlyUnderThePointerAndTheStatus
     EXPECT_EQ(redPixels(status), 0);
     item->IsConverting = false;
 }
+
+TEST_F(SettingsPaneTest, TrimmingRowOpensTheTrimmingWindowOnTheWholeSourceWhenNoStopIsSet)
+{
+    item->PlayTime = "00:01:05.20";
+    item->EncodeTrimming = true;
+    QStringList shown;
+    Neighbours::showTrimming = [&](qint64 index, const QString &start, const QString &stop) {
+        shown << QString::number(index) + " " + start + " " + stop;
+    };
+    WindowSettings::instance()->hide();
+    w->handleClicks(rowOf("T"));
+    EXPECT_EQ(shown, QStringList{"0 00:00:00 00:01:05"});
+    EXPECT_EQ(WindowSettings::instance()->PagePanel1()->currentIndex(), 0);
+    EXPECT_FALSE(WindowSettings::instance()->isVisible());  // not brought forward
+}
+
+TEST_F(SettingsPaneTest, EditMarkNeedsFFmpegTheDoubleClickDoesNot)
+{
+    int noFFmpeg = 0, loads = 0;
+    Neighbours::showNoFFmpegWindow = [&] { ++noFFmpeg; };
+    PageLoaderSlots::general = [&](qint64) { return ++loads > 0; };
+    Properties::FFmpegPath = nullptr;
+    const int general = rowOf("G");
+    w->mouseOverCloseButton = false;
+    w->SettingsListbox_CellClick(general, 0, 210, 35);
+    EXPECT_EQ(noFFmpeg, 1);
+    EXPECT_EQ(loads, 0);
+    w->mouserow2 = general;
+    w->SettingsListbox_DoubleClick();
+    EXPECT_EQ(loads, 1);
+    item->IsConverting = true;
+    w->SettingsListbox_DoubleClick();
+    EXPECT_EQ(loads, 1);
+    item->IsConverting = false;
+}
