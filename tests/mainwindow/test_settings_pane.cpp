@@ -389,3 +389,17 @@ TEST_F(SettingsPaneTest, EditMarkNeedsFFmpegTheDoubleClickDoesNot)
     EXPECT_EQ(loads, 1);
     item->IsConverting = false;
 }
+
+TEST_F(SettingsPaneTest, DrawnButtonsActOnlyWhenReleasedInside)
+{
+    QStringList actions;
+    Neighbours::settingsButtonAction = [&](const QString &c) { actions << c; };
+    w->AddButtonSettings1->MouseDown(5, 5);
+    EXPECT_TRUE(w->AddVideoPressed);
+    w->AddButtonSettings1->MouseUp(-3, 5);  // released outside
+    EXPECT_FALSE(w->AddVideoPressed);
+    EXPECT_TRUE(actions.isEmpty());
+    w->ClickedRow = -1;  // the button's own guards decide, not the window
+    w->Canvas2->MouseUp(5, 5);
+    EXPECT_EQ(actions, QStringList{"Canvas2"});
+}
