@@ -353,6 +353,12 @@ TEST_F(SettingsPaneTest, RowsPaintTheirRemoveMarkOnlyUnderThePointerAndTheStatus
     keep(status, "pane-status.png");
     EXPECT_EQ(redPixels(status), 0);
     item->IsConverting = false;
+
+    Properties::selectedBatch = -1;  // no item: the pane's second page with its header
+    w->PagePanel2->setValue(1);
+    spin(20);
+    keep(pane->grab().toImage(), "pane-empty.png");
+    w->PagePanel2->setValue(0);
 }
 
 TEST_F(SettingsPaneTest, TrimmingRowOpensTheTrimmingWindowOnTheWholeSourceWhenNoStopIsSet)
