@@ -113,7 +113,7 @@ TEST(SettingsPaneHover, ZonesByHundredthsOfTheRow)
 TEST_F(SettingsPaneTest, GeneralRowOpensPageOneAtItsSizeTurnedBeforeLoading)
 {
     int pageWhileLoading = -1;
-    PageLoaderSlots::general = [&](qint64 index) {
+    PageLoaderSlots::general = [&](qint64 index, qint64) {
         EXPECT_EQ(index, 0);
         pageWhileLoading = WindowSettings::instance()->PagePanel1()->currentIndex();
         return true;
@@ -380,7 +380,7 @@ TEST_F(SettingsPaneTest, EditMarkNeedsFFmpegTheDoubleClickDoesNot)
 {
     int noFFmpeg = 0, loads = 0;
     Neighbours::showNoFFmpegWindow = [&] { ++noFFmpeg; };
-    PageLoaderSlots::general = [&](qint64) { return ++loads > 0; };
+    PageLoaderSlots::general = [&](qint64, qint64) { return ++loads > 0; };
     Properties::FFmpegPath = nullptr;
     const int general = rowOf("G");
     w->mouseOverCloseButton = false;
