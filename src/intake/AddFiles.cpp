@@ -15,6 +15,7 @@
 #include "services/Conversions.h"
 #include "services/ListDisplay.h"
 #include "services/PanelSwitch.h"
+#include "platform/FolderItem.h"
 #include "platform/SpecialFolders.h"
 #include "text/Translations.h"
 
@@ -35,12 +36,6 @@ QList<QList<FileRef>> g_pendingRuns;
 
 const char *const kSideExtensions[] = {".ass", ".mks", ".srt", ".sup", ".rar", ".zip", ".sub",
                                        ".bup", ".ifo", ".idx", ".json", ".txt", ".db"};
-
-QString nameWithoutExtension(const QString &name)
-{
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot <= 0 ? name : name.left(dot);
-}
 
 // Copies a user preset into the preset folder, replacing one of the same name
 // in one step. Empty on success, else why not.
