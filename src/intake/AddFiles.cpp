@@ -148,22 +148,15 @@ void finishRun(bool foundPrfFiles)
         Functions::populateBatchListbox();
     }
 
-    MainWindow *window = MainWindow::exists() ? MainWindow::instance() : nullptr;
-    if (window && window->BatchListBox) {
-        if (QTreeWidgetItem *row = window->BatchListBox->topLevelItem(int(last))) {
-            window->BatchListBox->clearSelection();
-            row->setSelected(true);
-            window->BatchListBox->setCurrentItem(row);
-        }
-        window->ClickedRow = last;
-    }
+    ui.selectBatchRow(last);
     Functions::populateSettingsListbox();
 
-    if (ui.scaleWindow() && window && window->BatchListBox) {
+    const int listHeight = ui.batchListHeight();
+    if (ui.scaleWindow() && listHeight >= 0) {
         const QScreen *screen = QGuiApplication::primaryScreen();
         const QSize content = ui.mainWindowContentSize();
         if (screen && content.height() < screen->geometry().height() - 350) {
-            const double fit = window->BatchListBox->height() / 150.0;
+            const double fit = listHeight / 150.0;
             const qint64 rows = Properties::batchList.size();
             if (double(rows + 1) > fit)
                 ui.resizeMainWindowContent(content.width(), int(rows * 150 + 207));
@@ -173,13 +166,11 @@ void finishRun(bool foundPrfFiles)
         Functions::FadeAndChangePanel(0);
         ui.armTimerBugBypass();
     }
-    if (window && window->BatchListBox)
-        window->BatchListBox->doRefresh();
+    ui.refreshBatchList();
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
     ui.setOverDropSquare(false);
-    if (window && window->BatchListBox)
-        window->BatchListBox->viewport()->update();
+    ui.repaintBatchList();
 
     if (ui.startEncodingAfterAddingFiles() && Properties::FFmpegPath.get()) {
         for (qint64 i = 0; i < Properties::batchList.size(); ++i) {

@@ -129,6 +129,41 @@ void IntakeUi::setMainPage(int page)
         MainWindow::instance()->PagePanel1->setCurrentIndex(page);
 }
 
+namespace {
+EventListBox *batchList() { return MainWindow::exists() ? MainWindow::instance()->BatchListBox : nullptr; }
+} // namespace
+
+void IntakeUi::selectBatchRow(qint64 row)
+{
+    EventListBox *list = batchList();
+    if (!list)
+        return;
+    if (QTreeWidgetItem *item = list->topLevelItem(int(row))) {
+        list->clearSelection();
+        item->setSelected(true);
+        list->setCurrentItem(item);
+    }
+    MainWindow::instance()->ClickedRow = row;
+}
+
+int IntakeUi::batchListHeight() const
+{
+    const EventListBox *list = batchList();
+    return list ? list->height() : -1;
+}
+
+void IntakeUi::refreshBatchList()
+{
+    if (EventListBox *list = batchList())
+        list->doRefresh();
+}
+
+void IntakeUi::repaintBatchList()
+{
+    if (EventListBox *list = batchList())
+        list->viewport()->update();
+}
+
 void IntakeUi::setCodecWindows(const QString &container, bool hasVideo)
 {
     // The audio-only dispatch has no entry yet; the shell's entry takes video containers.

@@ -50,6 +50,13 @@ public:
     virtual void resizeMainWindowContent(int width, int height);
     virtual int mainPage() const;                   // PagePanel1's page, -1 without window
     virtual void setMainPage(int page);             // at once, no fade
+    // Batch list: the row becomes the only selected and the current one (and
+    // the window's clicked row); its height, -1 without a list; its rows read
+    // again; a repaint.
+    virtual void selectBatchRow(qint64 row);
+    virtual int batchListHeight() const;
+    virtual void refreshBatchList();
+    virtual void repaintBatchList();
 
     // Preferences window
     virtual int subsAutoAddingRow() const { return 1; }

@@ -1,9 +1,7 @@
 #include "model/batchObject.h"
 
-#include "mainwindow/MainWindow.h"
 #include "model/Properties.h"
 
-#include <QRect>
 #include <QThread>
 #include <QTimer>
 
@@ -27,10 +25,8 @@ namespace {
 // Asks the batch list to repaint the band that holds every row's progress display.
 void redrawProgressBand()
 {
-    QWidget *list = MainWindow::instance()->BatchListBox;
-    if (!list)
-        return;
-    list->update(QRect(int(Properties::inspring), 0, batchObject::ProgressBandWidth, list->height()));
+    if (ModelHooks::repaintBatchListBand)
+        ModelHooks::repaintBatchListBand(int(Properties::inspring), batchObject::ProgressBandWidth);
 }
 
 TimerPtr makeSlideTimer(std::function<void(QTimer *)> step)
