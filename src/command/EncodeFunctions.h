@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/FolderItem.h"
+#include "platform/Hooks.h"
 
 #include <QString>
 
@@ -89,5 +90,8 @@ inline std::function<bool()> overwriteExistingAudioFiles;
 // (otherwise the text is logged).
 inline std::function<void(const QString &text)> alertHook;
 void showAlert(const QString &text);
+
+// The builder's hook entries (these two, extractionWaitFactory), for the start-up check.
+Hooks::Table hookTable();
 
 } // namespace EncodeFunctions

@@ -12,12 +12,29 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <array>
+
 namespace JobStarters {
 
 StarterHooks &hooks()
 {
     static StarterHooks h;
     return h;
+}
+
+Hooks::Table hookTable()
+{
+    StarterHooks &h = hooks();
+    const std::array entries{MORVANE_HOOK(h.closeSettingsAndTrimming), MORVANE_HOOK(h.showCommandLineEditor),
+                            MORVANE_HOOK(h.startJob), MORVANE_HOOK(h.wakeBatchHandler), MORVANE_HOOK(h.invalidateRow),
+                            MORVANE_HOOK(h.enableToolbarItems), MORVANE_HOOK(h.showBatchPage),
+                            MORVANE_HOOK(h.discPanelChoices), MORVANE_HOOK(h.resetDiscProgress),
+                            MORVANE_HOOK(h.imagesPanelStarted), MORVANE_HOOK(h.showMessage)};
+    static_assert(std::tuple_size_v<decltype(entries)> * sizeof(std::function<void()>) == sizeof(StarterHooks),
+                  "every entry of StarterHooks is listed");
+    Hooks::Table table{QStringLiteral("StarterHooks"), {entries.begin(), entries.end()}};
+    table.entries.push_back(MORVANE_HOOK(EncodeFunctions::startEncoding));
+    return table;
 }
 
 StarterOptions &options()
@@ -88,12 +105,7 @@ void message(const QString &text)
         QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Morvane"), text);
 }
 
-template <class... Args, class Fn>
-void call(const Fn &hook, Args &&...args)
-{
-    if (hook)
-        hook(std::forward<Args>(args)...);
-}
+using Hooks::call;
 
 void closeWindowsWhenAsked()
 {

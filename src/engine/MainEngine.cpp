@@ -22,16 +22,7 @@
 
 #include <cmath>
 
-namespace {
-
-template <class F, class... A>
-void call(const F &hook, A &&...args)
-{
-    if (hook)
-        hook(std::forward<A>(args)...);
-}
-
-} // namespace
+using Hooks::call;
 
 MainEngine::MainEngine() = default;
 

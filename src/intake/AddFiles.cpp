@@ -2,6 +2,7 @@
 #include "intake/AddFiles.h"
 
 #include "app/ListBoxNSScroll.h"
+#include "engine/JobStarters.h"
 #include "intake/DropRouting.h"
 #include "intake/IntakeUi.h"
 #include "intake/MediaInfoReader.h"
@@ -176,7 +177,7 @@ void finishRun(bool foundPrfFiles)
         for (qint64 i = 0; i < Properties::batchList.size(); ++i) {
             const auto &candidate = Properties::batchList.at(i);
             if (!candidate->IsConverted && !candidate->IsConverting && candidate->status == 0)
-                ui.startEncoding(i);
+                Hooks::call(EncodeFunctions::startEncoding, i);
         }
     }
 }

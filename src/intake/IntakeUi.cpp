@@ -6,6 +6,7 @@
 #include "intake/DropRouting.h"
 #include "intake/FFmpegCheck.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Neighbours.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -168,17 +169,15 @@ void IntakeUi::setCodecWindows(const QString &container, bool hasVideo)
 {
     // The audio-only dispatch has no entry yet; the shell's entry takes video containers.
     if (hasVideo)
-        AppHooks::call(AppHooks::setWindow, container, qint64(1));
+        Hooks::call(Neighbours::setWindow, container, qint64(1));
 }
 
 void IntakeUi::addToRecentMenu(const QString &nativePath) { OWRecentItems::addToRecentMenu(makeFileRef(nativePath)); }
 
 void IntakeUi::showFFmpegInfo(const QString &text) { AppHooks::call(AppHooks::showFFmpegInfoSheet, text); }
 
-void IntakeUi::showNoFFmpegWindow() { AppHooks::call(AppHooks::showNoFFmpegWindow); }
 
 void installIntakeAppHooks()
 {
-    AppHooks::AddFiles = [] { Functions::AddFiles(); };
-    AppHooks::GetFFmpegInfo = [](bool codecs) { return Functions::GetFFmpegInfo(codecs); };
+    Hooks::fill(AppHooks::GetFFmpegInfo, [](bool codecs) { return Functions::GetFFmpegInfo(codecs); });
 }

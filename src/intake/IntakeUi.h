@@ -70,15 +70,13 @@ public:
 
     // Neighbouring subsystems
     virtual void setCodecWindows(const QString &container, bool hasVideo);
-    virtual void startEncoding(qint64 index) {}
     virtual void addToRecentMenu(const QString &nativePath);
     virtual void attachTerminalWindow(batchObject &item) {}
     virtual void showFFmpegInfo(const QString &text);  // the information sheet, modal
-    virtual void showNoFFmpegWindow();
 };
 
 IntakeUi &intakeUi();
-// Hands the application shell the adding-files entries (AppHooks).
+// Fills the application shell's entry that adding files owns (AppHooks).
 void installIntakeAppHooks();
 // Installs a replacement (null: back to the default object).
 void setIntakeUi(std::shared_ptr<IntakeUi> ui);

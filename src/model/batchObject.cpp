@@ -17,6 +17,8 @@ void TimerDeleter::operator()(QTimer *timer) const
         timer->deleteLater();
 }
 
+Hooks::Table ModelHooks::table() { return {QStringLiteral("ModelHooks"), {MORVANE_HOOK(repaintBatchListBand)}}; }
+
 batchObject::batchObject() = default;
 batchObject::~batchObject() = default;
 
@@ -25,8 +27,7 @@ namespace {
 // Asks the batch list to repaint the band that holds every row's progress display.
 void redrawProgressBand()
 {
-    if (ModelHooks::repaintBatchListBand)
-        ModelHooks::repaintBatchListBand(int(Properties::inspring), batchObject::ProgressBandWidth);
+    Hooks::call(ModelHooks::repaintBatchListBand, int(Properties::inspring), batchObject::ProgressBandWidth);
 }
 
 TimerPtr makeSlideTimer(std::function<void(QTimer *)> step)

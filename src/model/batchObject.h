@@ -2,6 +2,7 @@
 #include "model/Records.h"
 #include "model/SharedValue.h"
 #include "platform/FolderItem.h"
+#include "platform/Hooks.h"
 
 #include <QImage>
 #include <QList>
@@ -30,6 +31,8 @@ using TimerPtr = std::unique_ptr<QTimer, TimerDeleter>;
 namespace ModelHooks {
 // Repaints the list's band from x = left, width pixels wide, at full height.
 inline std::function<void(int left, int width)> repaintBatchListBand;
+// Every entry, for the start-up check.
+Hooks::Table table();
 } // namespace ModelHooks
 
 // One source file in the batch list with everything decided about converting it.

@@ -3,6 +3,7 @@
 #include "app/NSToolbarMain.h"
 #include "engine/JobStarters.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Neighbours.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 
@@ -48,6 +49,7 @@ protected:
         static QTemporaryDir data;
         qputenv("XDG_DATA_HOME", data.path().toUtf8());
         AppHooks::reset();
+        clearWindowEntries();
         EncodeFunctions::startEncoding = {};
         Properties::batchList.clear();
         Properties::selectedBatch = -1;
@@ -65,9 +67,18 @@ protected:
     void TearDown() override
     {
         AppHooks::reset();
+        clearWindowEntries();
         EncodeFunctions::startEncoding = {};
         Properties::batchList.clear();
         Properties::FFmpegPath = FileRef();
+    }
+
+    // The main window's entries that the shell calls too.
+    static void clearWindowEntries()
+    {
+        Neighbours::AddFiles = {};
+        Neighbours::showNoFFmpegWindow = {};
+        Neighbours::setWindow = {};
     }
 
     static MainWindow *window() { return MainWindow::instance(); }
