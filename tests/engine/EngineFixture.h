@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        ASSERT_FALSE(TestMedia::ffmpeg().isEmpty());
+        ASSERT_TRUE(TestMedia::haveFFmpeg());
         Properties::batchList.clear();
         Properties::FFmpegPath = makeFileRef(TestMedia::ffmpeg());
         Properties::BatchThreadCounter = 0;

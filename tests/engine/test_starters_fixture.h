@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        ASSERT_FALSE(TestMedia::ffmpeg().isEmpty());
+        ASSERT_TRUE(TestMedia::haveFFmpeg());
         Properties::batchList.clear();
         Properties::BatchThreadCounter = 0;
         Properties::isMakeISOorMerging = true;

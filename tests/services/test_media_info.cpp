@@ -80,8 +80,9 @@ TEST(MediaInfoReport, ArgumentsNeverReadAsOptions)
 
 TEST(MediaInfoReport, RealReportOfAnAwkwardlyNamedFile)
 {
-    if (findTool("mediainfo").isEmpty() || TestMedia::ffmpeg().isEmpty())
-        GTEST_SKIP() << "mediainfo or ffmpeg missing";
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    if (findTool("mediainfo").isEmpty())
+        GTEST_SKIP() << "mediainfo missing";
     QTemporaryDir dir;
     const QString marker = dir.filePath("ran");
     const QString path = dir.filePath(QStringLiteral("clip 'q' \"d\" $(touch ran) `x` \\b.mp4"));
