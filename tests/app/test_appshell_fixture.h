@@ -1,4 +1,5 @@
 #pragma once
+#include "TestItems.h"
 #include "app/AppHooks.h"
 #include "app/NSToolbarMain.h"
 #include "engine/JobStarters.h"
@@ -91,9 +92,7 @@ protected:
     static void makeBatch(std::initializer_list<qint64> statuses)
     {
         for (qint64 s : statuses) {
-            auto item = std::make_shared<batchObject>();
-            item->status = s;
-            item->IsConverting = (s == 2);
+            auto item = TestItems::inState(s, s == 2);
             item->EncodePresetName = QStringLiteral("preset %1").arg(Properties::batchList.size());
             Properties::batchList.append(item);
         }

@@ -1,3 +1,4 @@
+#include "TestItems.h"
 #include "Printers.h"
 #include "TestMedia.h"
 #include "model/Properties.h"
@@ -40,9 +41,7 @@ WindowMediaInfo *report(const QString &path, bool full)
 
 void selectSource(const QString &path)
 {
-    auto item = std::make_shared<batchObject>();
-    item->sourcePath = makeFileRef(path);
-    Properties::batchList = {item};
+    Properties::batchList = {TestItems::item(path)};
     Properties::selectedBatch = 0;
 }
 
