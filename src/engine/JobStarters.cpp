@@ -12,8 +12,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-#include <array>
-
 namespace JobStarters {
 
 StarterHooks &hooks()
@@ -25,14 +23,13 @@ StarterHooks &hooks()
 Hooks::Table hookTable()
 {
     StarterHooks &h = hooks();
-    const std::array entries{MORVANE_HOOK(h.closeSettingsAndTrimming), MORVANE_HOOK(h.showCommandLineEditor),
-                            MORVANE_HOOK(h.startJob), MORVANE_HOOK(h.wakeBatchHandler), MORVANE_HOOK(h.invalidateRow),
-                            MORVANE_HOOK(h.enableToolbarItems), MORVANE_HOOK(h.showBatchPage),
-                            MORVANE_HOOK(h.discPanelChoices), MORVANE_HOOK(h.resetDiscProgress),
-                            MORVANE_HOOK(h.imagesPanelStarted), MORVANE_HOOK(h.showMessage)};
-    static_assert(std::tuple_size_v<decltype(entries)> * sizeof(std::function<void()>) == sizeof(StarterHooks),
-                  "every entry of StarterHooks is listed");
-    Hooks::Table table{QStringLiteral("StarterHooks"), {entries.begin(), entries.end()}};
+    Hooks::Table table = Hooks::structTable<StarterHooks>(
+        QStringLiteral("StarterHooks"),
+        std::array{MORVANE_HOOK(h.closeSettingsAndTrimming), MORVANE_HOOK(h.showCommandLineEditor),
+                   MORVANE_HOOK(h.startJob), MORVANE_HOOK(h.wakeBatchHandler), MORVANE_HOOK(h.invalidateRow),
+                   MORVANE_HOOK(h.enableToolbarItems), MORVANE_HOOK(h.showBatchPage),
+                   MORVANE_HOOK(h.discPanelChoices), MORVANE_HOOK(h.resetDiscProgress),
+                   MORVANE_HOOK(h.imagesPanelStarted), MORVANE_HOOK(h.showMessage)});
     table.entries.push_back(MORVANE_HOOK(EncodeFunctions::startEncoding));
     return table;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <source_location>
 #include <type_traits>
@@ -63,6 +64,15 @@ struct Table
     QString name;
     std::vector<Entry> entries;
 };
+
+// The table of a struct whose members are all entries; the entries given must
+// be all of them (checked by size).
+template <class Struct, std::size_t N>
+Table structTable(const QString &name, const std::array<Entry, N> &entries)
+{
+    static_assert(N * sizeof(std::function<void()>) == sizeof(Struct), "every entry of the struct is listed");
+    return {name, {entries.begin(), entries.end()}};
+}
 
 // Empties every entry of the table (tests).
 void clear(const Table &table);
