@@ -197,8 +197,9 @@ namespace ProgramWiring {
 
 QList<Hooks::Table> hookTables()
 {
-    return {AppHooks::table(),        Neighbours::table(), engineHookTable(),
-            JobStarters::hookTable(), ModelHooks::table(), EncodeFunctions::hookTable()};
+    return {AppHooks::table(), Neighbours::table(), engineHookTable(),
+            JobStarters::hookTable(), ModelHooks::table(), EncodeFunctions::hookTable(),
+            WindowPreferences::hookTable()};
 }
 
 void showMessage(const QString &text)
