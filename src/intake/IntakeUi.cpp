@@ -21,6 +21,8 @@
 namespace {
 std::shared_ptr<IntakeUi> g_ui;
 
+EventListBox *batchList() { return MainWindow::exists() ? MainWindow::instance()->BatchListBox : nullptr; }
+
 QTimer *startTimer()
 {
     static QPointer<QTimer> timer;
@@ -129,10 +131,6 @@ void IntakeUi::setMainPage(int page)
     if (MainWindow::exists() && MainWindow::instance()->PagePanel1)
         MainWindow::instance()->PagePanel1->setCurrentIndex(page);
 }
-
-namespace {
-EventListBox *batchList() { return MainWindow::exists() ? MainWindow::instance()->BatchListBox : nullptr; }
-} // namespace
 
 void IntakeUi::selectBatchRow(qint64 row)
 {
