@@ -10,6 +10,7 @@
 #include "model/RecordCopies.h"
 #include "platform/FlagScope.h"
 #include "platform/Framework.h"
+#include "platform/Hooks.h"
 #include "platform/Shell.h"
 #include "platform/ShellPath.h"
 #include "services/Conversions.h"
@@ -98,8 +99,7 @@ void showTrimmingWindow(batchObject &item, WindowSettings &settings)
     item.EncodeTrimming = true;
     // An empty stop means the whole source, never a zero-length range.
     const QString stop = item.EncodeTrimmingStop.isEmpty() ? item.PlayTime : item.EncodeTrimmingStop;
-    if (Neighbours::showTrimming)
-        Neighbours::showTrimming(Properties::selectedBatch, timeOfDay(item.EncodeTrimmingStart), timeOfDay(stop));
+    Hooks::call(Neighbours::showTrimming, Properties::selectedBatch, timeOfDay(item.EncodeTrimmingStart), timeOfDay(stop));
 }
 
 void alert(const QString &text) { EncodeFunctions::showAlert(text); }
@@ -127,14 +127,12 @@ struct Button {
 
 void previewAction(MainWindow &, batchObject &item, int, int)
 {
-    if (Neighbours::showPreview)
-        Neighbours::showPreview(Properties::selectedBatch, item.PlayTime);
+    Hooks::call(Neighbours::showPreview, Properties::selectedBatch, item.PlayTime);
 }
 
 void presetAction(MainWindow &, batchObject &, int, int)
 {
-    if (Neighbours::showSaveUserPreset)
-        Neighbours::showSaveUserPreset(Properties::selectedBatch);
+    Hooks::call(Neighbours::showSaveUserPreset, Properties::selectedBatch);
 }
 
 void saveAsAction(MainWindow &w, batchObject &item, int, int)
@@ -207,22 +205,19 @@ void addAudio(MainWindow &, batchObject &item, int, int)
                                   : item.EncodeVideoStreamsObjects.first()->codec;
         if (row && row->audio)
             row->audio(codec);
-        if (PageLoaderSlots::audio)
-            PageLoaderSlots::audio(Properties::selectedBatch, 0);
+        Hooks::call(PageLoaderSlots::audio, Properties::selectedBatch, 0);
     }
     WindowCalls::populateSettingsListbox();
 }
 
 void addSubtitle(MainWindow &, batchObject &, int x, int y)
 {
-    if (Neighbours::showMenuSubtitles)
-        Neighbours::showMenuSubtitles(x, y);
+    Hooks::call(Neighbours::showMenuSubtitles, x, y);
 }
 
 void addFilter(MainWindow &, batchObject &, int x, int y)
 {
-    if (Neighbours::showFilterMenu)
-        Neighbours::showFilterMenu(x, y);
+    Hooks::call(Neighbours::showFilterMenu, x, y);
 }
 
 void addTrimming(MainWindow &, batchObject &item, int, int)
@@ -231,8 +226,7 @@ void addTrimming(MainWindow &, batchObject &item, int, int)
     item.EncodeTrimmingStart.clear();
     item.EncodeTrimmingStop.clear();
     item.EncodeTrimmingLength.clear();
-    if (Neighbours::initialiseTrimming)
-        Neighbours::initialiseTrimming(item.PlayTime);
+    Hooks::call(Neighbours::initialiseTrimming, item.PlayTime);
     WindowCalls::populateSettingsListbox();
     if (item.EncodeTrimming && !item.EncodeAdvancedObject.isEmpty())
         item.EncodeAdvancedObject.first()->EncodeOption_CopyTimestamp = false;
@@ -608,11 +602,10 @@ void MainWindow::handleClicks(qint64 row)
     // Only the General page is turned before it loads.
     if (route->step == Step::TurnThenLoad)
         turn();
-    if (route->load && *route->load)
-        (*route->load)(index, record);
+    if (route->load)
+        Hooks::call(*route->load, index, record);
     if (route->step == Step::FilterPage) {
-        if (PageLoaderSlots::showWindowFilter)
-            PageLoaderSlots::showWindowFilter(row);
+        Hooks::call(PageLoaderSlots::showWindowFilter, row);
     } else if (route->step != Step::TurnThenLoad) {
         turn();
     }
