@@ -2,7 +2,9 @@
 
 #include "app/AppHooks.h"
 #include "engine/EngineHooks.h"
+#include "mainwindow/Neighbours.h"
 #include "model/Properties.h"
+#include "platform/Hooks.h"
 #include "prefs/WindowPreferences.h"
 #include "watch/WindowExtractSubtitles.h"
 #include "watch/WindowWatchFolder.h"
@@ -11,24 +13,15 @@
 
 namespace Watch {
 
-namespace {
-template <typename F, typename G>
-void fillOnce(F &entry, G &&routine)
-{
-    if (!entry)
-        entry = std::forward<G>(routine);
-}
-} // namespace
-
 void installWatchHooks()
 {
-    fillOnce(WindowPreferences::watchFolderSwitched, [](bool on) { WindowWatchFolder::switchWatch(on); });
-    fillOnce(engineHooks().appendWatchFolderLog, [](const QString &text) { WindowWatchFolder::instance()->appendLog(text); });
-    fillOnce(engineHooks().saveWatchFolder, [] { WindowWatchFolder::instance()->saveWatchFolder(); });
-    fillOnce(AppHooks::extractSubtitles, [] { WindowExtractSubtitles::toolbarClick(); });
-    fillOnce(AppHooks::watchFolder, [] {
+    Hooks::fill(WindowPreferences::watchFolderSwitched, [](bool on) { WindowWatchFolder::switchWatch(on); });
+    Hooks::fill(engineHooks().appendWatchFolderLog, [](const QString &text) { WindowWatchFolder::instance()->appendLog(text); });
+    Hooks::fill(engineHooks().saveWatchFolder, [] { WindowWatchFolder::instance()->saveWatchFolder(); });
+    Hooks::fill(AppHooks::extractSubtitles, [] { WindowExtractSubtitles::toolbarClick(); });
+    Hooks::fill(AppHooks::watchFolder, [] {
         if (!Properties::FFmpegPath.get()) {
-            AppHooks::call(AppHooks::showNoFFmpegWindow);
+            Hooks::call(Neighbours::showNoFFmpegWindow);
             return;
         }
         if (WindowPreferences::instance()->PrefEnableWatchFolder->isChecked()) {

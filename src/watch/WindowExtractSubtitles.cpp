@@ -1,12 +1,13 @@
 #include "watch/WindowExtractSubtitles.h"
 
-#include "app/AppHooks.h"
 #include "app/StyledControls.h"
 #include "command/SubtitleExtraction.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Neighbours.h"
 #include "model/Properties.h"
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
+#include "platform/Hooks.h"
 #include "platform/SpecialFolders.h"
 #include "text/Translations.h"
 
@@ -193,7 +194,7 @@ void WindowExtractSubtitles::finish(const QString &target, bool ok)
 void WindowExtractSubtitles::toolbarClick()
 {
     if (!Properties::FFmpegPath.get()) {
-        AppHooks::call(AppHooks::showNoFFmpegWindow);
+        Hooks::call(Neighbours::showNoFFmpegWindow);
         return;
     }
     const std::shared_ptr<batchObject> item = selectedItem();
