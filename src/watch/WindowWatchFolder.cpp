@@ -49,6 +49,19 @@ bool writeAtomically(const QString &path, const QByteArray &bytes)
     return true;
 }
 
+// Runs work on its own thread, then done on the main thread (never after
+// context is gone).
+template <class Work, class Done>
+void offMainThread(QObject *context, Work work, Done done)
+{
+    QThread *thread = QThread::create(std::move(work));
+    QObject::connect(thread, &QThread::finished, context, [thread, done] {
+        thread->deleteLater();
+        done();
+    });
+    thread->start();
+}
+
 } // namespace
 
 struct WindowWatchFolder::WalkResult {
@@ -168,7 +181,7 @@ void WindowWatchFolder::startWalk(bool foldersOnly)
     m_walking = true;
     const QString root = Properties::volumetoWatch->nativePath();
     auto result = std::make_shared<WalkResult>();
-    QThread *thread = QThread::create([root, result, foldersOnly] {
+    offMainThread(this, [root, result, foldersOnly] {
         result->folders << root;
         QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
@@ -186,14 +199,7 @@ void WindowWatchFolder::startWalk(bool foldersOnly)
             result->entries.append({info.fileName(), info.absolutePath(), QString::number(info.size()), path, key(path)});
             result->keys.insert(key(path));
         }
-    });
-    QPointer<WindowWatchFolder> self(this);
-    connect(thread, &QThread::finished, this, [self, thread, result, foldersOnly] {
-        thread->deleteLater();
-        if (self)
-            self->walkDone(*result, foldersOnly);
-    });
-    thread->start();
+    }, [this, result, foldersOnly] { walkDone(*result, foldersOnly); });
 }
 
 void WindowWatchFolder::walkDone(const WalkResult &result, bool foldersOnly)
@@ -316,7 +322,7 @@ void WindowWatchFolder::TimerScanner_Action()
     const qint64 settle = settleMs;
     const quint64 generation = m_generation;
     auto states = std::make_shared<QList<WatchList::FileState>>();
-    QThread *thread = QThread::create([paths, before, settle, states] {
+    offMainThread(this, [paths, before, settle, states] {
         const qint64 nowNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
         states->reserve(paths.size());
         for (qsizetype i = 0; i < paths.size(); ++i) {
@@ -335,14 +341,7 @@ void WindowWatchFolder::TimerScanner_Action()
             }
             states->append(state);
         }
-    });
-    QPointer<WindowWatchFolder> self(this);
-    connect(thread, &QThread::finished, this, [self, thread, states, generation] {
-        thread->deleteLater();
-        if (self)
-            self->scanRead(*states, generation);
-    });
-    thread->start();
+    }, [this, states, generation] { scanRead(*states, generation); });
 }
 
 void WindowWatchFolder::scanRead(const QList<WatchList::FileState> &states, quint64 generation)
