@@ -97,6 +97,7 @@ std::span<const LayoutRow> layoutRows1();
 std::span<const LayoutRow> layoutRows2();
 std::span<const LayoutRow> layoutRows3();
 std::span<const LayoutRow> layoutRowsAdvanced();  // the Advanced panel's pages
+std::span<const LayoutRow> layoutRows6();  // controls 961 to 1,115
 
 // Every table, in no particular order.
 std::span<const std::span<const LayoutRow>> allTables();

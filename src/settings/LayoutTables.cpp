@@ -9,6 +9,7 @@ std::span<const std::span<const LayoutRow>> allTables()
         layoutRows2(),
         layoutRows3(),
         layoutRowsAdvanced(),
+        layoutRows6(),
     };
     return tables;
 }

@@ -519,6 +519,28 @@ void WindowSettings::bind(QWidget *w, const LayoutRow &row)
                 args.graphics = &p;
                 raiseEvent(w, QStringLiteral("Paint"), args);
             };
+        } else if (event == u"CellBackgroundPaint" || event == u"CellTextPaint") {
+            auto *list = qobject_cast<ListBoxNSScroll *>(w);
+            if (!list)
+                fail(row, event + QStringLiteral(" on a control that is no list box"));
+            if (event == u"CellBackgroundPaint")
+                list->cellBackgroundPaint = [this, w](QPainter &g, int r, int column) {
+                    EventArgs args;
+                    args.graphics = &g;
+                    args.row = r;
+                    args.column = column;
+                    return raiseEvent(w, QStringLiteral("CellBackgroundPaint"), args);
+                };
+            else
+                list->cellTextPaint = [this, w](QPainter &g, int r, int column, int x, int y) {
+                    EventArgs args;
+                    args.graphics = &g;
+                    args.row = r;
+                    args.column = column;
+                    args.x = x;
+                    args.y = y;
+                    return raiseEvent(w, QStringLiteral("CellTextPaint"), args);
+                };
         } else {
             static const QHash<QString, quint8> filtered = {
                 {QStringLiteral("LostFocus"), LostFocusEvent}, {QStringLiteral("KeyDown"), KeyDownEvent},
