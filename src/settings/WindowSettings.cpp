@@ -442,6 +442,8 @@ void WindowSettings::apply(QWidget *w, const LayoutRow &row)
         auto *list = static_cast<ListBoxNSScroll *>(w);
         const QStringList widths = QString::fromLatin1(row.columns).split(u',', Qt::SkipEmptyParts);
         list->setColumnCount(std::max<int>(1, int(widths.size())));
+        // Narrow columns (a chapter number) keep the width the row gives them.
+        list->header()->setMinimumSectionSize(0);
         int fixed = 0;
         for (const QString &c : widths)
             fixed += c.trimmed() == u"*" ? 0 : c.trimmed().toInt();

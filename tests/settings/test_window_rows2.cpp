@@ -341,39 +341,14 @@ TEST(SettingsRows2, CanvasPicturesAreResources)
 // from values set in code as much as from the mouse and the keyboard.
 TEST(SettingsRows2, BoundHandlersRunForTheirOwnControlAndEvent)
 {
-    QStringList methods;
-    for (const QString &m : window().boundMethods()) {
-        const LayoutRow *row = window().layoutRow(m.section(u'_', 0, -2));
-        if (row && row->n >= 91 && row->n <= 360)
-            methods << m;
-    }
+    LayoutTest::RecordedHandlers recorded(window(), 91, 360);
+    const QStringList &methods = recorded.methods;
+    QStringList &calls = recorded.calls;
     qsizetype bound = 0;
     for (const LayoutRow *row : rowsOf(91, 360))
         bound += QString::fromLatin1(row->events).split(u' ', Qt::SkipEmptyParts).size();
     ASSERT_EQ(methods.size(), bound);
     ASSERT_EQ(bound, 189);
-
-    QStringList calls;
-    SettingsHandlers::Registry &reg = SettingsHandlers::registry();
-    QHash<QString, SettingsHandlers::Handler> before;
-    for (const QString &m : methods) {
-        if (const SettingsHandlers::Handler *h = reg.find(m))
-            before.insert(m, *h);
-        reg.add(m, [&calls, m](WindowSettings &, QWidget *, SettingsHandlers::EventArgs &) {
-            calls << m;
-            return false;
-        });
-    }
-    struct Restore {
-        SettingsHandlers::Registry &reg;
-        const QStringList &methods;
-        const QHash<QString, SettingsHandlers::Handler> &before;
-        ~Restore()
-        {
-            for (const QString &m : methods)
-                before.contains(m) ? reg.add(m, before.value(m)) : reg.remove(m);
-        }
-    } restore{reg, methods, before};
 
     WindowSettings w;
     QStringList opens = methods.filter(QRegularExpression(QStringLiteral("_Open$")));
@@ -385,53 +360,13 @@ TEST(SettingsRows2, BoundHandlersRunForTheirOwnControlAndEvent)
     for (const LayoutRow *row : rowsOf(91, 360)) {
         const QString name = QString::fromUtf8(row->name);
         const QStringList events = QString::fromLatin1(row->events).split(u' ', Qt::SkipEmptyParts);
-        QWidget *c = w.find(name);
         for (const QString &event : events) {
             if (event == u"Open")
                 continue;
             SCOPED_TRACE((name + u'_' + event).toStdString());
             calls.clear();
-            if (event == u"Change" && row->kind == Kind::ComboBox) {
-                static_cast<QComboBox *>(c)->setEditText(QStringLiteral("7"));
-            } else if (event == u"Change") {
-                // An empty popup selects its first new row; a filled one moves on.
-                auto *box = static_cast<QComboBox *>(c);
-                const int had = box->count();
-                if (had < 2)
-                    box->addItems({QStringLiteral("a"), QStringLiteral("b")});
-                if (had > 0)
-                    box->setCurrentIndex((box->currentIndex() + 1) % box->count());
-            } else if (event == u"Action" && row->kind == Kind::RadioButton) {
-                auto *radio = static_cast<QRadioButton *>(c);
-                if (radio->isChecked())
-                    continue;  // its pair's turn selects it below
-                radio->setChecked(true);
-            } else if (event == u"Action") {
-                static_cast<QAbstractButton *>(c)->click();
-            } else if (event == u"TextChange") {
-                static_cast<QLineEdit *>(c)->setText(QStringLiteral("12"));
-            } else if (event == u"valueChanged") {
-                auto *slider = static_cast<SliderHUDBase *>(c);
-                slider->setValue(slider->value() == slider->Maximum() ? slider->Minimum() : slider->Maximum());
-            } else if (event == u"Paint") {
-                c->grab();
-            } else if (event == u"MouseDown" || event == u"MouseUp") {
-                const QPointF at(3, 3);
-                QMouseEvent e(event == u"MouseDown" ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, at,
-                              c->mapToGlobal(at), Qt::LeftButton,
-                              event == u"MouseDown" ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-                QApplication::sendEvent(c, &e);
-                if (auto *box = qobject_cast<QComboBox *>(c))
-                    box->hidePopup();
-            } else if (event == u"KeyDown") {
-                QKeyEvent e(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);  // moves, types nothing
-                QApplication::sendEvent(c, &e);
-            } else if (event == u"LostFocus") {
-                QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-                QApplication::sendEvent(c, &e);
-            } else {
-                ADD_FAILURE() << "no way to raise " << event.toStdString();
-            }
+            if (!LayoutTest::raiseFromCode(w, *row, event))
+                continue;
             EXPECT_EQ(calls.join(u' ').toStdString(), (name + u'_' + event).toStdString());
         }
     }
