@@ -3,16 +3,24 @@
 #include "model/batchObject.h"
 #include "platform/SpecialFolders.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 
 namespace EncodeFunctions {
 
 FileRef chapterMetadataFile(const FileRef &source)
 {
+    const QString path = source ? source->nativePath() : QString();
     const QString name = source ? source->name() : QString();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString base = dot > 0 ? name.left(dot) : name;
-    return makeFileRef(QDir(SpecialFolders::privateTemporary()).filePath(base + QStringLiteral("_chaptermetadata.txt")));
+    // One folder per source path: two sources of one name in different
+    // folders keep their own chapter lists.
+    const QByteArray key = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    QDir folder(SpecialFolders::privateTemporary());
+    const QString sub = QStringLiteral("chapters-") + QString::fromLatin1(key);
+    folder.mkpath(sub);
+    return makeFileRef(folder.filePath(sub + u'/' + base + QStringLiteral("_chaptermetadata.txt")));
 }
 
 QString compileChapter(qint64 index)
