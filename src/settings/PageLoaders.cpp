@@ -87,23 +87,35 @@ void write(WindowSettings &w, const char *name, const Value &value)
                value);
 }
 
-// One row of a loader: a control and its value, or a step that is more than
-// one write (rebuilding a popup's rows). Rows run in table order.
-template <class Ctx> struct Write {
-    const char *control;
-    Value (*read)(const Ctx &);
-    void (*step)(WindowSettings &, const Ctx &) = nullptr;
+// What a row reads from: the item and the page's record.
+template <class R> struct Rec {
+    const batchObject &item;
+    const R &r;
 };
 
-template <class Ctx, size_t N> void run(const Write<Ctx> (&rows)[N], const Ctx &ctx)
+// One row of a loader: a control and the record field it shows, or a value
+// read otherwise (an item-wide field), or a step that is more than one write
+// (rebuilding a popup's rows). Rows run in table order.
+template <class R> struct Write {
+    const char *control;
+    std::variant<std::monostate, QString R::*, qint64 R::*, bool R::*, FileRef R::*> field{};
+    Value (*read)(const Rec<R> &) = nullptr;
+    void (*step)(WindowSettings &, const Rec<R> &) = nullptr;
+};
+
+template <class R, size_t N> void run(const Write<R> (&rows)[N], const Rec<R> &rec)
 {
-    for (const Write<Ctx> &row : rows) {
+    for (const Write<R> &row : rows) {
         // Asked again for every write: the accessor makes the window if needed.
         WindowSettings &w = *WindowSettings::instance();
         if (row.step)
-            row.step(w, ctx);
+            row.step(w, rec);
+        else if (row.read)
+            write(w, row.control, row.read(rec));
         else
-            write(w, row.control, row.read(ctx));
+            std::visit(Overloaded{[](std::monostate) {},
+                                  [&](auto member) { write(w, row.control, Value(rec.r.*member)); }},
+                       row.field);
     }
 }
 
@@ -119,80 +131,88 @@ template <class R> std::shared_ptr<const R> recordAt(const QList<std::shared_ptr
     return index >= 0 && index < records.size() ? records.at(index) : nullptr;
 }
 
+// Shows record `index` of `records` through a page's table under the load
+// guard, first pointing `selection` at it; false, with nothing changed, when
+// there is no such record.
+template <class R, size_t N>
+bool load(const Write<R> (&rows)[N], const std::shared_ptr<const batchObject> &item,
+          const QList<std::shared_ptr<R>> &records, qint64 index, qint64 *selection = nullptr)
+{
+    const std::shared_ptr<const R> record = recordAt(records, index);
+    if (!record)
+        return false;
+    if (selection)
+        *selection = index;
+    FlagScope guard(Properties::dontChange);
+    run(rows, Rec<R>{*item, *record});
+    return true;
+}
+
 QComboBox &popupOf(WindowSettings &w, const char *name)
 {
     return *w.control<QComboBox>(QString::fromLatin1(name));
 }
 
 // ---- General page ----
-struct GeneralCtx {
-    const batchObject &item;
-    const GeneralObject &g;
-};
+using GeneralCtx = Rec<GeneralObject>;
 
-constexpr Write<GeneralCtx> kGeneral[] = {
-    {"Convert_FileExtension", [](const GeneralCtx &c) -> Value { return c.item.EncodeFileExtension; }},
-    {"Convert_XPassEncodig", [](const GeneralCtx &c) -> Value { return c.g.EncodeOption_XPassEncoding; }},
-    {"Convert_WriteMoovAtom", [](const GeneralCtx &c) -> Value { return c.g.EncodeOption_WriteMoovAtom; }},
-    {"Convert_WriteSeparateMoov", [](const GeneralCtx &c) -> Value { return c.g.EncodeOption_WriteSeparateMoov; }},
-    {"Convert_Disable_chpl", [](const GeneralCtx &c) -> Value { return c.g.EncodeOption_DisableChpl; }},
-    {"Convert_AddRTP", [](const GeneralCtx &c) -> Value { return c.g.EncodeOption_AddRTP; }},
-    {"Convert_DisableMetadataRotating", [](const GeneralCtx &c) -> Value { return c.g.EncodeOption_MetadataRotate; }},
-    {"Convert_ForceKeyFramesChapter",
-     [](const GeneralCtx &c) -> Value { return c.g.EncodeOption_ForceKeyFramesChapter; }},
-    {"Convert_AllwayAllStream", [](const GeneralCtx &c) -> Value { return c.g.EncodeOption_AllwayAllStream; }},
-    {"Convert_CopyAllDataStreams", [](const GeneralCtx &c) -> Value { return c.g.EncodeOption_CopyAllDataStreams; }},
-    {"Convert_FinishShortestStream",
-     [](const GeneralCtx &c) -> Value { return c.g.EncodeOption_FinishShortestStream; }},
-    {"Convert_H264Bitstream", [](const GeneralCtx &c) -> Value { return c.g.EncodeOption_H264Bitstream; }},
-    {"VideoFOURCC", [](const GeneralCtx &c) -> Value { return c.g.EncodeOption_FOURCC; }},
-    {"VideoBrand", [](const GeneralCtx &c) -> Value { return c.g.EncodeOption_Brand; }},
-    {"VideoFileSize", [](const GeneralCtx &c) -> Value { return c.g.EncodeOption_TargetFileSize; }},
-    {"VideoTargetsType", [](const GeneralCtx &c) -> Value { return c.g.EncodeOption_TargetType; }},
-    {"VideoUserDecodeOptions", [](const GeneralCtx &c) -> Value { return c.g.EncodeOption_Customdecodeoptions; }},
-    {"VideoUserencodeOptions", [](const GeneralCtx &c) -> Value { return c.g.EncodeOption_CustomEncodeoptions; }},
-    {"VideoProbeSize", [](const GeneralCtx &c) -> Value { return c.g.EncodeOption_ProbeSize; }},
-    {"Convert_SetEncodeandTagedDate",
-     [](const GeneralCtx &c) -> Value { return c.g.EncodeOption_AlwaysSetEncodeandTagDate; }},
+constexpr Write<GeneralObject> kGeneral[] = {
+    {"Convert_FileExtension", {}, [](const GeneralCtx &c) -> Value { return c.item.EncodeFileExtension; }},
+    {"Convert_XPassEncodig", &GeneralObject::EncodeOption_XPassEncoding},
+    {"Convert_WriteMoovAtom", &GeneralObject::EncodeOption_WriteMoovAtom},
+    {"Convert_WriteSeparateMoov", &GeneralObject::EncodeOption_WriteSeparateMoov},
+    {"Convert_Disable_chpl", &GeneralObject::EncodeOption_DisableChpl},
+    {"Convert_AddRTP", &GeneralObject::EncodeOption_AddRTP},
+    {"Convert_DisableMetadataRotating", &GeneralObject::EncodeOption_MetadataRotate},
+    {"Convert_ForceKeyFramesChapter", &GeneralObject::EncodeOption_ForceKeyFramesChapter},
+    {"Convert_AllwayAllStream", &GeneralObject::EncodeOption_AllwayAllStream},
+    {"Convert_CopyAllDataStreams", &GeneralObject::EncodeOption_CopyAllDataStreams},
+    {"Convert_FinishShortestStream", &GeneralObject::EncodeOption_FinishShortestStream},
+    {"Convert_H264Bitstream", &GeneralObject::EncodeOption_H264Bitstream},
+    {"VideoFOURCC", &GeneralObject::EncodeOption_FOURCC},
+    {"VideoBrand", &GeneralObject::EncodeOption_Brand},
+    {"VideoFileSize", &GeneralObject::EncodeOption_TargetFileSize},
+    {"VideoTargetsType", &GeneralObject::EncodeOption_TargetType},
+    {"VideoUserDecodeOptions", &GeneralObject::EncodeOption_Customdecodeoptions},
+    {"VideoUserencodeOptions", &GeneralObject::EncodeOption_CustomEncodeoptions},
+    {"VideoProbeSize", &GeneralObject::EncodeOption_ProbeSize},
+    {"Convert_SetEncodeandTagedDate", &GeneralObject::EncodeOption_AlwaysSetEncodeandTagDate},
 };
 
 // ---- Video page: codec and frame size before the sizes, the preset before
 // the rate factor, so what their handlers rewrite is written again after ----
 constexpr Write<VideoObject> kVideo[] = {
-    {"Convert_VideoCodec", [](const VideoObject &v) -> Value { return v.codec; }},
-    {"VideoResolution", [](const VideoObject &v) -> Value { return v.resolution; }},
-    {"VideoResolutionX", [](const VideoObject &v) -> Value { return v.resolutionX; }},
-    {"VideoResolutionY", [](const VideoObject &v) -> Value { return v.resolutionY; }},
-    {"VideoFPS", [](const VideoObject &v) -> Value { return v.fps; }},
-    {"Convert_ASpectratio", [](const VideoObject &v) -> Value { return v.aspectratio; }},
-    {"Convert_VideoPixFormat", [](const VideoObject &v) -> Value { return v.PixelFormat; }},
-    {"VideoBitRatePreset", [](const VideoObject &v) -> Value { return v.bitratePreset; }},
-    {"VideoBitrateManual", [](const VideoObject &v) -> Value { return v.bitrateManual; }},
-    {"VideoCRF", [](const VideoObject &v) -> Value { return v.CRF; }},
-    {"VideoVSync", [](const VideoObject &v) -> Value { return v.VSync; }},
-    {"Convert_VideoForceCBR", [](const VideoObject &v) -> Value { return v.CBRMode; }},
-    {"Convert_VideoForceFrameRate", [](const VideoObject &v) -> Value { return v.ForceFrameRate; }},
-    {"Convert_VideoDoNotScale", [](const VideoObject &v) -> Value { return v.DoNotScaleUpResolution; }},
-    {"VideoBufsize", [](const VideoObject &v) -> Value { return v.bufsize; }},
-    {"VideoMaxrate", [](const VideoObject &v) -> Value { return v.Maxrate; }},
-    {"VideoRotation", [](const VideoObject &v) -> Value { return v.VideoRotation; }},
-    {"VideoFPSMode", [](const VideoObject &v) -> Value { return v.FPSMode; }},
+    {"Convert_VideoCodec", &VideoObject::codec},
+    {"VideoResolution", &VideoObject::resolution},
+    {"VideoResolutionX", &VideoObject::resolutionX},
+    {"VideoResolutionY", &VideoObject::resolutionY},
+    {"VideoFPS", &VideoObject::fps},
+    {"Convert_ASpectratio", &VideoObject::aspectratio},
+    {"Convert_VideoPixFormat", &VideoObject::PixelFormat},
+    {"VideoBitRatePreset", &VideoObject::bitratePreset},
+    {"VideoBitrateManual", &VideoObject::bitrateManual},
+    {"VideoCRF", &VideoObject::CRF},
+    {"VideoVSync", &VideoObject::VSync},
+    {"Convert_VideoForceCBR", &VideoObject::CBRMode},
+    {"Convert_VideoForceFrameRate", &VideoObject::ForceFrameRate},
+    {"Convert_VideoDoNotScale", &VideoObject::DoNotScaleUpResolution},
+    {"VideoBufsize", &VideoObject::bufsize},
+    {"VideoMaxrate", &VideoObject::Maxrate},
+    {"VideoRotation", &VideoObject::VideoRotation},
+    {"VideoFPSMode", &VideoObject::FPSMode},
 };
 
 // ---- Audio page ----
-struct AudioCtx {
-    const batchObject &item;
-    const AudioObject &a;
-};
+using AudioCtx = Rec<AudioObject>;
 
 // The streams the output stream may take its audio from: the external file's
 // audio streams when it has one, else the source's.
 QStringList sourceStreamRows(const AudioCtx &c)
 {
-    if (!c.a.ExternalFile)
+    if (!c.r.ExternalFile)
         return probeLines(c.item.AudioStreams);
     QStringList rows;
-    for (const QString &line : probeLines(c.a.AudioExternalFileFFmpegOutput))
+    for (const QString &line : probeLines(c.r.AudioExternalFileFFmpegOutput))
         if (line.contains(QLatin1String("audio:"), Qt::CaseInsensitive))
             rows << getFFmpegAudioStreamID(line);
     return rows;
@@ -205,35 +225,32 @@ void loadAudioStreams(WindowSettings &w, const AudioCtx &c)
     streams.clear();
     channels.clear();
     streams.addItems(sourceStreamRows(c));
-    write(w, "Convert_AudioStream", c.a.streamID);
+    write(w, "Convert_AudioStream", c.r.streamID);
     Load_ChannelLayout(streams.currentText());
-    write(w, "Convert_AudioMapChannelMapping", c.a.ChannelMapping);
+    write(w, "Convert_AudioMapChannelMapping", c.r.ChannelMapping);
 }
 
-constexpr Write<AudioCtx> kAudio[] = {
-    {"Convert_AudioCodec", [](const AudioCtx &c) -> Value { return c.a.codec; }},
-    {"Convert_AudioChannels", [](const AudioCtx &c) -> Value { return c.a.channels; }},
-    {"Convert_AudioSampleRate", [](const AudioCtx &c) -> Value { return c.a.sampelrate; }},
+constexpr Write<AudioObject> kAudio[] = {
+    {"Convert_AudioCodec", &AudioObject::codec},
+    {"Convert_AudioChannels", &AudioObject::channels},
+    {"Convert_AudioSampleRate", &AudioObject::sampelrate},
     // After the codec, whose handler picks a bitrate row for "mp2".
-    {"Convert_AudioBitrate", [](const AudioCtx &c) -> Value { return c.a.bitrate; }},
-    {"", nullptr, loadAudioStreams},
-    {"Convert_AudioLanguage", [](const AudioCtx &c) -> Value { return c.a.language; }},
+    {"Convert_AudioBitrate", &AudioObject::bitrate},
+    {"", {}, nullptr, loadAudioStreams},
+    {"Convert_AudioLanguage", &AudioObject::language},
     {"Convert_AudioExternalFileDisplay",
-     [](const AudioCtx &c) -> Value { return c.a.ExternalFile ? c.a.AudioExternalFileDisplay : QString(); }},
-    {"Convert_Audioitoffset", [](const AudioCtx &c) -> Value { return c.a.AudioItOffset; }},
-    {"Convert_AudioNormalisation", [](const AudioCtx &c) -> Value { return c.item.EncodeAudioNormalisation; }},
+     {}, [](const AudioCtx &c) -> Value { return c.r.ExternalFile ? c.r.AudioExternalFileDisplay : QString(); }},
+    {"Convert_Audioitoffset", &AudioObject::AudioItOffset},
+    {"Convert_AudioNormalisation", {}, [](const AudioCtx &c) -> Value { return c.item.EncodeAudioNormalisation; }},
     {"Convert_AudioNormalisationTreshold",
-     [](const AudioCtx &c) -> Value { return c.item.EncodeAudioNormalisationTreshold; }},
-    {"Convert_AudioSync", [](const AudioCtx &c) -> Value { return c.item.EncodeAudioSyncType; }},
-    {"Convert_AudioSplitChannels", [](const AudioCtx &c) -> Value { return c.item.EncodeAudioSplitChannels; }},
-    {"Convert_AudioSaveSeperate", [](const AudioCtx &c) -> Value { return c.a.EncodeAudioSaveSeperate; }},
+     {}, [](const AudioCtx &c) -> Value { return c.item.EncodeAudioNormalisationTreshold; }},
+    {"Convert_AudioSync", {}, [](const AudioCtx &c) -> Value { return c.item.EncodeAudioSyncType; }},
+    {"Convert_AudioSplitChannels", {}, [](const AudioCtx &c) -> Value { return c.item.EncodeAudioSplitChannels; }},
+    {"Convert_AudioSaveSeperate", &AudioObject::EncodeAudioSaveSeperate},
 };
 
 // ---- Subtitle pages ----
-struct SubtitleCtx {
-    const batchObject &item;
-    const SubtitleObject &s;
-};
+using SubtitleCtx = Rec<SubtitleObject>;
 
 void fillStreams(WindowSettings &w, const char *popup, const SubtitleCtx &c, bool withNone)
 {
@@ -244,78 +261,71 @@ void fillStreams(WindowSettings &w, const char *popup, const SubtitleCtx &c, boo
     streams.addItems(probeLines(c.item.SubtitlesStreams));
 }
 
-constexpr Write<SubtitleCtx> kSoftSubtitle[] = {
-    {"", nullptr, [](WindowSettings &w, const SubtitleCtx &c) { fillStreams(w, "Convert_SubtitleStreams", c, true); }},
-    {"Convert_SubtitleStreams", [](const SubtitleCtx &c) -> Value { return c.s.StreamCopy; }},
-    {"Convert_SubtitleFixDuration", [](const SubtitleCtx &c) -> Value { return c.s.FixDuration; }},
-    {"Convert_SubtitleLanguage", [](const SubtitleCtx &c) -> Value { return c.s.StreamLangauge; }},
-    {"Convert_SubtitleExternalFile", [](const SubtitleCtx &c) -> Value { return c.s.ExternalSoftSubtitleFile; }},
-    {"Convert_SubtitleAddExternalSubtitleFile", [](const SubtitleCtx &c) -> Value { return c.s.SoftUseExternalFile; }},
-    {"Convert_SubtitleCopyEmbendedSubtitleFile",
-     [](const SubtitleCtx &c) -> Value { return c.s.SoftCopyEmbededSubtitleStream; }},
-    {"Convert_SubtitleExternalCharsetEncoding",
-     [](const SubtitleCtx &c) -> Value { return c.s.ExternalSubtitleCharEncoding; }},
+constexpr Write<SubtitleObject> kSoftSubtitle[] = {
+    {"", {}, nullptr, [](WindowSettings &w, const SubtitleCtx &c) { fillStreams(w, "Convert_SubtitleStreams", c, true); }},
+    {"Convert_SubtitleStreams", &SubtitleObject::StreamCopy},
+    {"Convert_SubtitleFixDuration", &SubtitleObject::FixDuration},
+    {"Convert_SubtitleLanguage", &SubtitleObject::StreamLangauge},
+    {"Convert_SubtitleExternalFile", &SubtitleObject::ExternalSoftSubtitleFile},
+    {"Convert_SubtitleAddExternalSubtitleFile", &SubtitleObject::SoftUseExternalFile},
+    {"Convert_SubtitleCopyEmbendedSubtitleFile", &SubtitleObject::SoftCopyEmbededSubtitleStream},
+    {"Convert_SubtitleExternalCharsetEncoding", &SubtitleObject::ExternalSubtitleCharEncoding},
 };
 
-constexpr Write<SubtitleCtx> kHardSubtitle[] = {
-    {"", nullptr,
+constexpr Write<SubtitleObject> kHardSubtitle[] = {
+    {"", {}, nullptr,
      [](WindowSettings &w, const SubtitleCtx &c) { fillStreams(w, "Convert_HardburningSubtitleStream", c, false); }},
-    {"Convert_HardburningSubtitleStream", [](const SubtitleCtx &c) -> Value { return c.s.StreamHardBurnStreamID; }},
-    {"Convert_HardburningSubtitleExternalFile",
-     [](const SubtitleCtx &c) -> Value { return c.s.ExternalHardburningSubtitleFile; }},
-    {"Convert_SubtitleCharsetEncoding", [](const SubtitleCtx &c) -> Value { return c.s.CharsetEncoding; }},
-    {"Convert_HardburningUseExternalFile", [](const SubtitleCtx &c) -> Value { return c.s.HardburningUseExternalFile; }},
-    {"Convert_HardburningUseEmbedded", [](const SubtitleCtx &c) -> Value { return c.s.HardburningUseEmbededStream; }},
-    {"Convert_HardburningScaler", [](const SubtitleCtx &c) -> Value { return c.s.HardburningScaler; }},
-    {"Convert_HardburningForceStyle", [](const SubtitleCtx &c) -> Value { return c.s.HardburnForceStyle; }},
-    {"Convert_HardburningFont", [](const SubtitleCtx &c) -> Value { return c.s.HardburnForceFont; }},
-    {"Convert_HardburningFontSize", [](const SubtitleCtx &c) -> Value { return c.s.HardburnForceSize; }},
-    {"Convert_HardburningFontColor", [](const SubtitleCtx &c) -> Value { return c.s.HardburnForceColor; }},
-    {"Convert_HardburningOutlineColor", [](const SubtitleCtx &c) -> Value { return c.s.HardburnForceOutlineColor; }},
-    {"Convert_HardburningTransparency", [](const SubtitleCtx &c) -> Value { return c.s.HardburnForceTransparency; }},
-    {"Convert_HardburningForceBackground",
-     [](const SubtitleCtx &c) -> Value { return c.s.HardburningForceBackground; }},
+    {"Convert_HardburningSubtitleStream", &SubtitleObject::StreamHardBurnStreamID},
+    {"Convert_HardburningSubtitleExternalFile", &SubtitleObject::ExternalHardburningSubtitleFile},
+    {"Convert_SubtitleCharsetEncoding", &SubtitleObject::CharsetEncoding},
+    {"Convert_HardburningUseExternalFile", &SubtitleObject::HardburningUseExternalFile},
+    {"Convert_HardburningUseEmbedded", &SubtitleObject::HardburningUseEmbededStream},
+    {"Convert_HardburningScaler", &SubtitleObject::HardburningScaler},
+    {"Convert_HardburningForceStyle", &SubtitleObject::HardburnForceStyle},
+    {"Convert_HardburningFont", &SubtitleObject::HardburnForceFont},
+    {"Convert_HardburningFontSize", &SubtitleObject::HardburnForceSize},
+    {"Convert_HardburningFontColor", &SubtitleObject::HardburnForceColor},
+    {"Convert_HardburningOutlineColor", &SubtitleObject::HardburnForceOutlineColor},
+    {"Convert_HardburningTransparency", &SubtitleObject::HardburnForceTransparency},
+    {"Convert_HardburningForceBackground", &SubtitleObject::HardburningForceBackground},
 };
 
 // ---- Metadata page: each value with its key name ----
 constexpr Write<MetadataObject> kMetadata[] = {
-    {"Convert_MetadataTitle", [](const MetadataObject &m) -> Value { return m.Title; }},
-    {"Convert_MetadataTitleName", [](const MetadataObject &m) -> Value { return m.TitleKeyName; }},
-    {"Convert_MetadataAlbum", [](const MetadataObject &m) -> Value { return m.Album; }},
-    {"Convert_MetadataAlbumName", [](const MetadataObject &m) -> Value { return m.AlbumKeyName; }},
-    {"Convert_MetadataAuthor", [](const MetadataObject &m) -> Value { return m.Author; }},
-    {"Convert_MetadataAuthorName", [](const MetadataObject &m) -> Value { return m.AuthorKeyName; }},
-    {"Convert_MetadataComment", [](const MetadataObject &m) -> Value { return m.Comment; }},
-    {"Convert_MetadataCommentName", [](const MetadataObject &m) -> Value { return m.CommentKeyName; }},
-    {"Convert_MetadataComposer", [](const MetadataObject &m) -> Value { return m.Composer; }},
-    {"Convert_MetadataComposerName", [](const MetadataObject &m) -> Value { return m.ComposerKeyName; }},
-    {"Convert_MetadataCopyright", [](const MetadataObject &m) -> Value { return m.Copyright; }},
-    {"Convert_MetadataCopyrightName", [](const MetadataObject &m) -> Value { return m.CopyrightKeyName; }},
-    {"Convert_MetadataDate", [](const MetadataObject &m) -> Value { return m.Date; }},
-    {"Convert_MetadataDateName", [](const MetadataObject &m) -> Value { return m.DateKeyName; }},
-    {"Convert_MetadataDescription", [](const MetadataObject &m) -> Value { return m.Description; }},
-    {"Convert_MetadataDescriptionName", [](const MetadataObject &m) -> Value { return m.DescriptionKeyName; }},
-    {"Convert_MetadataEpisodeID", [](const MetadataObject &m) -> Value { return m.EpisodeID; }},
-    {"Convert_MetadataEpisodeIDName", [](const MetadataObject &m) -> Value { return m.EpisodeIDKeyName; }},
-    {"Convert_MetadataGenre", [](const MetadataObject &m) -> Value { return m.Genre; }},
-    {"Convert_MetadataGenreName", [](const MetadataObject &m) -> Value { return m.GenreKeyName; }},
-    {"Convert_MetadataLanguage", [](const MetadataObject &m) -> Value { return m.Language; }},
-    {"Convert_MetadataLanguageName", [](const MetadataObject &m) -> Value { return m.LanguageKeyName; }},
-    {"Convert_MetadataServiceName", [](const MetadataObject &m) -> Value { return m.ServiceName; }},
-    {"Convert_MetadataServiceProvider", [](const MetadataObject &m) -> Value { return m.ServiceProvider; }},
-    {"Convert_MetadataShow", [](const MetadataObject &m) -> Value { return m.Show; }},
-    {"Convert_MetadataShowName", [](const MetadataObject &m) -> Value { return m.ShowKeyName; }},
-    {"Convert_MetadataTracknumber", [](const MetadataObject &m) -> Value { return m.Tracknumber; }},
-    {"Convert_MetadataTrackNumberName", [](const MetadataObject &m) -> Value { return m.TracknumberKeyName; }},
-    {"Convert_MetadataCopy", [](const MetadataObject &m) -> Value { return m.Copy; }},
-    {"Convert_MetadataRemove", [](const MetadataObject &m) -> Value { return m.Remove; }},
+    {"Convert_MetadataTitle", &MetadataObject::Title},
+    {"Convert_MetadataTitleName", &MetadataObject::TitleKeyName},
+    {"Convert_MetadataAlbum", &MetadataObject::Album},
+    {"Convert_MetadataAlbumName", &MetadataObject::AlbumKeyName},
+    {"Convert_MetadataAuthor", &MetadataObject::Author},
+    {"Convert_MetadataAuthorName", &MetadataObject::AuthorKeyName},
+    {"Convert_MetadataComment", &MetadataObject::Comment},
+    {"Convert_MetadataCommentName", &MetadataObject::CommentKeyName},
+    {"Convert_MetadataComposer", &MetadataObject::Composer},
+    {"Convert_MetadataComposerName", &MetadataObject::ComposerKeyName},
+    {"Convert_MetadataCopyright", &MetadataObject::Copyright},
+    {"Convert_MetadataCopyrightName", &MetadataObject::CopyrightKeyName},
+    {"Convert_MetadataDate", &MetadataObject::Date},
+    {"Convert_MetadataDateName", &MetadataObject::DateKeyName},
+    {"Convert_MetadataDescription", &MetadataObject::Description},
+    {"Convert_MetadataDescriptionName", &MetadataObject::DescriptionKeyName},
+    {"Convert_MetadataEpisodeID", &MetadataObject::EpisodeID},
+    {"Convert_MetadataEpisodeIDName", &MetadataObject::EpisodeIDKeyName},
+    {"Convert_MetadataGenre", &MetadataObject::Genre},
+    {"Convert_MetadataGenreName", &MetadataObject::GenreKeyName},
+    {"Convert_MetadataLanguage", &MetadataObject::Language},
+    {"Convert_MetadataLanguageName", &MetadataObject::LanguageKeyName},
+    {"Convert_MetadataServiceName", &MetadataObject::ServiceName},
+    {"Convert_MetadataServiceProvider", &MetadataObject::ServiceProvider},
+    {"Convert_MetadataShow", &MetadataObject::Show},
+    {"Convert_MetadataShowName", &MetadataObject::ShowKeyName},
+    {"Convert_MetadataTracknumber", &MetadataObject::Tracknumber},
+    {"Convert_MetadataTrackNumberName", &MetadataObject::TracknumberKeyName},
+    {"Convert_MetadataCopy", &MetadataObject::Copy},
+    {"Convert_MetadataRemove", &MetadataObject::Remove},
 };
 
 // ---- Chapters page ----
-struct ChaptersCtx {
-    const batchObject &item;
-    const ChaptersObject &c;
-};
+using ChaptersCtx = Rec<ChaptersObject>;
 
 void loadChapterSelector(WindowSettings &w, const ChaptersCtx &c)
 {
@@ -355,14 +365,13 @@ void loadChapterList(WindowSettings &w, const ChaptersCtx &c)
     list->doRefresh();
 }
 
-constexpr Write<ChaptersCtx> kChapters[] = {
-    {"", nullptr, loadChapterSelector},
-    {"", nullptr, loadChapterList},
-    {"Convert_ChapterSelector", [](const ChaptersCtx &c) -> Value { return c.c.ChaptersSelected; }},
-    {"Convert_ChaptersEncodeSelectedChapter",
-     [](const ChaptersCtx &c) -> Value { return c.c.ChaptersEncodeSelectedChapter; }},
-    {"Convert_NotCopyChapters", [](const ChaptersCtx &c) -> Value { return c.c.ChaptersNotCopyChapters; }},
-    {"Convert_CreateChapterMarkers", [](const ChaptersCtx &c) -> Value { return c.c.ChaptersCreateChapterMarkers; }},
+constexpr Write<ChaptersObject> kChapters[] = {
+    {"", {}, nullptr, loadChapterSelector},
+    {"", {}, nullptr, loadChapterList},
+    {"Convert_ChapterSelector", &ChaptersObject::ChaptersSelected},
+    {"Convert_ChaptersEncodeSelectedChapter", &ChaptersObject::ChaptersEncodeSelectedChapter},
+    {"Convert_NotCopyChapters", &ChaptersObject::ChaptersNotCopyChapters},
+    {"Convert_CreateChapterMarkers", &ChaptersObject::ChaptersCreateChapterMarkers},
 };
 
 } // namespace
@@ -381,81 +390,44 @@ QStringList probeLines(const QString &text)
 bool Load_WindowGeneralOptions(qint64 item)
 {
     const auto b = itemAt(item);
-    const auto g = b ? recordAt(b->EncodeGeneralObject, 0) : nullptr;
-    if (!g)
-        return false;
-    FlagScope guard(Properties::dontChange);
-    run(kGeneral, GeneralCtx{*b, *g});
-    return true;
+    return b && load(kGeneral, b, b->EncodeGeneralObject, 0);
 }
 
 bool Load_WindowVideoOptions(qint64 item)
 {
+    // An item holds at most one video record: the last is the one.
     const auto b = itemAt(item);
-    const auto v = b ? recordAt(b->EncodeVideoStreamsObjects, b->EncodeVideoStreamsObjects.size() - 1) : nullptr;
-    if (!v)
-        return false;
-    FlagScope guard(Properties::dontChange);
-    run(kVideo, *v);
-    return true;
+    return b && load(kVideo, b, b->EncodeVideoStreamsObjects, b->EncodeVideoStreamsObjects.size() - 1);
 }
 
 bool Load_WindowAudioOptions(qint64 item, qint64 stream)
 {
     const auto b = itemAt(item);
-    const auto a = b ? recordAt(b->EncodeAudioStreamsObjects, stream) : nullptr;
-    if (!a)
-        return false;
-    Properties::selectedAudioStream = stream;
-    FlagScope guard(Properties::dontChange);
-    run(kAudio, AudioCtx{*b, *a});
-    return true;
+    return b && load(kAudio, b, b->EncodeAudioStreamsObjects, stream, &Properties::selectedAudioStream);
 }
 
 bool Load_WindowSoftSubtitleOptions(qint64 item, qint64 entry)
 {
     const auto b = itemAt(item);
-    const auto s = b ? recordAt(b->EncodeSubtitleObjects, entry) : nullptr;
-    if (!s)
-        return false;
-    Properties::selectedSubtitleStream = entry;
-    FlagScope guard(Properties::dontChange);
-    run(kSoftSubtitle, SubtitleCtx{*b, *s});
-    return true;
+    return b && load(kSoftSubtitle, b, b->EncodeSubtitleObjects, entry, &Properties::selectedSubtitleStream);
 }
 
 bool Load_WindowHardSubtitleOptions(qint64 item, qint64 entry)
 {
     const auto b = itemAt(item);
-    const auto s = b ? recordAt(b->EncodeSubtitleObjects, entry) : nullptr;
-    if (!s)
-        return false;
-    Properties::selectedSubtitleStream = entry;
-    FlagScope guard(Properties::dontChange);
-    run(kHardSubtitle, SubtitleCtx{*b, *s});
-    return true;
+    return b && load(kHardSubtitle, b, b->EncodeSubtitleObjects, entry, &Properties::selectedSubtitleStream);
 }
 
 bool Load_WindowMetadataOptions(qint64 item)
 {
     const auto b = itemAt(item);
-    const auto m = b ? recordAt(b->EncodeMetadataObjects, 0) : nullptr;
-    if (!m)
-        return false;
-    FlagScope guard(Properties::dontChange);
-    run(kMetadata, *m);
-    return true;
+    return b && load(kMetadata, b, b->EncodeMetadataObjects, 0);
 }
 
 bool Load_WindowChaptersOptions(qint64 item)
 {
     const auto b = itemAt(item);
-    const auto c = b ? recordAt(b->EncodeChaptersObjects, 0) : nullptr;
-    if (!c)
-        return false;
-    FlagScope guard(Properties::dontChange);
-    run(kChapters, ChaptersCtx{*b, *c});
-    return true;
+    return b && load(kChapters, b, b->EncodeChaptersObjects, 0);
 }
 
 } // namespace Functions
