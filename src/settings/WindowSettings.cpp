@@ -457,6 +457,10 @@ void WindowSettings::apply(QWidget *w, const LayoutRow &row)
             list->setColumnWidth(i, c == u"*" ? std::max(0, row.width - fixed) : c.toInt());
         }
         list->header()->setVisible(row.flags & HasHeading);
+        // The columns fill the list's width exactly: no frame, no sideways scrolling.
+        list->setFrameShape(QFrame::NoFrame);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->header()->setStretchLastSection(false);
         if (row.rowHeight > 0)
             list->setRowHeight(row.rowHeight);
         break;

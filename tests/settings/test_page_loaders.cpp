@@ -10,8 +10,10 @@
 #include "model/batchObject.h"
 #include "settings/PageLoaders.h"
 #include "settings/SettingsControls.h"
+#include "settings/SettingsPages.h"
 #include "settings/WindowSettings.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -600,6 +603,20 @@ TEST_F(PageLoaders, FullReloadTime)
     RecordProperty("build_ms", QString::number(buildMs, 'f', 2).toStdString());
     RecordProperty("reload_ms", QString::number(loadMs, 'f', 2).toStdString());
     EXPECT_LT(loadMs, 100.0);
+
+    // With MORVANE_SCREENSHOT_DIR set, the loaded pages are kept as pictures.
+    const QString keep = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
+    if (keep.isEmpty())
+        return;
+    WindowSettings &w = window();
+    for (int page : {1, 3, 4, 5, 6, 7, 38}) {
+        w.PagePanel1()->setCurrentIndex(page);
+        w.ResizeWindow(SettingsPages::kWindowWidth, SettingsPages::page(page)->height);
+        w.show();
+        QApplication::processEvents();
+        w.grab().toImage().save(QDir(keep).filePath(QStringLiteral("loaded%1.png").arg(page)));
+    }
+    w.hide();
 }
 
 TEST(ChapterFileText, LinesAndEscapes)
