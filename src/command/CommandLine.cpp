@@ -234,11 +234,15 @@ bool createCommandLine(qint64 index, const QString &modeText, QString *message)
     s.metadata = compileMetadataOptions(index);
     s.container = compileMiscOptions(index);
     s.subtitle = compileSubtitleOptions(index);
+    // Both filter compilers append their status names to this one text.
+    item->StatusFilterText.clear();
     s.audioFilter = compileAudioFilterOptions(index);
     s.videoFilter = compileVideoFilterOptions(index);
 
     ExtraInputFiles += compileChapter(index);
     compileTrimming(index);
+    if (!buildRefusal.isEmpty())
+        return refuse(buildRefusal);
 
     switch (mode) {
     case Mode::Preview:

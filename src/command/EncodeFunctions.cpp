@@ -6,11 +6,17 @@ void clearScratchState()
 {
     for (QString *text : {&ExtraInputFiles, &preOptionSection, &TrimSSValue, &TrimTValue, &videoSection,
                           &ScreenSizeBuffer, &ScreenAspectRatioBuffer, &SubtitleHardBurningFilterText,
-                          &OverlayHardburningSubtitles, &AudioSeperateFileText, &FramePackSecondInputFile})
+                          &OverlayHardburningSubtitles, &AudioSeperateFileText, &FramePackSecondInputFile, &buildRefusal})
         text->clear();
     isOverlayHardburningSubtitles = false;
     isVideoPassthru = false;
     useCRF = false;
+}
+
+void refuseBuild(const QString &why)
+{
+    if (buildRefusal.isEmpty())
+        buildRefusal = why;
 }
 
 } // namespace EncodeFunctions

@@ -24,6 +24,7 @@ inline QString OverlayHardburningSubtitles;   // complete overlay graph with its
 inline bool isOverlayHardburningSubtitles = false;
 inline QString AudioSeperateFileText;         // extra outputs for separate audio files
 inline QString FramePackSecondInputFile;      // second video of the frame-pack filter
+inline QString buildRefusal;                  // why a section compiler refused the build; empty: none
 inline bool isVideoPassthru = false;
 inline bool useCRF = false;
 inline FileRef dvdisoFileName;                // chosen disc image; not build state
@@ -32,6 +33,11 @@ inline FileRef concatListFile;                // where a concat merge reads its 
 // Empties the scratch state at the start of a build (size, aspect and
 // constant-quality buffers included, so nothing of an earlier build leaks).
 void clearScratchState();
+
+// A section compiler refuses the build: nothing is run, and createCommandLine
+// returns false with this text once every compiler is done. The first refusal
+// of a build is kept.
+void refuseBuild(const QString &why);
 
 // ---- the builder ----
 bool createCommandLine(qint64 index, const QString &mode);

@@ -8,6 +8,7 @@
 #include "intake/ProbeText.h"
 #include "intake/Thumbnail.h"
 #include "mainwindow/MainWindow.h"
+#include "model/AdvancedDefaults.h"
 #include "model/ItemCopies.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
@@ -276,7 +277,9 @@ void startNewItemSettings(batchObject &item)
     item.EncodePresetSubCheckedNumber3 = -1;
     item.EncodePresetMenuCheckedNumber = -1;
     item.EncodeGeneralObject.append(std::make_shared<GeneralObject>());
-    item.EncodeAdvancedObject.append(std::make_shared<AdvancedObject>());
+    auto advanced = std::make_shared<AdvancedObject>();
+    AdvancedDefaults::apply(*advanced);
+    item.EncodeAdvancedObject.append(advanced);
 }
 
 bool isPassedOver(const QString &name)

@@ -1,6 +1,7 @@
 // Fills the window's neighbour entries with the program's own routines.
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
+#include "mainwindow/SubtitleMenu.h"
 
 #include "engine/JobStarters.h"
 #include "intake/AddFiles.h"
@@ -68,6 +69,16 @@ void installProgramRoutines()
     fill(PrefShowDockIconProgress, [] { return WindowPreferences::instance()->PrefShowDockIconProgress->isChecked(); });
     fill(PrefStartEncodingSystemsleeps,
          [] { return WindowPreferences::instance()->PrefStartEncodingSystemsleeps->isChecked(); });
+    fill(settingsButtonAction, [](const QString &control) {
+        // The add-subtitle button offers its menu for an item that is not converting.
+        if (control != QLatin1String("AddButtonSettings3"))
+            return;
+        const qint64 index = Properties::selectedBatch;
+        if (index < 0 || index >= Properties::batchList.size() || !Properties::batchList.at(index)
+            || Properties::batchList.at(index)->IsConverting.load())
+            return;
+        Functions::showMenuSubtitles(0, 0);
+    });
     fill(setPrefOutputFolder, [](const QString &path) { WindowPreferences::instance()->PrefOutputFolder->setText(path); });
 
     JobStarters::StarterHooks &starters = JobStarters::hooks();

@@ -174,6 +174,7 @@ WindowPreferences::WindowPreferences()
         connect(popup, &QComboBox::currentIndexChanged, this, [&copy](int row) { copy = row; });
     };
     keep(PrefOutputFolderSameAsSource, EncodeFunctions::PrefOutputFolderSameAsSource);
+    keepRow(PrefCoreSelecting, EncodeFunctions::PrefCoreSelecting);
     QPointer<QCheckBox> overwrite = PrefOverwriteFiles;
     EncodeFunctions::overwriteExistingAudioFiles = [overwrite] { return overwrite && overwrite->isChecked(); };
     JobStarters::StarterOptions &starters = JobStarters::options();

@@ -1,460 +1,430 @@
 #include "settings/LayoutRowMakers.h"
 
-// Controls 961 to 1,115: the chapter list and the last controls of the main
-// pages, the forced subtitle styling, the metadata key fields, the last filter
-// pages and the window's focus field.
+// Controls 743 to 960 on the page panel: the Metadata page's value fields,
+// shares of the main pages, the filter pages from Color Curves to HQ
+// magnification/scaling, and the separators of a few earlier filter pages.
 namespace SettingsLayout {
 
 namespace {
 
 using K = Kind;
 
-constexpr const char *kCutSeconds = "5\r10\r15\r20\r25\r30\r35\r40\r45\r50\r55\r60";
+// Every popup here stores its row number, so rows keep their places.
+constexpr const char *kCurvesPresets =
+    "None\rColor_negative\rCross_process\rDarker\rIncrease_contrast\rLighter\r"
+    "Linear_contrast\rMedium_contrast\rNegative\rStrong_contrast\rVintage";
 
-// The last row is four blanks: picking it leaves the box looking empty.
-constexpr const char *kInterpolatedRates =
-    "12fps\r15fps\r20fps\r23.976fps NTSC\r25fps PAL\r29.97fps NTSC\r50fps\r59.94fps\r24fps\r    ";
+constexpr const char *kFramePackFormats =
+    "Views are next to each other\rViews are on top of each other\rViews are packed by line\r"
+    "Views are packed by column\rViews are temporally interleaved";
 
-constexpr const char *kFramesteps =
-    "1\r2\r3\r4\r5\r6\r7\r8\r9\r10\r20\r30\r40\r50\r60\r70\r80\r90\r100\r"
-    "200\r300\r400\r500\r600\r700\r800\r900\r1000";
+constexpr const char *kStereoInputs =
+    "Side by side parallel (left eye left, right eye right)\r"
+    "Side by side crosseye (right eye left, left eye right)\r"
+    "Side by side parallel with half width resolution (left eye left, right eye right)\r"
+    "Side by side crosseye with half width resolution (right eye left, left eye right)\r"
+    "Above-below (left eye above, right eye below)\r"
+    "Above-below (right eye above, left eye below)\r"
+    "Above-below with half height resolution (left eye above, right eye below)\r"
+    "Above-below with half height resolution (right eye above, left eye below)\r"
+    "Alternating frames (left eye first, right eye second)\r"
+    "Alternating frames (right eye first, left eye second)";
 
-constexpr const char *kRatios = "1:1\r3:2\r4:3\r16:9\r2.20:1\r1.37:1\r2.35:1\r2.40:1\r1.78:1\r1.85:1";
+constexpr const char *kStereoOutputs =
+    "Anaglyph red/blue gray (red filter on left eye, blue filter on right eye)\r"
+    "Anaglyph red/green gray (red filter on left eye, green filter on right eye)\r"
+    "Anaglyph red/cyan gray (red filter on left eye, cyan filter on right eye)\r"
+    "Anaglyph red/cyan half colored (red filter on left eye, cyan filter on right eye)\r"
+    "Anaglyph red/cyan color (red filter on left eye, cyan filter on right eye)\r"
+    "Anaglyph red/cyan color optimized with the least squares projection of dubois (red filter "
+    "on left eye, cyan filter on right eye)\r"
+    "Anaglyph green/magenta gray (green filter on left eye, magenta filter on right eye)\r"
+    "Anaglyph green/magenta half colored (green filter on left eye, magenta filter on right eye)\r"
+    "Anaglyph green/magenta colored (green filter on left eye, magenta filter on right eye)\r"
+    "Anaglyph green/magenta color optimized with the least squares projection of dubois (green "
+    "filter on left eye, magenta filter on right eye)\r"
+    "Anaglyph yellow/blue gray (yellow filter on left eye, blue filter on right eye)\r"
+    "Anaglyph yellow/blue half colored (yellow filter on left eye, blue filter on right eye)\r"
+    "Anaglyph yellow/blue colored (yellow filter on left eye, blue filter on right eye)\r"
+    "Anaglyph yellow/blue color optimized with the least squares projection of dubois (yellow "
+    "filter on left eye, blue filter on right eye)\r"
+    "Interleaved rows (left eye has top row, right eye starts on next row)\r"
+    "Interleaved rows (right eye has top row, left eye starts on next row)\r"
+    "Mono output (left eye only)\rMono output (right eye only)";
 
-// Stored as the row number: the channel-mapping handler goes by it.
-constexpr const char *kChannelLayouts =
-    "Mono\rStereo\r2.1\r3.0\r3.0 (back)\r4.0\rQuad\rQuad (side)\r3.1\r5.0\r5.0 (side)\r4.1\r"
-    "5.1\r5.1 (side)\r6.0\r6.0 (front)\r6.1\r6.1 (front)\r7.0\r7.0 (front)\r7.1\r7.1 (wide)\r"
-    "7.1 (wide-side)\rDown Mix";
+constexpr const char *kDitherMethods =
+    "Default\rRectangular Dither\rTriangular Dither\rTriangular Dither with high pass\r"
+    "Lipshitz noise shaping dither\rShibata noise shaping dither\rLow Shibata noise shaping dither\r"
+    "High Shibata noise shaping dither\rF-Weighted noise shaping dither\r"
+    "Modified-e-weighted noise shaping dither\rImproved-e-weighted noise shaping dither";
 
-constexpr const char *kDynaudnormF =
-    "The Dynamic Audio Normalizer processes the input audio in small chunks, referred to as "
-    "frames. This is required, because a peak magnitude has no meaning for just a single sample "
-    "value. Instead, we need to determine the peak magnitude for a contiguous sequence of sample "
-    "values. While a \"standard\" normalizer would simply use the peak magnitude of the complete "
-    "file, the Dynamic Audio Normalizer determines the peak magnitude individually for each "
-    "frame. The length of a frame is specified in milliseconds. By default, the Dynamic Audio "
-    "Normalizer uses a frame length of 500 milliseconds, which has been found to give good "
-    "results with most files. Note that the exact frame length, in number of samples, will be "
-    "determined automatically, based on the sampling rate of the individual input audio file.";
+// The combo box stores the text as it reads; typed rates are kept too.
+constexpr const char *kResampleAsync =
+    "0 (no compensation is applied)\r1 (enable filling and trimming)\r11025Hz\r22050Hz\r"
+    "32000Hz\r44100Hz\r48000Hz\r96000Hz";
 
-constexpr const char *kDynaudnormG =
-    "Probably the most important parameter of the Dynamic Audio Normalizer is the window size of "
-    "the Gaussian smoothing filter. The filter's window size is specified in frames, centered "
-    "around the current frame. For the sake of simplicity, this must be an odd number. "
-    "Consequently, the default value of 31 takes into account the current frame, as well as the "
-    "15 preceding frames and the 15 subsequent frames. Using a larger window results in a "
-    "stronger smoothing effect and thus in less gain variation, i.e. slower gain adaptation. "
-    "Conversely, using a smaller window results in a weaker smoothing effect and thus in more "
-    "gain variation, i.e. faster gain adaptation. In other words, the more you increase this "
-    "value, the more the Dynamic Audio Normalizer will behave like a \"traditional\" "
-    "normalization filter. On the contrary, the more you decrease this value, the more the "
-    "Dynamic Audio Normalizer will behave like a dynamic range compressor.";
+constexpr const char *kDrawTextSources =
+    "Custom\rFilename\rCurrent Date\rFrame number\r"
+    "Timestamps as a decimal number with microsecond accuracy\rTimestamps formatted HH:MM:SS.mmm";
 
-constexpr const char *kDynaudnormP =
-    "Set the target peak value. This specifies the highest permissible magnitude level for the "
-    "normalized audio input. This filter will try to approach the target peak magnitude as "
-    "closely as possible, but at the same time it also makes sure that the normalized signal "
-    "will never exceed the peak magnitude. A frame's maximum local gain factor is imposed "
-    "directly by the target peak magnitude. The default value is 0.95 and thus leaves a headroom "
-    "of 5%. It is not recommended to go above this value.";
+constexpr const char *kScaleDithers =
+    "Auto\rNo Dithering\rBayer Dither\rError Diffusion Dither\rArithmetic Dither\r"
+    "Arithmetic Dither, based using XOR";
 
-constexpr const char *kDynaudnormM =
-    "Set the maximum gain factor. In range from 1.0 to 100.0. Default is 10.0. The Dynamic Audio "
-    "Normalizer determines the maximum possible (local) gain factor for each input frame, i.e. "
-    "the maximum gain factor that does not result in clipping or distortion. The maximum gain "
-    "factor is determined by the frame's highest magnitude sample. However, the Dynamic Audio "
-    "Normalizer additionally bounds the frame's maximum gain factor by a predetermined "
-    "(global) maximum gain factor. This is done in order to avoid excessive gain factors in "
-    "\"silent\" or almost silent frames. By default, the maximum gain factor is 10.0. For most "
-    "inputs the default value should be sufficient and it usually is not recommended to "
-    "increase this value. Though, for input with an extremely low overall volume level, it may "
-    "be necessary to allow even higher gain factors. Note, however, that the Dynamic Audio "
-    "Normalizer does not simply apply a \"hard\" threshold (i.e. cut off values above the "
-    "threshold). Instead, a \"sigmoid\" threshold function will be applied. This way, the gain "
-    "factors will smoothly approach the threshold value, but never exceed that value.";
-
-constexpr const char *kDynaudnormR =
-    "By default, the Dynamic Audio Normalizer performs \"peak\" normalization. This means that "
-    "the maximum local gain factor for each frame is defined (only) by the frame's highest "
-    "magnitude sample. This way, the samples can be amplified as much as possible without "
-    "exceeding the maximum signal level, i.e. without clipping. Optionally, however, the "
-    "Dynamic Audio Normalizer can also take into account the frame's root mean square, "
-    "abbreviated RMS. In electrical engineering, the RMS is commonly used to determine the power "
-    "of a time-varying signal. It is therefore considered that the RMS is a better "
-    "approximation of the \"perceived loudness\" than just looking at the signal's peak "
-    "magnitude. Consequently, by adjusting all frames to a constant RMS value, a uniform "
-    "\"perceived loudness\" can be established. If a target RMS value has been specified, a "
-    "frame's local gain factor is defined as the factor that would result in exactly that RMS "
-    "value. Note, however, that the maximum local gain factor is still restricted by the "
-    "frame's highest magnitude sample, in order to prevent clipping.";
-
-constexpr const char *kDynaudnormS =
-    "By default, the Dynamic Audio Normalizer does not apply \"traditional\" compression. This "
-    "means that signal peaks will not be pruned and thus the full dynamic range will be "
-    "retained within each local neighborhood. However, in some cases it may be desirable to "
-    "combine the Dynamic Audio Normalizer's normalization algorithm with a more "
-    "\"traditional\" compression. For this purpose, the Dynamic Audio Normalizer provides an "
-    "optional compression (thresholding) function. If (and only if) the compression feature is "
-    "enabled, all input frames will be processed by a soft knee thresholding function prior to "
-    "the actual normalization process. Put simply, the thresholding function is going to prune "
-    "all samples whose magnitude exceeds a certain threshold value. However, the Dynamic Audio "
-    "Normalizer does not simply apply a fixed threshold value. Instead, the threshold value "
-    "will be adjusted for each individual frame. In general, smaller parameters result in "
-    "stronger compression, and vice versa. Values below 3.0 are not recommended, because audible "
-    "distortion may appear.";
-
-// The Detelecine page's captions are a hair off white.
-constexpr qint64 kNearWhite = 0xFEFFFE;
-
-// Key-name field at the left of a Metadata value row: right-aligned small text
-// with the key as its text and a cue while empty.
-constexpr LayoutRow metadataKey(int n, const char *name, int top, int tabIndex, const char *key)
+// Metadata value field: left-aligned, on a backdrop made with controls 17 to 30.
+constexpr LayoutRow tagField(int n, const char *name, int top, int tabIndex)
 {
-    LayoutRow row = withFont(aligned(field(n, name, 38, 12, top, 117, 22, tabIndex, "Open TextChange"), 3),
-                             Font::SmallSystem, 0);
-    row.text = key;
-    row.cue = "Metadata Key";
-    return row;
+    return aligned(field(n, name, 38, 146, top, 270, 22, tabIndex, "Open TextChange"), 1);
 }
 
-// Caption under a channel slot of the Channel Mapping grid: centred, system font.
-constexpr LayoutRow slotCaption(int n, const char *name, int left, int top, int width,
-                                int tabIndex, const char *text)
+// The clickable caption of a subtitle page's radio button, which has none of its own.
+constexpr LayoutRow radioCaption(int n, const char *name, int page, int left, int top, int tabIndex,
+                                 const char *text)
 {
-    return aligned(withFont(label(n, name, 62, left, top, width, 20, tabIndex, text), Font::System, 0), 1);
+    return withEvents(aligned(label(n, name, page, left, top, 363, 20, tabIndex, text), 0),
+                      "MouseUp MouseDown");
 }
 
-constexpr LayoutRow channelSlot(int n, const char *name, int left, int top, int tabIndex)
+constexpr LayoutRow button(int n, const char *name, int page, int left, int top, int width,
+                           int height, int tabIndex, const char *caption, const char *events)
 {
-    LayoutRow row = choice(n, name, K::PopupMenuAdv, 62, left, top, 130, 20, tabIndex);
-    row.value = -1;  // no rows, none selected
-    return row;
-}
-
-// Text field of the Deshake rectangle: light text, skipped by the tab key.
-constexpr LayoutRow deshakeField(int n, const char *name, int left, int top, int tabIndex,
-                                 const char *help)
-{
-    return withHelp(withColour(withFlags(field(n, name, 54, left, top, 40, 22, tabIndex, "Open TextChange"),
-                                         NoTabStop),
-                               0xE6E6E6),
-                    help);
-}
-
-constexpr LayoutRow comboBox(int n, const char *name, int page, int left, int top, int width,
-                             int height, int tabIndex, const char *rows)
-{
-    return withText(control(n, name, K::ComboBox, page, left, top, width, height, tabIndex, "Open Change"),
-                    "", rows);
+    return withText(control(n, name, K::PushButton, page, left, top, width, height, tabIndex, events),
+                    "", caption);
 }
 
 constexpr LayoutRow kRows[] = {
-    // Chapters
-    withText(control(961, "PushButton10", K::PushButton, 5, 101, 466, 248, 20, 11, "Action"), "",
-             "Edit Chapters Metadata"),
-    check(962, "Convert_NotCopyChapters", K::myChechbox, 5, 20, 14, 400, 18, 12,
-          "Do not copy Chapters from Source File"),
-    withText(control(963, "BevelButton2", K::BevelButton, 5, 45, 401, 23, 22, 13, "Action Open"), "", "-"),
-    withText(control(964, "BevelButton1", K::BevelButton, 5, 20, 401, 23, 22, 14, "Action Open"), "", "+"),
-    [] {
-        LayoutRow list = control(965, "Convert_ChapterListbox", K::ListBox, 5, 20, 157, 410, 237, 15,
-                                 "CellBackgroundPaint CellTextPaint Open");
-        list.columns = "20,*,100,100,100";
-        list.rowHeight = 20;
-        return list;
-    }(),
-    check(966, "Convert_CreateChapterMarkers", K::myChechbox, 5, 20, 125, 400, 18, 16,
-          "Create Chapter Markers"),
+    // Color Curves (the file field lies on backdrop 31)
+    choice(743, "Convert_FilterCurvesPreset", K::PopupMenuAdv, 34, 153, 16, 210, 20, 1, kCurvesPresets),
+    label(744, "Label90", 34, 20, 16, 121, 20, 2, "Preset"),
+    field(745, "Convert_FilterCurvesASVFile", 34, 159, 60, 270, 22, 3, "Open"),
+    button(746, "PushButton6", 34, 20, 65, 122, 20, 5, "Add .asv File", "Action Open"),
 
-    // Audio
-    withText(control(967, "PushButton4", K::PushButton, 4, 20, 22, 123, 19, 31, "Action"), "",
-             "Add External File"),
+    // Color Histogram EQ
+    slider(747, "Convert_FilterHisteqStrength", 35, 200, 16, 220, 19, 45, 0, 100, 0),
+    slider(748, "Convert_FilterHisteqIntensity", 35, 200, 52, 220, 19, 45, 0, 100, 0),
+    choice(749, "Convert_FilterHisteqAntibanding", K::PopupMenuAdv, 35, 200, 86, 220, 20, 46,
+           "None\rWeak\rStrong"),
+    label(750, "Label91", 35, 13, 16, 175, 20, 47, "Strength"),
+    label(751, "Label92", 35, 20, 50, 168, 20, 48, "Intensity"),
+    label(752, "Label93", 35, 13, 86, 175, 20, 49, "Antibanding"),
 
-    // Time Cutter
-    comboBox(968, "Convert_FilterTimeCutterStart", 52, 204, 13, 205, 24, 0, kCutSeconds),
-    comboBox(969, "Convert_FilterTimeCutterEnd", 52, 204, 55, 205, 24, 1, kCutSeconds),
-    label(970, "Label182", 52, 15, 18, 178, 20, 2, "Cut Start (seconds)"),
-    label(971, "Label183", 52, 15, 58, 178, 20, 3, "Cut End (seconds)"),
+    // W3F Deinterlacing Filter
+    choice(753, "Convert_Filterw3fdifFilter", K::PopupMenuAdv, 36, 200, 16, 220, 20, 1, "Complex\rSimple"),
+    label(754, "Label94", 36, 27, 16, 167, 20, 2, "Set Interlacing Filter"),
+    choice(755, "Convert_Filterw3fdifDeint", K::PopupMenuAdv, 36, 200, 58, 220, 20, 3, "All\rInterlaced"),
+    label(756, "Label95", 36, 27, 58, 167, 20, 4, "Specify Frames to Deinterlace"),
 
-    // Dynamic Normalizer: S is made after the check boxes, so the tab key
-    // reaches it last.
-    withHelp(slider(972, "Convert_FilterdynaudnormF", 53, 200, 17, 220, 19, 0, 10, 8000, 500), kDynaudnormF),
-    withHelp(slider(973, "Convert_FilterdynaudnormG", 53, 200, 48, 220, 19, 1, 3, 301, 31), kDynaudnormG),
-    withHelp(slider(974, "Convert_FilterdynaudnormP", 53, 200, 79, 220, 19, 2, 1, 100, 95), kDynaudnormP),
-    withHelp(slider(975, "Convert_FilterdynaudnormM", 53, 200, 110, 220, 19, 3, 1, 100, 10), kDynaudnormM),
-    withHelp(slider(976, "Convert_FilterdynaudnormR", 53, 200, 141, 220, 19, 4, 0, 100, 0), kDynaudnormR),
-    checked(check(977, "Convert_FilterdynaudnormN", K::myChechbox, 53, 20, 212, 388, 20, 5,
-                  "Enable channels coupling")),
-    check(978, "Convert_FilterdynaudnormB", K::myChechbox, 53, 20, 241, 388, 20, 6,
-          "Enable alternative boundary mode"),
-    withHelp(slider(979, "Convert_FilterdynaudnormS", 53, 200, 172, 220, 19, 7, 0, 30, 0), kDynaudnormS),
-    label(980, "Label184", 53, 10, 17, 175, 20, 8, "Frame Length in milliseconds"),
-    label(981, "Label185", 53, 10, 48, 175, 20, 9, "Gaussian filter window size"),
-    label(982, "Label186", 53, 10, 79, 175, 20, 10, "Target peak value"),
-    label(983, "Label187", 53, 10, 110, 175, 20, 11, "Maximum gain factor"),
-    label(984, "Label188", 53, 10, 141, 175, 20, 12, "Target RMS"),
-    label(985, "Label189", 53, 10, 172, 175, 20, 13, "Compress factor"),
+    // Vignette
+    slider(757, "Convert_FilterVignetteAngle", 37, 200, 19, 220, 19, 45, 0, 628, 0),
+    choice(758, "Convert_FilterVignetteMode", K::PopupMenuAdv, 37, 200, 55, 220, 20, 46, "Forward\rBackward"),
+    choice(759, "Convert_FilterVignetteEval", K::PopupMenuAdv, 37, 200, 93, 220, 20, 47, "Init\rFrame"),
+    checked(check(760, "Convert_FilterVignetteDither", K::myChechbox, 37, 30, 169, 331, 18, 48,
+                  "Set Dithering to reduce Circular Banding Effects")),
+    choice(761, "Convert_FilterVignetteAspect", K::PopupMenuAdv, 37, 200, 131, 220, 20, 49,
+           "1:1\r3:2\r16:9\r4:3"),
+    label(762, "Label96", 37, 21, 18, 167, 20, 50, "Angle"),
+    label(763, "Label97", 37, 20, 55, 167, 20, 51, "Mode"),
+    label(764, "Label98", 37, 20, 93, 167, 20, 52, "Eval"),
+    label(765, "Label99", 37, 20, 131, 167, 20, 53, "Aspect Ratio"),
 
-    // Chapters: the marker interval
-    choice(986, "Convert_ChapterSelector1", K::PopupMenuAdv, 5, 310, 402, 120, 20, 17,
-           "None\rEvery minute\rEvery 5 minutes\rEvery 10 minutes\rEvery 15 minutes\rEvery 30 minutes"),
-    withFont(label(987, "Label191", 5, 198, 401, 100, 20, 18, "Add Chapter"), Font::System, 0),
+    // Metadata: the value column; keyboard order is not the order on screen
+    backdrop(766, "PopupMenuBack141122", 38, 141, 63, 280, 19, 1, false),
+    tagField(767, "Convert_MetadataTitle", 64, 2),
+    tagField(768, "Convert_MetadataAlbum", 93, 3),
+    tagField(769, "Convert_MetadataAuthor", 123, 5),
+    tagField(770, "Convert_MetadataComposer", 154, 7),
+    tagField(771, "Convert_MetadataDate", 184, 8),
+    tagField(772, "Convert_MetadataGenre", 214, 9),
+    tagField(773, "Convert_MetadataDescription", 308, 13),
+    tagField(774, "Convert_MetadataLanguage", 245, 14),
+    tagField(775, "Convert_MetadataCopyright", 277, 15),
+    tagField(776, "Convert_MetadataShow", 401, 19),
+    tagField(777, "Convert_MetadataComment", 339, 20),
+    tagField(778, "Convert_MetadataTracknumber", 370, 21),
+    tagField(779, "Convert_MetadataEpisodeID", 432, 25),
+    tagField(780, "Convert_MetadataServiceProvider", 511, 26),
+    tagField(781, "Convert_MetadataServiceName", 480, 27),
+    check(782, "Convert_MetadataCopy", K::myChechbox, 38, 30, 11, 319, 20, 31, "Copy Metadata from source"),
+    check(783, "Convert_MetadataRemove", K::myChechbox, 38, 30, 36, 319, 20, 32,
+          "Discard all metadata from source"),
+    label(801, "Label117", 38, 20, 477, 109, 20, 46, "Service Name"),
+    label(802, "Label118", 38, 20, 508, 109, 20, 47, "Service Provider"),
+    hudLine(803, "HUDLine21", 38, 20, 460, 418, 48),
 
-    // Subtitle (Hard): forced styling. The tab key reaches these after the
-    // page's earlier controls.
-    hudLine(988, "HUDLine31", 7, 20, 266, 410, 20),
-    check(989, "Convert_HardburningForceStyle", K::myChechbox, 7, 30, 286, 400, 18, 21,
-          "Force Font Styling (Only for Text based subtitles)"),
-    control(990, "Convert_HardburningFontColor", K::Rectangle, 7, 200, 377, 59, 20, 22,
-            "MouseDown MouseUp"),
-    withEvents(choice(991, "Convert_HardburningFont", K::PopupMenuAdv, 7, 200, 316, 180, 20, 23, "Arial"),
-               "Change MouseDown"),
-    withRows(choice(992, "Convert_HardburningFontSize", K::PopupMenuAdv, 7, 200, 346, 180, 20, 24), "",
-             kEvenSizes, 8),
-    label(993, "Label192", 7, 20, 316, 168, 20, 25, "Font"),
-    label(994, "Label193", 7, 20, 346, 168, 20, 26, "Font Size "),
-    label(995, "Label194", 7, 20, 377, 167, 20, 27, "Font Color"),
+    // General: probe size, H.264 bitstream, major brand, chapter markers
+    hudLine(792, "HUDLine20", 1, 16, 509, 418, 33),
+    backdrop(793, "PopupMenuBack1415", 1, 199, 477, 77, 20, 34, false),
+    field(794, "VideoProbeSize", 1, 201, 479, 69, 22, 35, "Open TextChange"),
+    label(795, "FileSizeText112", 1, 7, 479, 176, 18, 36, "Probe Size (M)"),
+    withHelp(check(839, "Convert_H264Bitstream", K::myChechbox, 1, 30, 231, 400, 18, 37,
+                   "Convert H.264 bitstream from length to start code prefixed mode"),
+             "Convert a H.264 bitstream from length prefixed mode to start code prefixed mode (as "
+             "defined in the Annex B of the ITU-T H.264 specification).\rSome streaming formats "
+             "need this, typically the MPEG-2 transport stream format."),
+    backdrop(885, "PopupMenuBack22", 1, 200, 358, 77, 20, 38, false),
+    field(886, "VideoBrand", 1, 202, 360, 69, 22, 39, "Open TextChange"),
+    label(887, "StartText", 1, 7, 361, 177, 18, 40, "Set Major Brand"),
+    withRows(choice(888, "VideobrandSelector", K::myPopupMenu, 1, 287, 360, 146, 20, 41),
+             "Option_Disable OptionQt_Manual", "MP42 (MP4 v2 ISO 14496-14)\rMP43\rISOM\rQT", 0),
+    withHelp(check(889, "Convert_Disable_chpl", K::myChechbox, 1, 30, 127, 393, 18, 42,
+                   "Disable Nero chapter markers (chpl atom)"),
+             "Disable Nero chapter markers (chpl atom).\rNormally both Nero chapters and a "
+             "QuickTime chapter track are written; with this set, only the QuickTime chapter "
+             "track is.\rNero chapters can make some tagging programs fail when the file is "
+             "processed again."),
 
-    // Metadata key names, made in this order (Genre before Composer).
-    metadataKey(996, "Convert_MetadataTitleName", 64, 40, "Title"),
-    metadataKey(997, "Convert_MetadataAlbumName", 92, 41, "Album"),
-    metadataKey(998, "Convert_MetadataAuthorName", 122, 42, "Author"),
-    metadataKey(999, "Convert_MetadataGenreName", 213, 43, "Genre"),
-    metadataKey(1000, "Convert_MetadataComposerName", 153, 44, "Composer"),
-    metadataKey(1001, "Convert_MetadataDateName", 183, 45, "Date"),
-    metadataKey(1002, "Convert_MetadataLanguageName", 244, 46, "Language"),
-    metadataKey(1003, "Convert_MetadataCopyrightName", 276, 47, "Copyright"),
-    metadataKey(1004, "Convert_MetadataDescriptionName", 307, 48, "Description"),
-    metadataKey(1005, "Convert_MetadataCommentName", 338, 49, "Comment"),
-    metadataKey(1006, "Convert_MetadataTrackNumberName", 369, 50, "Track"),
-    metadataKey(1007, "Convert_MetadataShowName", 400, 51, "Show"),
-    metadataKey(1008, "Convert_MetadataEpisodeIDName", 431, 52, "Episode_ID"),
+    // Video: the frame-rate box gets its rows from the container
+    hudLine(835, "HUDLine24", 3, 16, 236, 410, 35),
+    backdrop(914, "PopupMenuBack25", 3, 155, 79, 170, 20, 36, true),
+    control(915, "VideoFPS", K::ComboBox, 3, 163, 77, 161, 22, 4, "Open Change"),
 
-    // Video
-    withRows(choice(1009, "VideoRotation", K::myPopupMenu, 3, 155, 458, 170, 20, 37), "Option_Disable",
-             "Rotate 0°\rRotate 90°\rRotate 180°\rRotate 270°", 0),
-    label(1010, "Label199", 3, 8, 458, 135, 20, 38, "Metadata Rotation"),
-    check(1011, "Convert_DisableMetadataRotating", K::myChechbox, 3, 155, 490, 235, 18, 39,
-          "Disable Metadata Rotating"),
-    aligned(withFont(label(1012, "Label200", 3, 32, 212, 402, 16, 40,
-                           "Only for x264 and x265 codecs   -   Set to OFF to enable bitrate mode"),
-                     Font::SmallSystem, 10),
+    // Audio: the channel popup gets its rows from the stream's layout
+    button(784, "PushButton7", 4, 410, 27, 32, 16, 27, "C", "Action"),
+    check(791, "Convert_AudioSaveSeperate", K::myChechbox, 4, 155, 370, 278, 18, 22,
+          "Save Audio to separate file"),
+    backdrop(804, "PopupMenuBack1413111", 4, 155, 50, 64, 20, 23, false),
+    // Captions that run past their design frames in our font reach further
+    // left (or right, for headings), still short of their controls; the
+    // Resample page's dithering bits caption also takes a smaller size.
+    label(805, "VideoFieldOrderText1131", 4, 0, 52, 150, 18, 24, "Time Offset (milliseconds) :"),
+    masked(withText(field(806, "Convert_Audioitoffset", 4, 159, 50, 57, 22, 25, "Open TextChange"),
+                    "", "0"),
+           "&#####"),
+    withHelp(choice(836, "Convert_AudioNormalisationTreshold", K::myPopupMenu, 4, 371, 473, 55, 20, 28,
+                    "0 dB\r-1 dB\r-2 dB\r-3 dB\r-4 dB\r-5 dB"),
+             "\rEnabling this can resolve audio sync issues."),
+    choice(840, "Convert_AudioMapChannelMapping", K::myPopupMenu, 4, 155, 135, 270, 20, 29),
+    label(841, "Label136", 4, 12, 134, 130, 20, 30, "Channel Specifier"),
+
+    // Chapters: the chapter popup gets its rows from the item
+    hudLine(956, "HUDLine30", 5, 20, 103, 410, 6),
+    check(957, "Convert_ChaptersEncodeSelectedChapter", K::myChechbox, 5, 20, 40, 410, 18, 7,
+          "Only Encode Selected Chapter"),
+    choice(958, "Convert_ChapterSelector", K::PopupMenuAdv, 5, 182, 68, 248, 20, 8),
+    label(959, "Label135", 5, 35, 67, 135, 20, 9, "Encode Chapter"),
+    hudLine(960, "HUDLine29", 5, 20, 438, 410, 10),
+
+    // Subtitle (Soft) and (Hard): captions of the radio buttons, separators
+    hudLine(785, "HUDLine14", 6, 20, 77, 410, 14),
+    radioCaption(797, "Label100", 6, 58, 14, 15, "Copy Embeded Subtitle stream"),
+    radioCaption(798, "Label101", 6, 55, 106, 16, "Add External Subtile File"),
+    hudLine(786, "HUDLine15", 7, 20, 129, 410, 11),
+    check(796, "Convert_HardburningScaler", K::myChechbox, 7, 199, 236, 240, 18, 13,
+          "Scale dvd_ and dvb_subtitles"),
+    radioCaption(799, "Label102", 7, 58, 15, 14, "Use External Subtitle file"),
+    radioCaption(800, "Label103", 7, 58, 155, 15, "Use Embedded Subtitle stream"),
+
+    // Separators of the Cropping, Padding and Color Balance pages
+    hudLine(787, "HUDLine16", 8, 20, 166, 410, 15),
+    hudLine(788, "HUDLine17", 9, 20, 145, 410, 15),
+    hudLine(789, "HUDLine18", 18, 20, 120, 410, 55),
+    hudLine(790, "HUDLine19", 18, 20, 240, 410, 56),
+
+    // (Un)Sharpen: the effect strengths count from the middle
+    slider(807, "Convert_FilterUnsharpenlumamsizex", 39, 200, 17, 220, 19, 0, 3, 63, 5),
+    label(808, "Label119", 39, 19, 16, 171, 20, 1, "Luma Matrix Horizontal Size"),
+    slider(809, "Convert_FilterUnsharpenlumamsizey", 39, 200, 49, 220, 19, 2, 3, 63, 5),
+    label(810, "Label120", 39, 18, 48, 172, 20, 3, "Luma Matrix Vertical Size"),
+    centred(slider(811, "Convert_FilterUnsharpenLumaAmount", 39, 200, 80, 220, 19, 4, 0, 100, 25), 1),
+    label(812, "Label121", 39, 18, 80, 172, 20, 5, "Luma Effect Strength"),
+    centred(slider(813, "Convert_FilterUnsharpenChromaAmount", 39, 200, 174, 220, 19, 6, 0, 100, 25), 1),
+    slider(814, "Convert_FilterUnsharpenChromamsizex", 39, 200, 111, 220, 19, 7, 3, 63, 5),
+    slider(815, "Convert_FilterUnsharpenChromamsizey", 39, 200, 143, 220, 19, 8, 3, 63, 5),
+    label(816, "Label122", 39, 7, 111, 181, 20, 9, "Chroma Matrix Horizontal Size"),
+    label(817, "Label123", 39, 7, 143, 181, 20, 10, "Chroma Matrix Vertical Size"),
+    label(818, "Label124", 39, 18, 175, 170, 20, 11, "Chroma Effect Strength"),
+
+    // 3D Denoise
+    slider(819, "Convert_Filterhqdn3dLumaSpatial", 40, 200, 15, 220, 19, 0, 0, 20, 4),
+    label(820, "Label125", 40, 18, 14, 175, 20, 1, "Spatial Luma Strength"),
+    slider(821, "Convert_Filterhqdn3dChromaspatial", 40, 200, 46, 220, 19, 2, 0, 20, 4),
+    label(822, "Label126", 40, 18, 45, 175, 20, 3, "Spatial Chroma Strength"),
+    slider(823, "Convert_Filterhqdn3dLumatmp", 40, 200, 77, 220, 19, 4, 0, 20, 4),
+    label(824, "Label127", 40, 18, 76, 175, 20, 5, "Luma Temporal Strength"),
+    slider(825, "Convert_Filterhqdn3dchromatmp", 40, 200, 109, 220, 19, 6, 0, 20, 4),
+    label(826, "Label128", 40, 18, 108, 175, 20, 7, "Chroma Temporal Strength"),
+
+    // Overcompl.Wavelet Denoiser
+    slider(827, "Convert_FilterOwDenoiseLumaStrength", 41, 200, 47, 220, 19, 0, 0, 1000, 1),
+    slider(828, "Convert_FilterOwDenoiseDepth", 41, 200, 16, 220, 19, 1, 8, 16, 8),
+    slider(829, "Convert_FilterOwDenoiseChromaStrength", 41, 200, 78, 220, 19, 2, 0, 1000, 1),
+    label(830, "Label129", 41, 20, 18, 168, 15, 3, "Depth"),
+    label(831, "Label130", 41, 25, 46, 163, 20, 4, "Luma Strength"),
+    label(832, "Label131", 41, 20, 78, 168, 20, 5, "Chroma Strength"),
+
+    // Set PTS: the expression box (1066) lies on this backdrop
+    label(833, "Label132", 42, 20, 17, 168, 20, 1, "PTS Expression"),
+    backdrop(834, "PopupMenuBack17", 42, 200, 18, 221, 20, 2, false),
+
+    // Fieldorder
+    choice(837, "Convert_FilterFieldOrder", K::PopupMenuAdv, 43, 200, 16, 220, 20, 0,
+           "Top Field First\rBottom Field First"),
+    label(838, "Label134", 43, 20, 16, 167, 20, 1, "Field Order"),
+
+    // FramePack (3D): the path field lies on backdrop 16 and is set by the buttons only
+    withFlags(field(842, "Convert_FramePackExternalFileDisplay", 44, 155, 16, 240, 22, 0, "Open"),
+              ReadOnly),
+    button(843, "PushButton8", 44, 17, 22, 122, 20, 2, "Add 2nd Video", "Action Open"),
+    button(844, "PushButton9", 44, 407, 31, 32, 16, 3, "C", "Action"),
+    choice(845, "Convert_FilterVideoFramePackFormat", K::PopupMenuAdv, 44, 152, 56, 244, 20, 4,
+           kFramePackFormats),
+    label(846, "Label137", 44, 20, 55, 120, 20, 5, "Format"),
+
+    // Convert Stereo 3D
+    choice(847, "Convert_Filterstereo3dInputFormat", K::PopupMenuAdv, 45, 200, 15, 220, 20, 0, kStereoInputs),
+    label(848, "Label138", 45, 11, 14, 177, 20, 1, "Stereoscopic format Input"),
+    choice(849, "Convert_Filterstereo3dOutputFormat", K::PopupMenuAdv, 45, 200, 57, 220, 20, 2,
+           kStereoOutputs),
+    label(850, "Label139", 45, 11, 57, 177, 20, 3, "Stereoscopic format Output"),
+
+    // Delogo: free-text fields on their backdrops; the band row is kept for presets
+    withRows(choice(851, "Convert_FilterDelogoBand", K::PopupMenuAdv, 46, 186, 123, 83, 20, 0), "",
+             "2\r4\r6\r8\r10\r12\r14\r16\r18\r20", 1),
+    check(852, "Convert_FilterDelogoShow", K::myChechbox, 46, 24, 160, 319, 20, 1, "Show green rectangle"),
+    backdrop(853, "PopupMenuBack18", 46, 185, 13, 49, 20, 2, false),
+    marginField(854, "Convert_FilterDelogoTop", 46, 190, 15, 3, 40),
+    backdrop(855, "PopupMenuBack19", 46, 185, 49, 49, 20, 4, false),
+    marginField(856, "Convert_FilterDelogoLeft", 46, 190, 51, 5, 40),
+    backdrop(857, "PopupMenuBack20", 46, 185, 86, 49, 20, 6, false),
+    marginField(858, "Convert_FilterDelogoWidth", 46, 190, 88, 7, 40),
+    backdrop(859, "PopupMenuBack21", 46, 267, 88, 49, 20, 8, false),
+    marginField(860, "Convert_FilterDelogoHeight", 46, 272, 90, 9, 40),
+    label(861, "Label140", 46, 11, 14, 167, 20, 10, "Top Position"),
+    label(862, "Label141", 46, 11, 49, 167, 20, 11, "Left Position"),
+    label(863, "Label142", 46, 24, 87, 154, 20, 12, "Logo Size"),
+    label(864, "Label143", 46, 24, 122, 154, 20, 13, "Thickness of the edge"),
+
+    // Color EQ Adjustment: the handlers set the divisors
+    centred(slider(865, "Convert_FilterEQContrast", 47, 200, 14, 220, 19, 0, 0, 400, 300), 0),
+    label(866, "Label144", 47, 31, 13, 157, 20, 1, "Contrast"),
+    centred(slider(867, "Convert_FilterEQBrightness", 47, 200, 46, 220, 19, 2, 0, 200, 100), 0),
+    label(868, "Label145", 47, 31, 45, 157, 20, 3, "Brightness"),
+    slider(869, "Convert_FilterEQSaturation", 47, 200, 78, 220, 19, 4, 0, 300, 100),
+    label(870, "Label146", 47, 31, 77, 157, 20, 5, "Saturation"),
+    slider(871, "Convert_FilterEQGamma", 47, 200, 110, 220, 19, 6, 0, 1000, 10),
+    label(872, "Label147", 47, 31, 109, 157, 20, 7, "Gamma"),
+
+    // Smart Blur
+    centred(slider(873, "Convert_FilterSmartBlurLumaStrength", 48, 200, 46, 220, 19, 0, 0, 200, 100), 0),
+    slider(874, "Convert_FilterSmartBlurLumaRadius", 48, 200, 14, 220, 19, 1, 10, 500, 100),
+    label(875, "Label148", 48, 43, 46, 145, 20, 2, "Luma Strength"),
+    label(876, "Label149", 48, 43, 17, 145, 14, 3, "Luma Radius"),
+    centred(slider(877, "Convert_FilterSmartBlurLumaThreshold", 48, 200, 78, 220, 19, 4, 0, 600, 300), 0),
+    label(878, "Label151", 48, 43, 78, 145, 20, 7, "Luma Threshold"),
+    slider(879, "Convert_FilterSmartBlurChromaRadius", 48, 200, 126, 220, 19, 8, 10, 500, 100),
+    centred(slider(880, "Convert_FilterSmartBlurChromaStrength", 48, 200, 158, 220, 19, 9, 0, 200, 100), 0),
+    centred(slider(881, "Convert_FilterSmartBlurChromaThreshold", 48, 200, 190, 220, 19, 10, 0, 600, 300), 0),
+    label(882, "Label152", 48, 43, 157, 145, 20, 11, "Chroma Strength"),
+    label(883, "Label150", 48, 43, 125, 145, 20, 12, "Chroma Radius"),
+    label(884, "Label153", 48, 43, 190, 145, 20, 13, "Chrome Threshiold"),
+
+    // Resample (the sync box lies on backdrop 4)
+    choice(890, "Convert_FilterAResampleDitherMethod", K::PopupMenuAdv, 49, 200, 14, 220, 20, 0, kDitherMethods),
+    label(891, "Label154", 49, 32, 14, 156, 20, 1, "Dither Method"),
+    slider(892, "Convert_FilterAResampleDitherScale", 49, 200, 46, 220, 19, 2, 1, 100, 1),
+    label(893, "Label155", 49, 32, 46, 156, 20, 3, "Dither Scale"),
+    slider(894, "Convert_FilterAResampleFilterScale", 49, 200, 115, 220, 19, 4, 8, 1024, 32),
+    label(895, "Label156", 49, 32, 114, 156, 20, 5, "Filter Size"),
+    slider(896, "Convert_FilterAResamplePhaseShift", 49, 200, 180, 220, 19, 6, 0, 30, 10),
+    label(897, "Label157", 49, 32, 179, 156, 20, 7, "Phase Shift"),
+    check(898, "Convert_FilterAResampleLinInterpolation", K::myChechbox, 49, 32, 283, 388, 20, 8,
+          "Use Linear Interpolation"),
+    slider(899, "Convert_FilterAResampleCutoff", 49, 200, 212, 220, 19, 9, 0, 100, 97),
+    label(900, "Label158", 49, 32, 211, 156, 20, 10, "Cutoff Frequency"),
+    withFont(withText(control(901, "Convert_FilterAResampleAsync", K::ComboBox, 49, 207, 241, 213, 24, 11,
+                              "Open Change"),
+                      "", kResampleAsync),
+             Font::KindDefault, 13),
+    label(902, "Label159", 49, 32, 245, 156, 20, 12, "Audio Sync to Timestamps"),
+    label(903, "Label160", 49, 32, 84, 156, 20, 14, "Filter Type"),
+    choice(904, "Convert_FilterAResampleFilterType", K::PopupMenuAdv, 49, 200, 83, 220, 20, 15,
+           "Default\rCubic\rBlackman Nuttall Windowed Sinc\rKaiser Windowed Sinc"),
+    choice(905, "Convert_FilterAResampleDitherSamples", K::PopupMenuAdv, 49, 200, 147, 220, 20, 16,
+           "Disable\r8bit\r16bit\r24bit\r32bit\r64bit"),
+    withFont(label(906, "Label161", 49, 0, 147, 188, 20, 17, "Number of  sample bits for dithering"),
+             Font::SmallSystem, 10),
+
+    // Draw Text: what text is drawn, preset positions, separators
+    hudLine(907, "HUDLine25", 33, 20, 445, 418, 55),
+    hudLine(908, "HUDLine26", 33, 20, 367, 418, 56),
+    label(909, "Label162", 33, 20, 47, 65, 20, 58, "Text :"),
+    choice(910, "Convert_FilterDrawTextSetText", K::PopupMenuAdv, 33, 97, 14, 333, 20, 59, kDrawTextSources),
+    hudLine(911, "HUDLine27", 33, 20, 79, 418, 60),
+    choice(912, "Convert_FilterDrawTextPosXSet", K::PopupMenuAdv, 33, 320, 466, 93, 20, 61,
+           "Custom\rLeft\rCenter\rRight"),
+    choice(913, "Convert_FilterDrawTextPosYSet", K::PopupMenuAdv, 33, 320, 495, 93, 20, 62,
+           "Custom\rTop\rCenter\rBottom"),
+
+    // Scale and Render Timecode
+    choice(916, "Convert_FilterScaleforceDither", K::PopupMenuAdv, 16, 198, 126, 220, 20, 22, kScaleDithers),
+    label(917, "VideoFieldOrderText", 16, 20, 126, 166, 18, 23, "Dithering Algorithm"),
+    slider(954, "Convert_FilterRenderTimecodeOpacity", 17, 201, 186, 219, 19, 9, 0, 100, 0),
+    label(955, "VideoFieldOrderText1142", 17, 20, 186, 169, 18, 10, "Opacity"),
+
+    // Video Stabilization: pass one above the separator, pass two below
+    withHelp(slider(918, "Convert_FilterVidStabShakiness", 50, 220, 51, 200, 19, 0, 1, 10, 5),
+             "Set how shaky the video is and how quick the camera is. It accepts an integer in the "
+             "range 1- 10, a value of 1 means little shakiness, a value of 10 means strong "
+             "shakiness."),
+    label(919, "Label165", 50, 26, 51, 175, 20, 1, "Shakiness"),
+    aligned(label(920, "Label166", 50, 20, 14, 330, 20, 2,
+                  "Pass One - Analyze video stabilization/deshaking options"),
             0),
-
-    // Audio: its rows come from the container's codec lists.
-    control(1013, "Convert_AudioBitrate", K::ComboBox, 4, 163, 262, 161, 22, 32, "Open Change"),
-
-    // Video: fields on their backdrops
-    withFont(field(1014, "VideoMaxrate", 3, 157, 348, 164, 22, 7, "Open TextChange"), Font::Arial, 0),
-    withFlags(field(1015, "VideoResolutionX", 3, 335, 48, 40, 22, 2, "Open TextChange KeyUp"),
-              Disabled | NoTabStop),
-    withFlags(field(1016, "VideoResolutionY", 3, 395, 48, 40, 22, 3, "Open TextChange KeyUp"),
-              Disabled | NoTabStop),
-
-    // Deshake, all but its "X" and separator
-    deshakeField(1017, "Convert_FilterDeshakeLeft", 215, 56, 0,
-                 "Specify a left position for the rectangular area where to limit the search for "
-                 "motion vectors. (-1 = full frame)"),
-    deshakeField(1018, "Convert_FilterDeshakeTop", 216, 20, 1,
-                 "Specify a top position for the rectangular area where to limit the search for "
-                 "motion vectors. (-1 = full frame)"),
-    label(1019, "Label201", 54, 8, 20, 190, 20, 2, "Rectange Area Top Position"),
-    label(1020, "Label202", 54, 18, 55, 180, 20, 3, "Rectange Area Left Position"),
-    deshakeField(1021, "Convert_FilterDeshakeHeight", 301, 91, 6,
-                 "Specify a height for the rectangular area where to limit the search for motion "
-                 "vectors. (-1 = full frame)"),
-    deshakeField(1022, "Convert_FilterDeshakeWidth", 215, 92, 7,
-                 "Specify a width for the rectangular area where to limit the search for motion "
-                 "vectors. (-1 = full frame)"),
-    label(1023, "Label203", 54, 33, 90, 167, 20, 10, "Rectange Area"),
-    withHelp(slider(1024, "Convert_FilterDeshakeBlockSize", 54, 210, 152, 220, 19, 11, 4, 128, 8),
-             "Specify the blocksize to use for motion search. Range 4-128 pixels, default 8"),
-    label(1025, "Label205", 54, 36, 150, 164, 20, 12, "Block Size"),
-    withHelp(withRows(choice(1026, "Convert_FilterDeshakeEdge", K::PopupMenuAdv, 54, 210, 212, 220, 20, 13),
+    slider(921, "Convert_FilterVidStabAccuracy", 50, 220, 79, 200, 19, 3, 1, 15, 15),
+    label(922, "Label167", 50, 10, 79, 191, 20, 4, "Set accuracy of detection process"),
+    slider(923, "Convert_FilterVidStabStepsize", 50, 220, 106, 200, 19, 5, 1, 50, 6),
+    label(924, "Label168", 50, 12, 106, 189, 20, 6, "Set stepsize of the search process"),
+    slider(925, "Convert_FilterVidStabMincontrast", 50, 220, 133, 200, 19, 7, 1, 100, 30),
+    label(926, "Label169", 50, 26, 133, 175, 20, 8, "Set Minimum Contrast"),
+    slider(927, "Convert_FilterVidStabTripod", 50, 220, 160, 200, 19, 9, 0, 10, 0),
+    label(928, "Label170", 50, 0, 159, 214, 20, 10, "Set reference frame number for tripod"),
+    hudLine(929, "HUDLine28", 50, 16, 189, 418, 11),
+    aligned(label(930, "Label171", 50, 20, 200, 298, 20, 12,
+                  "Pass Two - Video stabilization/deshaking options"),
+            0),
+    slider(931, "Convert_FilterVidStabSmoothing", 50, 220, 231, 200, 19, 13, 1, 50, 10),
+    label(932, "Label172", 50, 26, 229, 175, 20, 14, "Smoothing"),
+    withHelp(choice(933, "Convert_FilterVidStabOptalgo", K::PopupMenuAdv, 50, 220, 314, 200, 20, 15,
+                    "Gaussian kernel low-pass filter on camera motion\rAveraging on transformations"),
+             "Set the camera path optimization algorithm."),
+    label(934, "Label173", 50, 20, 314, 181, 20, 16, "Camera Path Optimization"),
+    slider(935, "Convert_FilterVidStabMaxshift", 50, 220, 258, 200, 19, 17, -1, 50, -1),
+    label(936, "Label174", 50, 26, 256, 181, 20, 18, "Pixels to Translate Frames"),
+    withHelp(slider(937, "Convert_FilterVidStabMaxangle", 50, 220, 285, 200, 19, 19, -1, 360, -1),
+             "Set maximal angle in radians (degree*PI/180) to rotate frames."),
+    label(938, "Label175", 50, 26, 284, 181, 20, 20, "Max Angle to Rotate Frames"),
+    withHelp(choice(939, "Convert_FilterVidStabCrop", K::PopupMenuAdv, 50, 220, 344, 200, 20, 21,
+                    "Keep image information from previous frame\rFill the border black"),
+             "Specify how to deal with borders that may be visible due to movement compensation."),
+    label(940, "Label176", 50, 26, 344, 181, 20, 22, "How to deal with borders"),
+    check(941, "Convert_FilterVidStabInvert", K::myChechbox, 50, 30, 484, 388, 20, 23, "Invert transforms"),
+    check(942, "Convert_FilterVidStabRelative", K::myChechbox, 50, 30, 511, 388, 20, 24,
+          "Consider transforms as relative to previous frame"),
+    centred(slider(943, "Convert_FilterVidStabZoom", 50, 220, 374, 200, 19, 25, 0, 200, 100), 0),
+    label(944, "Label177", 50, 12, 373, 195, 20, 26, "Set percentage to zoom"),
+    withHelp(withRows(choice(945, "Convert_FilterVidStabOptZoom", K::PopupMenuAdv, 50, 220, 429, 200, 20, 27),
                       "",
-                      "Fill zeroes at blank locations\rOriginal image at blank locations\r"
-                      "Extruded edge value at blank locations\rMirrored edge at blank locations",
+                      "Disabled\rOptimal static zoom value is determined\r"
+                      "Optimal adaptive zoom value is determined",
                       1),
-             "Specify how to generate pixels to fill blanks at the edge of the frame"),
-    withHelp(slider(1027, "Convert_FilterDeshakeContrast", 54, 210, 183, 220, 19, 14, 1, 255, 125),
-             "Specify the contrast threshold for blocks. Only blocks with more than the specified "
-             "contrast (difference between darkest and lightest pixels) will be considered. Range "
-             "1-255, default 125"),
-    label(1028, "Label206", 54, 10, 182, 190, 20, 15, "Contrast Threshold for Blocks"),
-    label(1029, "Label207", 54, 10, 211, 190, 20, 16, "Edge"),
-    withHelp(withRows(choice(1030, "Convert_FilterDeshakeSearchStrategy", K::PopupMenuAdv, 54, 210, 244,
-                             220, 20, 17),
-                      "", "Set exhaustive search\rSet less exhaustive search.", 1),
-             "Specify the search strategy"),
-    label(1031, "Label208", 54, 10, 243, 188, 20, 18, "Search Strategy"),
+             "Set optimal zooming to avoid borders."),
+    label(946, "Label178", 50, 12, 429, 195, 20, 28, "Optimal zooming to avoid borders"),
+    slider(947, "Convert_FilterVidStabZoomspeed", 50, 220, 402, 200, 19, 29, 0, 500, 25),
+    label(948, "Label179", 50, 4, 401, 203, 20, 30, "Percent zoom maximally each frame"),
+    withHelp(withRows(choice(949, "Convert_FilterVidStabInterpol", K::PopupMenuAdv, 50, 220, 459, 200, 20, 31),
+                      "",
+                      "No Interpolation\rLinear only horizontal\rLinear in both directions "
+                      "(default)\rCubic in both directions (slow)",
+                      2),
+             "Specify type of interpolation."),
+    label(950, "Label180", 50, 12, 459, 195, 20, 32, "Specify type of interpolation"),
+    check(951, "Convert_FilterVidStabVirtualTripod", K::myChechbox, 50, 30, 538, 388, 20, 33,
+          "Enable virtual tripod mode"),
 
-    // Delogo: the "X" between the logo's width and height
-    aligned(withFont(label(1032, "Label209", 46, 241, 88, 20, 20, 14, "X"), Font::System, 0), 1),
-
-    // Subtitle (Soft)
-    withRows(choice(1033, "Convert_SubtitleExternalCharsetEncoding", K::PopupMenuAdv, 6, 144, 251, 170,
-                    20, 17),
-             "", kCharsets, 0),
-    label(1034, "Label107", 6, 10, 251, 125, 20, 18, "Charset Encoding"),
-
-    // Frame Rate (by Interpolating)
-    label(1035, "Label210", 55, 30, 22, 162, 18, 1, "FPS"),
-    withHelp(slider(1036, "Convert_FilterFramerateInterpStart", 55, 200, 54, 210, 19, 2, 0, 255, 15),
-             "Specify the start of a range where the output frame will be created as a linear "
-             "interpolation of two frames."),
-    withHelp(slider(1037, "Convert_FilterFramerateInterpEnd", 55, 200, 85, 210, 19, 3, 0, 255, 240),
-             "Specify the end of a range where the output frame will be created as a linear "
-             "interpolation of two frames."),
-    withHelp(slider(1038, "Convert_FilterFramerateScene", 55, 200, 116, 210, 19, 4, 0, 100, 7),
-             "Specify the level at which a scene change is detected as a value between 0 and 100 "
-             "to indicate a new scene; a low value reflects a low probability for the current "
-             "frame to introduce a new scene, while a higher value means the current frame is "
-             "more likely to be one."),
-    label(1039, "Label211", 55, 5, 53, 187, 18, 5, "Start range Linear Interpolation"),
-    label(1040, "Label212", 55, 5, 85, 187, 18, 6, "End range Linear Interpolation"),
-    label(1041, "Label213", 55, 5, 116, 187, 18, 7, "Scene Change Level"),
-    checked(check(1042, "Convert_FilterFramerateSceneDetect", K::myChechbox, 55, 20, 155, 388, 20, 8,
-                  "Enable Scene Change Detection")),
-    withFlags(withFont(comboBox(1043, "Convert_FilterFramerateFPS", 55, 203, 20, 206, 22, 9,
-                                kInterpolatedRates),
-                       Font::Arial, 12),
-              NoAutoComplete),
-
-    // Framestep
-    withHelp(withFlags(withFont(comboBox(1044, "Convert_FilterFramestepStep", 56, 215, 20, 204, 22, 3,
-                                         kFramesteps),
-                                Font::Arial, 12),
-                       NoAutoComplete),
-             "Select one frame every N-th frame"),
-    label(1045, "Label216", 56, 8, 21, 195, 20, 4, "Select one frame every N-th frame"),
-
-    // Deshake: made after the Framestep page
-    aligned(label(1046, "Label204", 54, 269, 92, 21, 20, 19, "X"), 1),
-    hudLine(1047, "HUDLine34", 54, 17, 127, 418, 20),
-
-    // LUT 3D
-    withRows(choice(1048, "Convert_FilterLUT3DMode", K::PopupMenuAdv, 57, 172, 57, 190, 20, 3), "",
-             "Use values from the nearest defined point.\r"
-             "Interpolate values using the 8 points defining a cube.\r"
-             "Interpolate values using a tetrahedron.",
-             1),
-    withColour(withFlags(field(1049, "Convert_FilterLUT3DFIle", 57, 172, 22, 255, 22, 4, "Open"), ReadOnly),
-               0x000000),
-    withText(control(1050, "PushButton11", K::PushButton, 57, 34, 28, 123, 19, 5, "Action"), "",
-             "Add 3D LUT File"),
-    label(1051, "Label217", 57, 20, 57, 136, 20, 6, "Interpolation Mode"),
-
-    // Ad.Temp.Averaging Denoiser
-    slider(1052, "Convert_FilteratadenoiseB1", 58, 200, 51, 220, 19, 0, 0, 500, 4),
-    slider(1053, "Convert_FilteratadenoiseB2", 58, 200, 114, 220, 19, 1, 0, 500, 4),
-    slider(1054, "Convert_FilteratadenoiseA1", 58, 200, 20, 220, 19, 2, 0, 30, 3),
-    slider(1055, "Convert_FilteratadenoiseA2", 58, 200, 82, 220, 19, 3, 0, 30, 3),
-    slider(1056, "Convert_FilteratadenoiseA3", 58, 200, 145, 220, 19, 4, 0, 30, 4),
-    slider(1057, "Convert_FilteratadenoiseS", 58, 200, 208, 220, 19, 5, 5, 129, 33),
-    slider(1058, "Convert_FilteratadenoiseB3", 58, 200, 176, 220, 19, 6, 0, 500, 4),
-    label(1059, "Label218", 58, 20, 20, 168, 20, 7, "Threshold A for 1st plane"),
-    label(1060, "Label222", 58, 20, 51, 168, 20, 8, "Threshold B for 1st plane"),
-    label(1061, "Label34235", 58, 20, 82, 168, 20, 9, "Threshold A for 2nd plane"),
-    label(1062, "Convert_Filteratadenoiselabel", 58, 20, 114, 168, 20, 10, "Threshold B for 2nd plane"),
-    label(1063, "Convert_FilteratadenoiseA3label", 58, 20, 145, 168, 20, 11, "Threshold A for 3rd plane"),
-    label(1064, "Label22366", 58, 20, 176, 168, 20, 12, "Threshold B for 3rd plane"),
-    label(1065, "Label224", 58, 20, 207, 168, 20, 13, "Number frames averaging"),
-
-    // Set PTS
-    comboBox(1066, "Convert_FilterSetPTSValue", 42, 206, 13, 214, 24, 2,
-             "0.25*PTS  [Time Lapse x4]\r2.0*PTS  [Slow down x2]\rN/(25*TB)  [Fixed rate of 25 FPS]"),
-
-    // Subtitle (Hard): the background group
-    label(1067, "Label225", 7, 20, 438, 167, 20, 28, "Background Color"),
-    control(1068, "Convert_HardburningOutlineColor", K::Rectangle, 7, 200, 438, 59, 20, 29,
-            "MouseDown MouseUp"),
-    check(1069, "Convert_HardburningForceBackground", K::myChechbox, 7, 198, 409, 237, 20, 30,
-          "Draw Background"),
-    slider(1070, "Convert_HardburningTransparency", 7, 200, 470, 180, 19, 31, 0, 255, 200),
-    label(1071, "Label226", 7, 20, 469, 167, 20, 32, "Background Transparency"),
-
-    // General
-    choice(1072, "Convert_SetEncodeandTagedDate", K::PopupMenuAdv, 1, 199, 295, 146, 20, 43,
-           "Disabled\rCurrent Time\rOriginal Time"),
-    label(1073, "StartText39112", 1, 7, 297, 177, 18, 44, "Set Encode Date and Taged Date"),
-
-    // Gradfun
-    slider(1074, "Convert_FilterGradfunStrength", 59, 200, 20, 220, 19, 0, 1, 6400, 1200),
-    slider(1075, "Convert_FilterGradfunRadius", 59, 200, 51, 220, 19, 1, 0, 3200, 1600),
-    label(1076, "Label234", 59, 20, 20, 168, 20, 2, "Strength"),
-    label(1077, "Label235", 59, 20, 50, 168, 20, 3, "Radius"),
-
-    // Video
-    withHelp(choice(1078, "VideoFPSMode", K::myPopupMenu, 3, 155, 427, 170, 20, 41,
-                    "Constant Frame Rate\rVariable Frame Rate"),
-             "Creating a variable frame rate is only possible when the source also has a variable "
-             "frame rate.\rIt is therefore not possible to convert a constant frame rate into a "
-             "variable frame rate."),
-    label(1079, "Label236", 3, 28, 427, 116, 20, 42, "Frame Rate Mode"),
-
-    // Set SAR and Set DAR: each box lies on the backdrop made before it.
-    label(1080, "Label111", 60, 74, 22, 115, 20, 0, "Set SAR"),
-    backdrop(1081, "PopupMenuBack38", 60, 200, 22, 170, 20, 1, true),
-    comboBox(1082, "Convert_FilterSetSAR", 60, 208, 20, 161, 22, 2, kRatios),
-    comboBox(1083, "Convert_FilterSetDAR", 61, 208, 20, 160, 22, 0, kRatios),
-    label(1084, "Label112", 61, 57, 22, 131, 20, 1, "Set DAR"),
-
-    // Channel Mapping: the layout row 2 ("2.1") shows first; the slots get
-    // their rows only from the layout's handler.
-    withRows(choice(1085, "Convert_FilterChannelMapLayout", K::PopupMenuAdv, 62, 200, 20, 218, 20, 0), "",
-             kChannelLayouts, 2),
-    label(1086, "Label113", 62, 20, 20, 168, 20, 1, "Set Channel Layout"),
-    channelSlot(1087, "ChannelMapFrontLeft", 16, 65, 2),
-    slotCaption(1088, "LabelFL", 20, 87, 124, 10, "Left"),
-    slotCaption(1089, "LabelFC", 158, 87, 134, 11, "Center"),
-    channelSlot(1090, "ChannelMapFrontCenter", 160, 65, 3),
-    channelSlot(1091, "ChannelMapFrontRight", 304, 65, 4),
-    slotCaption(1092, "LabelFR", 302, 87, 130, 12, "Right"),
-    channelSlot(1093, "ChannelMapMidCenter", 160, 119, 5),
-    channelSlot(1094, "ChannelMapMidLeft", 16, 119, 6),
-    slotCaption(1095, "LabelML", 20, 141, 125, 13, "Mid Left"),
-    slotCaption(1096, "LabelMC", 158, 141, 134, 14, "Mid Center"),
-    slotCaption(1097, "LabelMR", 302, 141, 130, 15, "Mid Right"),
-    channelSlot(1098, "ChannelMapMidRight", 304, 119, 7),
-    channelSlot(1099, "ChannelMapBackLeft", 16, 173, 8),
-    slotCaption(1100, "LabelBL", 20, 195, 125, 16, "Back Left"),
-    slotCaption(1101, "LabelBR", 302, 195, 130, 17, "Back Right"),
-    channelSlot(1102, "ChannelMapBackRight", 304, 173, 9),
-
-    // Background Blur: the orientation shows row 0 until a filter is loaded.
-    choice(1103, "Convert_FilterBlurredBackgroundOrientation", K::PopupMenuAdv, 63, 200, 20, 218, 20, 0,
-           "Horizontal 16:9 to Vertical 9:16\rVertical 9:16 to Horizontal 16:9"),
-    label(1104, "Label114", 63, 20, 20, 168, 20, 1, "Orientation"),
-    slider(1105, "Convert_FilterBlurredBackgroundBlurStrength", 63, 200, 61, 218, 19, 2, 1, 100, 40),
-    label(1106, "Label115", 63, 20, 60, 168, 20, 3, "Blur Strength"),
-
-    // Detelecine
-    choice(1107, "Convert_FilterDetelecineFirstField", K::PopupMenuAdv, 64, 200, 20, 168, 20, 0,
-           "Top Field first\rBottom Field first"),
-    withColour(label(1108, "Label237", 64, 30, 19, 158, 20, 1, "First Field"), kNearWhite),
-    withHelp(slider(1109, "Convert_FilterDetelecineStartField", 64, 200, 52, 218, 19, 2, 0, 100, 0),
-             "A number representing position of the first frame with respect to the telecine "
-             "pattern. This is to be used if the stream is cut."),
-    withColour(label(1110, "Label238", 64, 30, 50, 158, 20, 3, "Start Frame"), kNearWhite),
-    withHelp(comboBox(1111, "Convert_FilterDetelecinePattern", 64, 208, 83, 160, 22, 4, "23"),
-             "A string of numbers representing the pulldown pattern you wish to apply. The "
-             "default value is 23"),
-    withColour(label(1112, "Label239", 64, 30, 84, 158, 20, 6, "Pattern"), kNearWhite),
-
-    // Video Reverse and Audio Reverse
-    checked(check(1113, "Convert_FilterVideoReverse", K::myChechbox, 65, 33, 20, 386, 20, 0, "Reverse Video")),
-    checked(check(1114, "Convert_FilterAudioReverse", K::myChechbox, 66, 33, 20, 386, 20, 0, "Reverse Audio")),
-
-    // Lies above the window's visible area, on no page: a place for the
-    // focus to rest.
-    [] {
-        LayoutRow focus = aligned(withFont(field(1115, "FocusFixLable", kOnWindow, 370, -62, 80, 22, 8, ""),
-                                           Font::System, 0),
-                                  0);
-        focus.parent = "";
-        return focus;
-    }(),
+    // HQ magnification/scaling
+    withRows(choice(952, "Convert_FilterhqxScale", K::PopupMenuAdv, 51, 200, 16, 220, 20, 0), "",
+             "Scale HQ 2x\rScale HQ 3x\rScale HQ 4x", 1),
+    label(953, "Label181", 51, 28, 16, 160, 20, 1, "Scale"),
 };
 
 } // namespace

@@ -9,7 +9,9 @@ std::span<const std::span<const LayoutRow>> allTables()
         layoutRows2(),
         layoutRows3(),
         layoutRowsAdvanced(),
+        layoutRows5(),
         layoutRows6(),
+        layoutRows7(),
     };
     return tables;
 }

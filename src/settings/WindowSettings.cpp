@@ -176,11 +176,6 @@ bool WindowSettings::exists()
     return gInstance != nullptr;
 }
 
-void WindowSettings::setInstanceForTests(WindowSettings *window)
-{
-    gInstance = window;
-}
-
 WindowSettings::WindowSettings(QWidget *parent) : WindowSettings(allTables(), parent) {}
 
 WindowSettings::WindowSettings(std::span<const std::span<const LayoutRow>> tables, QWidget *parent)

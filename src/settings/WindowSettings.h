@@ -33,9 +33,6 @@ public:
     // propagates and leaves no instance behind.
     static WindowSettings *instance();
     static bool exists();
-    // Makes `window` the single instance (null: made again on first use); the
-    // caller keeps it. For tests whose window needs rows of their own.
-    static void setInstanceForTests(WindowSettings *window);
 
     // Use instance(); a separate window is only for tests, which may also
     // build one from tables of their own.

@@ -68,4 +68,16 @@ inline AudioObject &addAudio(batchObject &item, const QString &codec, const QStr
     return *a;
 }
 
+// The channel-map slots of a filter record, in the page's grid order.
+inline void setChannelSlots(FilterObject &f, std::initializer_list<qint64> fl_fc_fr_ml_mc_mr_bl_br)
+{
+    qint64 FilterObject::*const fields[] = {
+        &FilterObject::ChannelMappingFL, &FilterObject::ChannelMappingFC, &FilterObject::ChannelMappingFR,
+        &FilterObject::ChannelMappingML, &FilterObject::ChannelMappingMC, &FilterObject::ChannelMappingMR,
+        &FilterObject::ChannelMappingBL, &FilterObject::ChannelMappingBR};
+    qsizetype i = 0;
+    for (const qint64 value : fl_fc_fr_ml_mc_mr_bl_br)
+        f.*fields[i++] = value;
+}
+
 } // namespace SectionItems

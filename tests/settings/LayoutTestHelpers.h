@@ -1,11 +1,12 @@
 #pragma once
-#include "settings/LayoutRow.h"
-#include "settings/WindowSettings.h"
 #include "app/ListBoxNSScroll.h"
 #include "app/SliderHUD.h"
+#include "settings/LayoutRow.h"
 #include "settings/SettingsHandlers.h"
+#include "settings/WindowSettings.h"
 #include "text/Translations.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -15,12 +16,15 @@
 #include <QList>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <optional>
 
 // Shared by the settings window's layout tests.
 namespace LayoutTest {
@@ -48,6 +52,15 @@ inline QComboBox *popup(const char *name)
     return window().control<QComboBox>(name);
 }
 
+// A popup's rows as it shows them.
+inline QStringList itemsOf(const QComboBox *box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
 // A window built while the language file `tsv` ("Translations.<getter>\t<text>"
 // lines) is loaded; English is back when it returns.
 inline std::unique_ptr<WindowSettings> windowInLanguage(const QByteArray &tsv)
@@ -68,47 +81,65 @@ inline std::unique_ptr<WindowSettings> windowInLanguage(const QByteArray &tsv)
     return made;
 }
 
-// Replaces the handlers of every method that rows first..last bind with one
-// that records its name, and puts the earlier handlers back when it goes.
-class RecordedHandlers
+// The caption of a label or check box built from `row` is drawn whole
+// within its frame in the window's font.
+inline void expectCaptionWhole(const WindowSettings &w, const SettingsLayout::LayoutRow &row)
+{
+    using SettingsLayout::Kind;
+    if (row.kind != Kind::Label && row.kind != Kind::CheckBox && row.kind != Kind::myChechbox)
+        return;
+    const QWidget *c = w.find(QString::fromUtf8(row.name));
+    const int indicator = row.kind == Kind::Label ? 0 : 22;
+    EXPECT_LE(c->fontMetrics().horizontalAdvance(QString::fromUtf8(row.text)) + indicator, c->width())
+        << row.name;
+}
+
+// Every event the rows numbered first..last bind, as handler names in creation order.
+inline QStringList boundMethodsOf(int first, int last)
+{
+    QStringList methods;
+    for (const SettingsLayout::LayoutRow *row : rowsOf(first, last))
+        for (const QString &event : QString::fromLatin1(row->events).split(u' ', Qt::SkipEmptyParts))
+            methods << QString::fromUtf8(row->name) + u'_' + event;
+    return methods;
+}
+
+// Handlers that only record their name, in place of the registered ones
+// until it goes. MouseDown answers `mouseDownHandled`, as the pages' do.
+class RecordingHandlers
 {
 public:
-    RecordedHandlers(const WindowSettings &w, int first, int last)
+    explicit RecordingHandlers(const QStringList &methods, bool mouseDownHandled = false)
     {
-        for (const QString &m : w.boundMethods()) {
-            const SettingsLayout::LayoutRow *row = w.layoutRow(m.section(u'_', 0, -2));
-            if (row && row->n >= first && row->n <= last)
-                methods << m;
-        }
         SettingsHandlers::Registry &reg = SettingsHandlers::registry();
-        for (const QString &m : std::as_const(methods)) {
-            if (const SettingsHandlers::Handler *h = reg.find(m))
-                m_before.insert(m, *h);
-            reg.add(m, [this, m](WindowSettings &, QWidget *, SettingsHandlers::EventArgs &) {
+        for (const QString &m : methods) {
+            const SettingsHandlers::Handler *h = reg.find(m);
+            mSaved[m] = h ? std::optional(*h) : std::nullopt;
+            const bool answer = mouseDownHandled && m.endsWith(QStringLiteral("_MouseDown"));
+            reg.add(m, [this, m, answer](WindowSettings &, QWidget *, SettingsHandlers::EventArgs &) {
                 calls << m;
-                return false;
+                return answer;
             });
         }
     }
-    ~RecordedHandlers()
+    ~RecordingHandlers()
     {
-        SettingsHandlers::Registry &reg = SettingsHandlers::registry();
-        for (const QString &m : std::as_const(methods))
-            m_before.contains(m) ? reg.add(m, m_before.value(m)) : reg.remove(m);
+        for (auto &[m, h] : mSaved)
+            h ? SettingsHandlers::registry().add(m, *h) : SettingsHandlers::registry().remove(m);
     }
-    RecordedHandlers(const RecordedHandlers &) = delete;
-    RecordedHandlers &operator=(const RecordedHandlers &) = delete;
+    RecordingHandlers(const RecordingHandlers &) = delete;
+    RecordingHandlers &operator=(const RecordingHandlers &) = delete;
 
-    QStringList methods;
     QStringList calls;
 
 private:
-    QHash<QString, SettingsHandlers::Handler> m_before;
+    std::map<QString, std::optional<SettingsHandlers::Handler>> mSaved;
 };
 
-// Raises `event` of the control built from `row` the way a user or a loader
-// would: a value set from code, a click, a key or mouse event, a paint.
-// False when it cannot (a radio button already selected).
+// Raises `event` of the control built from `row` as code or the user would:
+// a value set from code, a click, a key, a focus change. False when the
+// control's state leaves nothing to raise (a radio button already on); an
+// event it cannot raise fails the test.
 inline bool raiseFromCode(WindowSettings &w, const SettingsLayout::LayoutRow &row, const QString &event)
 {
     using SettingsLayout::Kind;
@@ -138,6 +169,7 @@ inline bool raiseFromCode(WindowSettings &w, const SettingsLayout::LayoutRow &ro
     } else if (event == u"Paint") {
         c->grab();
     } else if (event == u"CellBackgroundPaint" || event == u"CellTextPaint") {
+        // Drawing a row raises both cell events for each of its cells.
         auto *list = static_cast<ListBoxNSScroll *>(c);
         if (list->ListCount() == 0)
             list->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("1"), QStringLiteral("a")}));
@@ -151,7 +183,7 @@ inline bool raiseFromCode(WindowSettings &w, const SettingsLayout::LayoutRow &ro
         if (auto *box = qobject_cast<QComboBox *>(c))
             box->hidePopup();
     } else if (event == u"KeyDown" || event == u"KeyUp") {
-        // Moves the cursor, types nothing.
+        // Moves, types nothing.
         QKeyEvent e(event == u"KeyDown" ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
         QApplication::sendEvent(c, &e);
     } else if (event == u"LostFocus") {
@@ -159,8 +191,47 @@ inline bool raiseFromCode(WindowSettings &w, const SettingsLayout::LayoutRow &ro
         QApplication::sendEvent(c, &e);
     } else {
         ADD_FAILURE() << "no way to raise " << event.toStdString();
+        return false;
     }
     return true;
+}
+
+// With `recording` in place for every event that rows first..last bind
+// (boundMethodsOf) before `w` was built: each Open ran once at creation, and
+// raising each other event from code runs exactly its own handler, once.
+inline void expectOwnHandlersRun(WindowSettings &w, RecordingHandlers &recording, int first, int last)
+{
+    const QStringList methods = boundMethodsOf(first, last);
+    QStringList bound;
+    for (const QString &m : w.boundMethods())
+        if (methods.contains(m))
+            bound << m;
+    EXPECT_EQ(bound, methods);  // in creation order
+
+    QStringList opens = methods.filter(QRegularExpression(QStringLiteral("_Open$")));
+    QStringList opened = recording.calls;  // nothing else ran
+    opens.sort();
+    opened.sort();
+    EXPECT_EQ(opened, opens);
+
+    for (const SettingsLayout::LayoutRow *row : rowsOf(first, last)) {
+        const QString name = QString::fromUtf8(row->name);
+        for (const QString &event : QString::fromLatin1(row->events).split(u' ', Qt::SkipEmptyParts)) {
+            if (event == u"Open")
+                continue;
+            SCOPED_TRACE((name + u'_' + event).toStdString());
+            recording.calls.clear();
+            if (!raiseFromCode(w, *row, event))
+                continue;
+            if (event.startsWith(u"Cell")) {
+                EXPECT_TRUE(recording.calls.contains(name + u'_' + event));
+                EXPECT_EQ(recording.calls.filter(QRegularExpression(u'^' + name + QStringLiteral("_Cell"))).size(),
+                          recording.calls.size());
+            } else {
+                EXPECT_EQ(recording.calls.join(u' ').toStdString(), (name + u'_' + event).toStdString());
+            }
+        }
+    }
 }
 
 } // namespace LayoutTest

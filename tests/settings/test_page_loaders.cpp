@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSet>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
@@ -93,78 +92,11 @@ struct Snapshot {
     }
 };
 
-// Controls the loaders write that another layout table makes: stand-ins of
-// their class while that table is not in, so the loaders can be run whole.
-constexpr SettingsLayout::LayoutRow kStandIns[] = {
-    {.name = "Convert_AudioMapChannelMapping", .kind = SettingsLayout::Kind::myPopupMenu, .page = 4},
-    {.name = "Convert_AudioNormalisationTreshold", .kind = SettingsLayout::Kind::myPopupMenu, .page = 4,
-     .text = "0 dB\r-1 dB\r-2 dB\r-3 dB\r-4 dB\r-5 dB"},
-    {.name = "Convert_AudioSaveSeperate", .kind = SettingsLayout::Kind::myChechbox, .page = 4},
-    {.name = "Convert_Audioitoffset", .kind = SettingsLayout::Kind::TextField, .page = 4},
-    {.name = "Convert_ChapterSelector", .kind = SettingsLayout::Kind::PopupMenuAdv, .page = 5},
-    {.name = "Convert_ChaptersEncodeSelectedChapter", .kind = SettingsLayout::Kind::myChechbox, .page = 5},
-    {.name = "Convert_Disable_chpl", .kind = SettingsLayout::Kind::myChechbox, .page = 1},
-    {.name = "Convert_H264Bitstream", .kind = SettingsLayout::Kind::myChechbox, .page = 1},
-    {.name = "Convert_HardburningScaler", .kind = SettingsLayout::Kind::myChechbox, .page = 7},
-    {.name = "VideoBrand", .kind = SettingsLayout::Kind::TextField, .page = 1},
-    {.name = "VideoProbeSize", .kind = SettingsLayout::Kind::TextField, .page = 1},
-    {.name = "VideoFPS", .kind = SettingsLayout::Kind::ComboBox, .page = 3},
-    {.name = "Convert_MetadataCopy", .kind = SettingsLayout::Kind::myChechbox, .page = 38},
-    {.name = "Convert_MetadataRemove", .kind = SettingsLayout::Kind::myChechbox, .page = 38},
-    {.name = "Convert_MetadataTitle", .kind = SettingsLayout::Kind::TextField, .page = 38},
-    {.name = "Convert_MetadataAlbum", .kind = SettingsLayout::Kind::TextField, .page = 38},
-    {.name = "Convert_MetadataAuthor", .kind = SettingsLayout::Kind::TextField, .page = 38},
-    {.name = "Convert_MetadataComment", .kind = SettingsLayout::Kind::TextField, .page = 38},
-    {.name = "Convert_MetadataComposer", .kind = SettingsLayout::Kind::TextField, .page = 38},
-    {.name = "Convert_MetadataCopyright", .kind = SettingsLayout::Kind::TextField, .page = 38},
-    {.name = "Convert_MetadataDate", .kind = SettingsLayout::Kind::TextField, .page = 38},
-    {.name = "Convert_MetadataDescription", .kind = SettingsLayout::Kind::TextField, .page = 38},
-    {.name = "Convert_MetadataEpisodeID", .kind = SettingsLayout::Kind::TextField, .page = 38},
-    {.name = "Convert_MetadataGenre", .kind = SettingsLayout::Kind::TextField, .page = 38},
-    {.name = "Convert_MetadataLanguage", .kind = SettingsLayout::Kind::TextField, .page = 38},
-    {.name = "Convert_MetadataServiceName", .kind = SettingsLayout::Kind::TextField, .page = 38},
-    {.name = "Convert_MetadataServiceProvider", .kind = SettingsLayout::Kind::TextField, .page = 38},
-    {.name = "Convert_MetadataShow", .kind = SettingsLayout::Kind::TextField, .page = 38},
-    {.name = "Convert_MetadataTracknumber", .kind = SettingsLayout::Kind::TextField, .page = 38},
-};
-
-// The window the loaders reach: the real one, with stand-ins for the controls
-// no table makes yet (numbered after the last real control).
-WindowSettings *windowWithStandIns()
-{
-    static std::vector<SettingsLayout::LayoutRow> missing = [] {
-        QSet<QByteArray> made;
-        for (std::span<const SettingsLayout::LayoutRow> table : SettingsLayout::allTables())
-            for (const SettingsLayout::LayoutRow &row : table)
-                made.insert(row.name);
-        std::vector<SettingsLayout::LayoutRow> rows;
-        for (SettingsLayout::LayoutRow row : kStandIns)
-            if (!made.contains(row.name)) {
-                row.n = 2000 + int(rows.size());
-                row.width = 100;
-                row.height = 20;
-                rows.push_back(row);
-            }
-        return rows;
-    }();
-    if (missing.empty())
-        return WindowSettings::instance();
-    static std::vector<std::span<const SettingsLayout::LayoutRow>> tables = [] {
-        std::vector<std::span<const SettingsLayout::LayoutRow>> all(SettingsLayout::allTables().begin(),
-                                                                    SettingsLayout::allTables().end());
-        all.push_back(missing);
-        return all;
-    }();
-    static WindowSettings *made = new WindowSettings(tables);
-    return made;
-}
-
 class PageLoaders : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
-        WindowSettings::setInstanceForTests(windowWithStandIns());
         dir = new QTemporaryDir;
         const QString ffmpeg = TestMedia::ffmpeg();
         ASSERT_FALSE(ffmpeg.isEmpty());
@@ -195,7 +127,9 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        WindowSettings::setInstanceForTests(nullptr);
+        // The loads changed the shared window: the tests after these get a new one.
+        if (WindowSettings::exists())
+            delete WindowSettings::instance();
         delete dir;
         dir = nullptr;
     }
@@ -244,12 +178,13 @@ QStringList rowsOf(const char *popup)
 
 // Every event a load raises is recorded with the guard as the handler saw it.
 struct GuardWatch {
-    LayoutTest::RecordedHandlers recorded{window(), 1, 5000};
+    QStringList methods = window().boundMethods();
+    LayoutTest::RecordingHandlers recorded{methods};
     QStringList unguarded;
     int raised = 0;
     GuardWatch()
     {
-        for (const QString &m : std::as_const(recorded.methods))
+        for (const QString &m : std::as_const(methods))
             SettingsHandlers::registry().add(m, [this, m](WindowSettings &, QWidget *, SettingsHandlers::EventArgs &) {
                 ++raised;
                 if (!Properties::dontChange)
@@ -319,7 +254,7 @@ TEST_F(PageLoaders, AThrowingWriteLeavesTheGuardOff)
     const qint64 i = add(mkv);
     Properties::batchList[i]->EncodeGeneralObject[0]->EncodeOption_AddRTP =
         !at<QCheckBox>("Convert_AddRTP")->isChecked();
-    LayoutTest::RecordedHandlers recorded(window(), 1, 5000);
+    LayoutTest::RecordingHandlers recorded(QStringList{"Convert_AddRTP_Action"});
     SettingsHandlers::registry().add("Convert_AddRTP_Action",
                                      [](WindowSettings &, QWidget *, SettingsHandlers::EventArgs &) -> bool {
                                          throw std::runtime_error("handler failed");

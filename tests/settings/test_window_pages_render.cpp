@@ -21,8 +21,8 @@ TEST(SettingsPagesRender, MainPagesShowTheirControls)
                              "Convert_FilterCropBottom", "Convert_FilterPadLeft"})
         w.control<QLineEdit>(name)->setText("0");
     const QString keep = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
-    QList<int> shown{1, 2, 3, 4};
-    for (int page = 6; page <= 33; ++page)
+    QList<int> shown;
+    for (int page = 1; page <= 51; ++page)
         shown << page;
     // And every later page once all its controls are made.
     QHash<int, int> made;

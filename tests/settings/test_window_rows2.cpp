@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <numeric>
+#include <vector>
 #include <memory>
 
 // Controls 91 to 360: the rest of the main pages, the Advanced frame and the
@@ -35,21 +37,14 @@ using namespace SettingsLayout;
 
 namespace {
 
+using LayoutTest::itemsOf;
 using LayoutTest::popup;
 using LayoutTest::rowsOf;
 using LayoutTest::window;
 
-QStringList itemsOf(const QComboBox *box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
-
 } // namespace
 
-TEST(SettingsRows2, NumbersUpTo360AreEachUsedOnce)
+TEST(SettingsRows2, NumbersUpTo960AreEachUsedOnce)
 {
     std::map<int, int> uses;
     for (std::span<const LayoutRow> table : allTables())
@@ -58,7 +53,7 @@ TEST(SettingsRows2, NumbersUpTo360AreEachUsedOnce)
             EXPECT_GE(row.n, 1) << row.name;
             EXPECT_LE(row.n, 1115) << row.name;
         }
-    for (int n = 1; n <= 360; ++n)
+    for (int n = 1; n <= 960; ++n)
         EXPECT_EQ(uses[n], 1) << "control " << n;
 }
 
@@ -67,10 +62,15 @@ TEST(SettingsRows2, EachPageHoldsItsShareOfTheControls)
     struct Share {
         const char *panel;
         int page;
-        int here;      // controls 91 to 360 on the page
+        int here;      // controls of the range on the page
         bool whole;    // the page is complete with them
     };
-    const Share shares[] = {
+    struct Range {
+        int first, last;
+        std::vector<Share> shares;
+    };
+    const Range ranges[] = {
+        {91, 360, {
         {"PagePanel1", 1, 21, false},  {"PagePanel1", 2, 3, true},    {"PagePanel1", 3, 18, false},
         {"PagePanel1", 4, 10, false},  {"PagePanel1", 5, 0, false},   {"PagePanel1", 6, 10, false},
         {"PagePanel1", 7, 9, false},   {"PagePanel1", 8, 1, false},   {"PagePanel1", 9, 6, false},
@@ -83,28 +83,54 @@ TEST(SettingsRows2, EachPageHoldsItsShareOfTheControls)
         {"PagePanel1", 28, 3, true},   {"PagePanel1", 29, 6, true},   {"PagePanel1", 30, 6, true},
         {"PagePanel1", 31, 6, true},   {"PagePanel1", 32, 6, true},   {"PagePanel1", 33, 27, false},
         {"AdvancedPanel", 0, 7, false}, {"AdvancedPanel", 16, 3, false}, {"AdvancedPanel", 17, 1, false},
+        }},
+        // With these the Advanced panel and most filter pages are whole.
+        {661, 960, {
+        {"AdvancedPanel", 0, 2, true},  {"AdvancedPanel", 3, 5, true},  {"AdvancedPanel", 4, 6, true},
+        {"AdvancedPanel", 6, 8, true},  {"AdvancedPanel", 7, 5, true},  {"AdvancedPanel", 8, 9, true},
+        {"AdvancedPanel", 9, 3, true},  {"AdvancedPanel", 10, 9, true}, {"AdvancedPanel", 14, 1, true},
+        {"AdvancedPanel", 17, 7, true}, {"AdvancedPanel", 18, 27, true},
+        {"PagePanel1", 1, 10, false},  {"PagePanel1", 3, 3, false},   {"PagePanel1", 4, 8, false},
+        {"PagePanel1", 5, 5, false},   {"PagePanel1", 6, 3, false},   {"PagePanel1", 7, 4, false},
+        {"PagePanel1", 8, 1, true},    {"PagePanel1", 9, 1, true},    {"PagePanel1", 16, 2, true},
+        {"PagePanel1", 17, 2, true},   {"PagePanel1", 18, 2, true},   {"PagePanel1", 33, 7, true},
+        {"PagePanel1", 34, 4, true},   {"PagePanel1", 35, 6, true},   {"PagePanel1", 36, 4, true},
+        {"PagePanel1", 37, 9, true},   {"PagePanel1", 38, 21, false}, {"PagePanel1", 39, 12, true},
+        {"PagePanel1", 40, 8, true},   {"PagePanel1", 41, 6, true},   {"PagePanel1", 42, 2, false},
+        {"PagePanel1", 43, 2, true},   {"PagePanel1", 44, 5, true},   {"PagePanel1", 45, 4, true},
+        {"PagePanel1", 46, 14, false}, {"PagePanel1", 47, 8, true},   {"PagePanel1", 48, 12, true},
+        {"PagePanel1", 49, 17, true},  {"PagePanel1", 50, 34, true},  {"PagePanel1", 51, 2, true},
+        }},
     };
-    QHash<QString, int> here, all;
-    int total = 0;
-    for (const LayoutRow *row : rowsOf(1, 1115)) {
-        const QString key = QStringLiteral("%1/%2").arg(row->parent).arg(row->page);
-        ++all[key];
-        if (row->n >= 91 && row->n <= 360) {
-            ++here[key];
-            ++total;
+    // Controls of each Advanced panel page in all: 393 in all.
+    const int advancedWhole[SettingsPages::kAdvancedPageCount] = {
+        23, 19, 21, 30, 22, 14, 30, 18, 30, 18, 26, 19, 25, 25, 13, 8, 8, 17, 27};
+    auto wholeCount = [&](const Share &s) {
+        return QByteArray(s.panel) == "AdvancedPanel" ? advancedWhole[s.page]
+                                                      : SettingsPages::page(s.page)->controls;
+    };
+    EXPECT_EQ(std::accumulate(std::begin(advancedWhole), std::end(advancedWhole), 0), 393);
+
+    QHash<QString, int> all;
+    for (const LayoutRow *row : rowsOf(1, 1115))
+        ++all[QStringLiteral("%1/%2").arg(row->parent).arg(row->page)];
+    for (const Range &range : ranges) {
+        SCOPED_TRACE(range.first);
+        QHash<QString, int> here;
+        for (const LayoutRow *row : rowsOf(range.first, range.last))
+            ++here[QStringLiteral("%1/%2").arg(row->parent).arg(row->page)];
+        int listed = 0;
+        for (const Share &s : range.shares) {
+            const QString key = QStringLiteral("%1/%2").arg(s.panel).arg(s.page);
+            EXPECT_EQ(here.value(key), s.here) << key.toStdString();
+            listed += s.here;
+            if (s.whole) {
+                EXPECT_EQ(all.value(key), wholeCount(s)) << key.toStdString();
+            }
         }
+        EXPECT_EQ(listed, range.last - range.first + 1);
+        EXPECT_EQ(rowsOf(range.first, range.last).size(), range.last - range.first + 1);
     }
-    int listed = 0;
-    for (const Share &s : shares) {
-        const QString key = QStringLiteral("%1/%2").arg(s.panel).arg(s.page);
-        EXPECT_EQ(here.value(key), s.here) << key.toStdString();
-        listed += s.here;
-        if (s.whole) {
-            EXPECT_EQ(all.value(key), SettingsPages::page(s.page)->controls) << key.toStdString();
-        }
-    }
-    EXPECT_EQ(listed, 270);
-    EXPECT_EQ(total, 270);
 }
 
 TEST(SettingsRows2, GeneralAndAdvancedListsStandInStoredOrder)
@@ -291,6 +317,9 @@ TEST(SettingsRows2, CodeBuiltRowsFollowTheLanguageCurrentAtCreation)
               QStringList({"Linksboven", "Top right", "Middle", "Bottom left", "Rechtsonder"}));
     EXPECT_EQ(translated->control<QLabel>("Label50")->text(), "Positie");
     EXPECT_EQ(translated->control<QLabel>("VideoFieldOrderText111")->text(), "Positie");
+    EXPECT_EQ(rows("VideobrandSelector"),
+              QStringList({"Uit", "Handmatig", "MP42 (MP4 v2 ISO 14496-14)", "MP43", "ISOM", "QT"}));
+    EXPECT_EQ(translated->control<QComboBox>("VideobrandSelector")->currentIndex(), 0);
     // Fixed texts stay English.
     EXPECT_EQ(rows("Convert_FilterRenderTimecodePos").first(), "Top Left");
 }
@@ -311,6 +340,32 @@ TEST(SettingsRows2, FieldsLieAboveTheBackdropsMadeFarEarlier)
         {"Convert_FilterPadBottom", "PopupMenuBack11113", 0.7},
         {"Convert_FilterDrawTextText", "PopupMenuBack14112", 0.7},
         {"Convert_GIFLoops", "PopupMenuBack23", 0.8},
+        {"Convert_FilterCurvesASVFile", "PopupMenuBack14122", 0.7},  // control 31
+        {"Convert_FramePackExternalFileDisplay", "PopupMenuBack1416", 0.7},
+        {"Convert_FilterAResampleAsync", "PopupMenuBack37", 0.8},
+        {"Convert_MetadataTitle", "PopupMenuBack141122", 0.7},
+        {"Convert_MetadataAlbum", "PopupMenuBack1411221", 0.7},
+        {"Convert_MetadataAuthor", "PopupMenuBack14112211", 0.7},
+        {"Convert_MetadataComposer", "PopupMenuBack14112212", 0.7},
+        {"Convert_MetadataDate", "PopupMenuBack14112213", 0.7},
+        {"Convert_MetadataGenre", "PopupMenuBack141122111", 0.7},
+        {"Convert_MetadataLanguage", "PopupMenuBack141122121", 0.7},
+        {"Convert_MetadataCopyright", "PopupMenuBack141122131", 0.7},
+        {"Convert_MetadataDescription", "PopupMenuBack1411221111", 0.7},
+        {"Convert_MetadataComment", "PopupMenuBack1411221211", 0.7},
+        {"Convert_MetadataTracknumber", "PopupMenuBack1411221311", 0.7},
+        {"Convert_MetadataShow", "PopupMenuBack14112211111", 0.7},
+        {"Convert_MetadataEpisodeID", "PopupMenuBack14112212111", 0.7},
+        {"Convert_MetadataServiceName", "PopupMenuBack14112213111", 0.7},
+        {"Convert_MetadataServiceProvider", "PopupMenuBack141122111111", 0.8},
+        {"VideoProbeSize", "PopupMenuBack1415", 0.7},
+        {"VideoBrand", "PopupMenuBack22", 0.7},
+        {"VideoFPS", "PopupMenuBack25", 0.8},
+        {"Convert_Audioitoffset", "PopupMenuBack1413111", 0.7},
+        {"Convert_FilterDelogoTop", "PopupMenuBack18", 0.7},
+        {"Convert_FilterDelogoLeft", "PopupMenuBack19", 0.7},
+        {"Convert_FilterDelogoWidth", "PopupMenuBack20", 0.7},
+        {"Convert_FilterDelogoHeight", "PopupMenuBack21", 0.7},
     };
     for (const Pair &p : pairs) {
         QWidget *field = w.find(p.field);
@@ -341,35 +396,13 @@ TEST(SettingsRows2, CanvasPicturesAreResources)
 // from values set in code as much as from the mouse and the keyboard.
 TEST(SettingsRows2, BoundHandlersRunForTheirOwnControlAndEvent)
 {
-    LayoutTest::RecordedHandlers recorded(window(), 91, 360);
-    const QStringList &methods = recorded.methods;
-    QStringList &calls = recorded.calls;
-    qsizetype bound = 0;
-    for (const LayoutRow *row : rowsOf(91, 360))
-        bound += QString::fromLatin1(row->events).split(u' ', Qt::SkipEmptyParts).size();
-    ASSERT_EQ(methods.size(), bound);
-    ASSERT_EQ(bound, 189);
-
+    const QStringList methods = LayoutTest::boundMethodsOf(91, 360);
+    ASSERT_EQ(methods.size(), 189);
+    LayoutTest::RecordingHandlers recording(methods);
+    QStringList &calls = recording.calls;
     WindowSettings w;
-    QStringList opens = methods.filter(QRegularExpression(QStringLiteral("_Open$")));
-    QStringList opened = calls;
-    opens.sort();
-    opened.sort();
-    EXPECT_EQ(opened, opens);
+    LayoutTest::expectOwnHandlersRun(w, recording, 91, 360);
 
-    for (const LayoutRow *row : rowsOf(91, 360)) {
-        const QString name = QString::fromUtf8(row->name);
-        const QStringList events = QString::fromLatin1(row->events).split(u' ', Qt::SkipEmptyParts);
-        for (const QString &event : events) {
-            if (event == u"Open")
-                continue;
-            SCOPED_TRACE((name + u'_' + event).toStdString());
-            calls.clear();
-            if (!LayoutTest::raiseFromCode(w, *row, event))
-                continue;
-            EXPECT_EQ(calls.join(u' ').toStdString(), (name + u'_' + event).toStdString());
-        }
-    }
     // A text shown by a read-only field runs no handler.
     calls.clear();
     w.control<QLineEdit>("Convert_AudioExternalFileDisplay")->setText(QStringLiteral("/tmp/a.wav"));

@@ -51,7 +51,7 @@ constexpr int kFinishedPages[] = {52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63
 
 } // namespace
 
-TEST(SettingsRows6, NumbersAreEachUsedOnceAndPagesHoldTheirCount)
+TEST(SettingsRows7, NumbersAreEachUsedOnceAndPagesHoldTheirCount)
 {
     std::map<int, int> uses;
     for (std::span<const LayoutRow> table : allTables())
@@ -85,7 +85,7 @@ TEST(SettingsRows6, NumbersAreEachUsedOnceAndPagesHoldTheirCount)
     }
 }
 
-TEST(SettingsRows6, GoldenRowLists)
+TEST(SettingsRows7, GoldenRowLists)
 {
     QComboBox *layout = popup("Convert_FilterChannelMapLayout");
     ASSERT_EQ(layout->count(), 24);
@@ -146,7 +146,7 @@ TEST(SettingsRows6, GoldenRowLists)
     EXPECT_EQ(translated->control<QComboBox>("VideoRotation")->itemText(1), "Rotate 0°");
 }
 
-TEST(SettingsRows6, InitialStatesAndPlaces)
+TEST(SettingsRows7, InitialStatesAndPlaces)
 {
     WindowSettings &w = window();
     struct Slider { const char *name; double value, minimum, maximum; };
@@ -220,7 +220,7 @@ TEST(SettingsRows6, InitialStatesAndPlaces)
     EXPECT_EQ(w.find("Convert_FilterDeshakeLeft")->focusPolicy(), Qt::ClickFocus);
 }
 
-TEST(SettingsRows6, KeyboardOrderFollowsCreationWhereItIsNotThePageOrder)
+TEST(SettingsRows7, KeyboardOrderFollowsCreationWhereItIsNotThePageOrder)
 {
     WindowSettings &w = window();
     EXPECT_EQ(w.find("Convert_MetadataAuthorName")->nextInFocusChain(), w.find("Convert_MetadataGenreName"));
@@ -230,49 +230,20 @@ TEST(SettingsRows6, KeyboardOrderFollowsCreationWhereItIsNotThePageOrder)
     EXPECT_EQ(w.find("Convert_FilterdynaudnormB")->nextInFocusChain(), w.find("Convert_FilterdynaudnormS"));
 }
 
-TEST(SettingsRows6, BoundHandlersRunForTheirOwnControlAndEvent)
+// Every bound event of controls 961 to 1,115 reaches exactly its own handler,
+// the chapter list's cell paints included.
+TEST(SettingsRows7, BoundHandlersRunForTheirOwnControlAndEvent)
 {
-    LayoutTest::RecordedHandlers recorded(window(), kFirst, kLast);
-    qsizetype bound = 0;
-    for (const LayoutRow *row : rowsOf(kFirst, kLast))
-        bound += QString::fromLatin1(row->events).split(u' ', Qt::SkipEmptyParts).size();
-    ASSERT_EQ(recorded.methods.size(), bound);
-    EXPECT_TRUE(recorded.methods.contains("Convert_ChapterListbox_CellBackgroundPaint"));
-    EXPECT_TRUE(recorded.methods.contains("Convert_ChapterListbox_CellTextPaint"));
-    EXPECT_FALSE(recorded.methods.contains("FocusFixLable_Open"));
-
+    const QStringList methods = LayoutTest::boundMethodsOf(kFirst, kLast);
+    EXPECT_TRUE(methods.contains("Convert_ChapterListbox_CellBackgroundPaint"));
+    EXPECT_TRUE(methods.contains("Convert_ChapterListbox_CellTextPaint"));
+    EXPECT_TRUE(methods.contains("VideoResolutionX_KeyUp"));
+    LayoutTest::RecordingHandlers recording(methods);
     WindowSettings w;
-    QStringList opens = recorded.methods.filter(QRegularExpression(QStringLiteral("_Open$")));
-    QStringList opened = recorded.calls;
-    opens.sort();
-    opened.sort();
-    EXPECT_EQ(opened, opens);
-
-    for (const LayoutRow *row : rowsOf(kFirst, kLast)) {
-        const QString name = QString::fromUtf8(row->name);
-        for (const QString &event : QString::fromLatin1(row->events).split(u' ', Qt::SkipEmptyParts)) {
-            if (event == u"Open")
-                continue;
-            const QString method = name + u'_' + event;
-            SCOPED_TRACE(method.toStdString());
-            // A disabled field takes no keys until the page enables it.
-            w.find(name)->setEnabled(true);
-            recorded.calls.clear();
-            if (!LayoutTest::raiseFromCode(w, *row, event))
-                continue;
-            if (event.startsWith(u"Cell")) {
-                // One paint draws every cell, raising both hooks for each.
-                EXPECT_TRUE(recorded.calls.contains(method));
-                EXPECT_TRUE(recorded.calls.filter(QRegularExpression(u'^' + name + QStringLiteral("_Cell"))).size() ==
-                            recorded.calls.size());
-            } else {
-                EXPECT_EQ(recorded.calls.join(u' ').toStdString(), method.toStdString());
-            }
-        }
-    }
+    LayoutTest::expectOwnHandlersRun(w, recording, kFirst, kLast);
 }
 
-TEST(SettingsRows6, ChapterCellsPaintThroughTheirHandlersAndEditInPlace)
+TEST(SettingsRows7, ChapterCellsPaintThroughTheirHandlersAndEditInPlace)
 {
     WindowSettings w;
     auto *list = w.control<ListBoxNSScroll>("Convert_ChapterListbox");
