@@ -132,16 +132,6 @@ constexpr LayoutRow channelSlot(int n, const char *name, int left, int top, int 
     return row;
 }
 
-// Text field of the Deshake rectangle: light text, skipped by the tab key.
-constexpr LayoutRow deshakeField(int n, const char *name, int left, int top, int tabIndex,
-                                 const char *help)
-{
-    return withHelp(withColour(withFlags(field(n, name, 54, left, top, 40, 22, tabIndex, "Open TextChange"),
-                                         NoTabStop),
-                               0xE6E6E6),
-                    help);
-}
-
 constexpr LayoutRow comboBox(int n, const char *name, int page, int left, int top, int width,
                              int height, int tabIndex, const char *rows)
 {
@@ -253,20 +243,20 @@ constexpr LayoutRow kRows[] = {
               Disabled | NoTabStop),
 
     // Deshake, all but its "X" and separator
-    deshakeField(1017, "Convert_FilterDeshakeLeft", 215, 56, 0,
-                 "Specify a left position for the rectangular area where to limit the search for "
-                 "motion vectors. (-1 = full frame)"),
-    deshakeField(1018, "Convert_FilterDeshakeTop", 216, 20, 1,
-                 "Specify a top position for the rectangular area where to limit the search for "
-                 "motion vectors. (-1 = full frame)"),
+    withHelp(marginField(1017, "Convert_FilterDeshakeLeft", 54, 215, 56, 0, 40),
+             "Specify a left position for the rectangular area where to limit the search for "
+             "motion vectors. (-1 = full frame)"),
+    withHelp(marginField(1018, "Convert_FilterDeshakeTop", 54, 216, 20, 1, 40),
+             "Specify a top position for the rectangular area where to limit the search for "
+             "motion vectors. (-1 = full frame)"),
     label(1019, "Label201", 54, 8, 20, 190, 20, 2, "Rectange Area Top Position"),
     label(1020, "Label202", 54, 18, 55, 180, 20, 3, "Rectange Area Left Position"),
-    deshakeField(1021, "Convert_FilterDeshakeHeight", 301, 91, 6,
-                 "Specify a height for the rectangular area where to limit the search for motion "
-                 "vectors. (-1 = full frame)"),
-    deshakeField(1022, "Convert_FilterDeshakeWidth", 215, 92, 7,
-                 "Specify a width for the rectangular area where to limit the search for motion "
-                 "vectors. (-1 = full frame)"),
+    withHelp(marginField(1021, "Convert_FilterDeshakeHeight", 54, 301, 91, 6, 40),
+             "Specify a height for the rectangular area where to limit the search for motion "
+             "vectors. (-1 = full frame)"),
+    withHelp(marginField(1022, "Convert_FilterDeshakeWidth", 54, 215, 92, 7, 40),
+             "Specify a width for the rectangular area where to limit the search for motion "
+             "vectors. (-1 = full frame)"),
     label(1023, "Label203", 54, 33, 90, 167, 20, 10, "Rectange Area"),
     withHelp(slider(1024, "Convert_FilterDeshakeBlockSize", 54, 210, 152, 220, 19, 11, 4, 128, 8),
              "Specify the blocksize to use for motion search. Range 4-128 pixels, default 8"),
