@@ -1,10 +1,8 @@
-#include "settings/LayoutRow.h"
 #include "settings/SettingsPages.h"
 #include "settings/WindowSettings.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QHash>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
@@ -22,19 +20,8 @@ TEST(SettingsPagesRender, MainPagesShowTheirControls)
         w.control<QLineEdit>(name)->setText("0");
     const QString keep = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
     QList<int> shown;
-    for (int page = 1; page <= 51; ++page)
+    for (int page = 1; page < SettingsPages::kPageCount; ++page)
         shown << page;
-    // And every later page once all its controls are made.
-    QHash<int, int> made;
-    for (std::span<const SettingsLayout::LayoutRow> table : SettingsLayout::allTables())
-        for (const SettingsLayout::LayoutRow &row : table)
-            if (QByteArray(row.parent) == "PagePanel1")
-                ++made[row.page];
-    for (int page : {5, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51,
-                     52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66})
-        if (made.value(page) == SettingsPages::page(page)->controls)
-            shown << page;
-    EXPECT_GE(shown.size(), 47);
     for (int page : shown) {
         const SettingsPages::Page *p = SettingsPages::page(page);
         // The Advanced frame takes the height of the group its selector shows.

@@ -46,12 +46,9 @@ QStringList itemsOf(const QComboBox *box)
     return items;
 }
 
-// The pages these rows finish: every control of theirs is made by now.
-constexpr int kFinishedPages[] = {52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66};
-
 } // namespace
 
-TEST(SettingsRows7, NumbersAreEachUsedOnceAndPagesHoldTheirCount)
+TEST(SettingsRows7, NumbersAreEachUsedOnceAndTheWindowIsWhole)
 {
     std::map<int, int> uses;
     for (std::span<const LayoutRow> table : allTables())
@@ -61,6 +58,10 @@ TEST(SettingsRows7, NumbersAreEachUsedOnceAndPagesHoldTheirCount)
         EXPECT_EQ(uses[n], 1) << "control " << n;
     EXPECT_EQ(rowsOf(kFirst, kLast).size(), 155);
 
+    // With them the window is whole.
+    for (int n = 1; n <= 1115; ++n)
+        EXPECT_EQ(uses[n], 1) << "control " << n;
+    EXPECT_EQ(uses.size(), 1115u);
     QHash<int, int> perPage;
     int onWindow = 0, advanced = 0;
     for (const LayoutRow *row : rowsOf()) {
@@ -71,18 +72,10 @@ TEST(SettingsRows7, NumbersAreEachUsedOnceAndPagesHoldTheirCount)
         else
             ++onWindow;
     }
-    for (int page : kFinishedPages)
-        EXPECT_EQ(perPage.value(page), SettingsPages::page(page)->controls) << page;
-
-    // Once every layout table is in, the window is whole.
-    if (uses.size() == 1115 && uses.rbegin()->first == 1115) {
-        for (int n = 1; n <= 1115; ++n)
-            EXPECT_EQ(uses[n], 1) << "control " << n;
-        for (const SettingsPages::Page &p : SettingsPages::pages())
-            EXPECT_EQ(perPage.value(p.page), p.controls) << p.section;
-        EXPECT_EQ(advanced, 393);
-        EXPECT_EQ(onWindow, 2);
-    }
+    for (const SettingsPages::Page &p : SettingsPages::pages())
+        EXPECT_EQ(perPage.value(p.page), p.controls) << p.section;
+    EXPECT_EQ(advanced, 393);
+    EXPECT_EQ(onWindow, 2);  // the page panel and the focus field
 }
 
 TEST(SettingsRows7, GoldenRowLists)
