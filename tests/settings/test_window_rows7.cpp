@@ -250,8 +250,11 @@ TEST(SettingsRows7, ChapterCellsPaintThroughTheirHandlersAndEditInPlace)
     };
     const QRect title = list->visualItemRect(row).adjusted(20, 0, 0, 0);
 
-    // Nothing answers: the default look (no dark cells).
+    // Handlers that answer nothing (the page's come back after): the default look.
+    LayoutTest::RecordingHandlers recording(
+        {"Convert_ChapterListbox_CellBackgroundPaint", "Convert_ChapterListbox_CellTextPaint"});
     EXPECT_NE(pixelAt(title.topLeft() + QPoint(60, 2)), QColor(0x37, 0x31, 0x35));
+    EXPECT_TRUE(recording.calls.contains("Convert_ChapterListbox_CellTextPaint"));
 
     SettingsHandlers::Registry &reg = SettingsHandlers::registry();
     std::vector<std::pair<int, int>> cells;
@@ -266,8 +269,6 @@ TEST(SettingsRows7, ChapterCellsPaintThroughTheirHandlersAndEditInPlace)
         return false;
     });
     const QImage painted = list->viewport()->grab().toImage();
-    reg.remove("Convert_ChapterListbox_CellBackgroundPaint");
-    reg.remove("Convert_ChapterListbox_CellTextPaint");
 
     EXPECT_EQ(cells.size(), 5u);
     EXPECT_EQ(cells.front(), std::make_pair(0, 0));
