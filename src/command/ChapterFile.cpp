@@ -3,7 +3,6 @@
 #include "platform/Framework.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -33,15 +32,6 @@ qint64 ticks(const QString &value)
 
 } // namespace
 
-QStringList textLines(const QString &text)
-{
-    static const QRegularExpression ending(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(ending);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();  // the ending of the last line starts no new one
-    return lines;
-}
-
 QString unescape(const QString &value)
 {
     QString plain;
@@ -62,7 +52,7 @@ QList<Chapter> read(const QString &path)
         return chapters;
     const QString text = QString::fromUtf8(file.readAll());
     QString timebase = QStringLiteral("1/1");
-    for (const QString &line : textLines(text)) {
+    for (const QString &line : SplitLines(text)) {
         if (line.contains(QLatin1String("[CHAPTER]"), Qt::CaseInsensitive))
             chapters.append(Chapter{});
         if (chapters.isEmpty())

@@ -8,10 +8,6 @@
 // "-f ffmetadata" and as the settings window writes it back.
 namespace ChapterFile {
 
-// Lines of a text, ended by LF, CR LF or a lone CR; text after the last
-// ending is a line too. (QTextStream::readLine misses the lone CR.)
-QStringList textLines(const QString &text);
-
 // A value with the format's escapes undone: a backslash takes the next
 // character as it stands ("\=" is "=", "\\" is "\", "\;" is ";").
 QString unescape(const QString &value);
@@ -28,7 +24,8 @@ struct Chapter {
     QString title;               // escapes undone
 };
 
-// The chapters of `path`; lines before the first "[CHAPTER]" (the header and
+// The chapters of `path`, its lines ended by LF, CR LF or a lone CR (which
+// QTextStream::readLine misses); lines before the first "[CHAPTER]" (the header and
 // the file's own metadata) are skipped. A file that does not exist or cannot
 // be read gives no chapters.
 QList<Chapter> read(const QString &path);

@@ -554,9 +554,7 @@ TEST_F(PageLoaders, FullReloadTime)
     w.hide();
 }
 
-TEST(ChapterFileText, LinesAndEscapes)
+TEST(ChapterFileText, EscapesAreUndone)
 {
-    EXPECT_EQ(ChapterFile::textLines("a\r\nb\rc\nd"), QStringList({"a", "b", "c", "d"}));
-    EXPECT_EQ(ChapterFile::textLines("a\n\n"), QStringList({"a", ""}));
     EXPECT_EQ(ChapterFile::unescape("Close\\=Up \\\\ \\; \\#"), "Close=Up \\ ; #");
 }
