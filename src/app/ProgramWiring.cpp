@@ -31,13 +31,7 @@
 
 namespace {
 
-// An entry somebody filled already (a test's stand-in) is kept.
-template <class F, class G>
-void fill(F &entry, G routine)
-{
-    if (!entry)
-        entry = routine;
-}
+using Hooks::fill;
 
 MainWindow *window() { return MainWindow::exists() ? MainWindow::instance() : nullptr; }
 
@@ -95,11 +89,6 @@ public:
         w->setVersionChecked(row, true);
     }
 
-    void startEncoding(qint64 index) override
-    {
-        if (EncodeFunctions::startEncoding)
-            EncodeFunctions::startEncoding(index);
-    }
     void attachTerminalWindow(batchObject &item) override { terminalOf(item); }
 };
 
@@ -166,17 +155,12 @@ void installStarterHooks()
     });
     fill(h.enableToolbarItems, [] { MainToolbar()->setAuthoringItemsEnabled(true); });
     fill(h.showMessage, ProgramWiring::showMessage);
+    fill(EncodeFunctions::startEncoding, [](qint64 index) { JobStarters::startConversion(index); });
 }
 
 void installShellHooks()
 {
-    const auto addFiles = AppHooks::AddFiles;
-    const auto ffmpegInfo = AppHooks::GetFFmpegInfo;
     installIntakeAppHooks();
-    if (addFiles)
-        AppHooks::AddFiles = addFiles;
-    if (ffmpegInfo)
-        AppHooks::GetFFmpegInfo = ffmpegInfo;
     fill(AppHooks::showWindowPreferences, [] {
         WindowPreferences *w = WindowPreferences::instance();
         w->show();
@@ -195,9 +179,6 @@ void installShellHooks()
 
 void installWindowNeighbours()
 {
-    // Every routed drop is its own run; a document opened with the program
-    // comes through the same entry with Properties::bestanden filled.
-    fill(Neighbours::ProcesDroppedFiles, [] { Intake::startProcesDroppedFiles(); });
     fill(Neighbours::settingsWindowVisible, [] { return WindowSettings::exists() && WindowSettings::instance()->isVisible(); });
     fill(Neighbours::hideSettingsWindow, [] {
         if (WindowSettings::exists())
@@ -213,6 +194,13 @@ void installWindowNeighbours()
 } // namespace
 
 namespace ProgramWiring {
+
+QList<Hooks::Table> hookTables()
+{
+    return {AppHooks::table(), Neighbours::table(), engineHookTable(),
+            JobStarters::hookTable(), ModelHooks::table(), EncodeFunctions::hookTable(),
+            WindowPreferences::hookTable()};
+}
 
 void showMessage(const QString &text)
 {

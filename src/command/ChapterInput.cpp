@@ -1,6 +1,7 @@
 #include "command/EncodeFunctions.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "platform/FolderItem.h"
 #include "platform/SpecialFolders.h"
 
 #include <QCryptographicHash>
@@ -11,9 +12,7 @@ namespace EncodeFunctions {
 FileRef chapterMetadataFile(const FileRef &source)
 {
     const QString path = source ? source->nativePath() : QString();
-    const QString name = source ? source->name() : QString();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot > 0 ? name.left(dot) : name;
+    const QString base = nameWithoutExtension(source ? source->name() : QString());
     // One folder per source path: two sources of one name in different
     // folders keep their own chapter lists.
     const QByteArray key = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);

@@ -3,6 +3,7 @@
 #include "command/EncodeFunctions.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "platform/FolderItem.h"
 #include "platform/Framework.h"
 #include "platform/SpecialFolders.h"
 
