@@ -218,6 +218,16 @@ TEST(SettingsRows7, KeyboardOrderFollowsCreationWhereItIsNotThePageOrder)
     WindowSettings &w = window();
     EXPECT_EQ(w.find("Convert_MetadataAuthorName")->nextInFocusChain(), w.find("Convert_MetadataGenreName"));
     EXPECT_EQ(w.find("Convert_MetadataGenreName")->nextInFocusChain(), w.find("Convert_MetadataComposerName"));
+    // The styling group and the key fields come after the pages' other controls.
+    struct Group { int page, first, last; };
+    for (const Group g : {Group{7, 988, 995}, Group{7, 1067, 1071}, Group{38, 996, 1008}}) {
+        int before = -1;
+        for (const LayoutRow *row : rowsOf())
+            if (row->page == g.page && QByteArray(row->parent) == "PagePanel1" && (row->n < 988 || row->n > 1071))
+                before = std::max(before, row->tabIndex);
+        for (const LayoutRow *row : rowsOf(g.first, g.last))
+            EXPECT_GT(row->tabIndex, before) << row->name;
+    }
     // The compress factor comes after the two check boxes below it.
     EXPECT_EQ(w.find("Convert_FilterdynaudnormN")->nextInFocusChain(), w.find("Convert_FilterdynaudnormB"));
     EXPECT_EQ(w.find("Convert_FilterdynaudnormB")->nextInFocusChain(), w.find("Convert_FilterdynaudnormS"));
