@@ -169,11 +169,7 @@ template <class T> T *at(const char *name)
 
 QStringList rowsOf(const char *popup)
 {
-    QStringList rows;
-    const auto *box = at<QComboBox>(popup);
-    for (int i = 0; i < box->count(); ++i)
-        rows << box->itemText(i);
-    return rows;
+    return LayoutTest::itemsOf(at<QComboBox>(popup));
 }
 
 // Every event a load raises is recorded with the guard as the handler saw it.

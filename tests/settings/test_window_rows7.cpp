@@ -31,6 +31,7 @@ using namespace SettingsLayout;
 
 namespace {
 
+using LayoutTest::itemsOf;
 using LayoutTest::popup;
 using LayoutTest::rowsOf;
 using LayoutTest::window;
@@ -38,13 +39,6 @@ using LayoutTest::window;
 constexpr int kFirst = 961;
 constexpr int kLast = 1115;
 
-QStringList itemsOf(const QComboBox *box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
 
 } // namespace
 
