@@ -505,6 +505,16 @@ TEST_F(PageLoaders, ChaptersPageReadsTheItemsOwnChapterFile)
     EXPECT_EQ(at<QComboBox>("Convert_ChapterSelector")->currentIndex(), -1);
     ASSERT_TRUE(Functions::Load_WindowChaptersOptions(i));
     EXPECT_EQ(list->ListCount(), 2);
+
+    // A chapter file that cannot be read leaves the list empty; the rest loads.
+    const QString unreadable = EncodeFunctions::chapterMetadataFile(Properties::batchList[j]->sourcePath)->nativePath();
+    ASSERT_TRUE(QDir().mkpath(unreadable));
+    Properties::batchList[j]->EncodeChaptersObjects[0]->ChaptersNotCopyChapters = true;
+    ASSERT_TRUE(Functions::Load_WindowChaptersOptions(j));
+    EXPECT_EQ(list->ListCount(), 0);
+    EXPECT_TRUE(at<QCheckBox>("Convert_NotCopyChapters")->isChecked());
+    EXPECT_FALSE(Properties::dontChange);
+    QDir(unreadable).removeRecursively();
 }
 
 TEST_F(PageLoaders, FullReloadTime)
