@@ -20,6 +20,7 @@
 #include "settings/WindowSettings.h"
 #include "tools/TerminalWindow.h"
 #include "tools/WindowProtection.h"
+#include "watch/WatchWiring.h"
 #include "update/WindowPellion.h"
 
 #include <QApplication>
@@ -231,6 +232,7 @@ void installProgramWiring()
     installWindowNeighbours();
     installEngineHooks();
     installStarterHooks();
+    Watch::installWatchHooks();
     setIntakeUi(std::make_shared<ProgramIntakeUi>());
     Intake::resetDragRow();
     DesktopServices::setNotificationShowHandler(Functions::RevealNotification);

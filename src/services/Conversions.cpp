@@ -7,7 +7,9 @@
 #include "platform/Framework.h"
 #include "platform/SpecialFolders.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QLocale>
 
 #include <cmath>
 #include <limits>
@@ -142,6 +144,18 @@ void removeChapterTempFile(qint64 index)
         return;
     // missing or undeletable: nothing to do
     QFile::remove(EncodeFunctions::chapterMetadataFile(item->sourcePath)->nativePath());
+}
+
+} // namespace Functions
+
+namespace Functions {
+
+QString watchLogHeader(const QString &path)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+           + locale.toString(now.time(), QLocale::ShortFormat) + QStringLiteral("  -  ") + path;
 }
 
 } // namespace Functions
