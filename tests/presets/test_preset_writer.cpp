@@ -141,9 +141,18 @@ TEST_F(PresetTest, SavedFileLayout)
         "GeneralVideoFOURCC", "GeneralVideoBrand", "GeneralVideoTargetFileSize", "GeneralVideoTargetType",
         "VideoUserDecodeOptions", "VideoUserEncodeOptions", "AudioSyncType", "VideoH264Bitstream",
         "AudioNormalisation", "AudioNormalisationTreshold", "AudioSplitChannels", "GeneralVideoProbeSize",
-        "MetadataCount", "AllwaySetEncodeandTagDate", "encodeTrimming", "VideoStreamsCount", "AudioStreamsCount"};
+        "MetadataCount", "AllwaySetEncodeandTagDate", "encodeTrimming", "AdvancedCoderType"};
     const QStringList names = keyNames(text);
     EXPECT_EQ(names.mid(0, expectedStart.size()), expectedStart);
+    // The advanced section's 230 lines, then the streams; filters and the group
+    // of fields no section carries close the file before the chapters.
+    const qsizetype advanced = expectedStart.size() - 1;
+    EXPECT_EQ(names.mid(advanced + 229, 3), QStringList({"VideoTrackTimescale", "VideoStreamsCount", "AudioStreamsCount"}));
+    const qsizetype filters = names.indexOf("FilterStreamsCount");
+    ASSERT_GT(filters, advanced);
+    EXPECT_EQ(names.mid(filters + 1), QStringList({"AdvancedDecodeSeekToAny", "Advanced265MinCUSize", "Advanced265fastintra",
+                                                   "Advanced265bintra", "Advanced265culossless", "AdvancedSegmentTimes",
+                                                   "ChapterStreamsCount"}));
     EXPECT_TRUE(text.contains("<key>EncodePresetMenuCheckedNumber -1</key><false/>\r"
                               "<key>EncodePresetSubCheckedNumber1 -1</key><false/>\r"
                               "<key>EncodePresetSubCheckedNumber2 -1</key><false/>\r"
