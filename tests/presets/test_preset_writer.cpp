@@ -385,11 +385,14 @@ TEST_F(PresetTest, BuiltInPresetsAreInTheWriterFormat)
         ASSERT_TRUE(Functions::UserPresets_Save(name, 0));
         QFile shipped(QStringLiteral(":/Presets/") + name + ".prf");
         ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-        const QStringList shippedLines = keyLines(QString::fromUtf8(shipped.readAll()));
-        QString saved = QString::fromUtf8(readUserPreset(QString::fromUtf8(name) + ".prf"));
         // An empty language reads back as the default language's text.
-        saved.replace("<key>AudioLanguage0 " + Translations::Option_Default() + "<", "<key>AudioLanguage0 <");
-        const QStringList savedLines = keyLines(saved);
+        auto lines = [](QString text) {
+            text.replace("<key>AudioLanguage0 " + Translations::Option_Default() + "<", "<key>AudioLanguage0 <");
+            return keyLines(text);
+        };
+        const QStringList shippedLines = lines(QString::fromUtf8(shipped.readAll()));
+        const QStringList savedLines = lines(QString::fromUtf8(readUserPreset(QString::fromUtf8(name) + ".prf")));
+        EXPECT_EQ(savedLines.size(), shippedLines.size());
         // Every shipped line stands in the saved text, in the same order (later
         // sections may add lines of their own).
         qsizetype at = 0;
