@@ -307,25 +307,28 @@ const std::vector<KeyField<R>> &extraKeys()
     return keys;
 }
 
-// Every key of a record section, in file order.
 template <class R>
-QString writeRecord(const R &record, qsizetype index)
+QString writeKeys(const R &record, const std::vector<KeyField<R>> &keys, qsizetype index)
 {
     QString out;
     const QString suffix = suffixOf<R>(index);
-    for (const KeyField<R> &k : sectionKeys<R>())
+    for (const KeyField<R> &k : keys)
         out += writeNamed(record, *k.field, k.key, suffix);
     return out;
 }
 
+// Every key of a record section, in file order.
+template <class R>
+QString writeRecord(const R &record, qsizetype index)
+{
+    return writeKeys(record, sectionKeys<R>(), index);
+}
+
+// The record's lines of the group after the filters section.
 template <class R>
 QString writeExtras(const R &record, qsizetype index)
 {
-    QString out;
-    const QString suffix = suffixOf<R>(index);
-    for (const KeyField<R> &k : extraKeys<R>())
-        out += writeNamed(record, *k.field, k.key, suffix);
-    return out;
+    return writeKeys(record, extraKeys<R>(), index);
 }
 
 // The section's keys and then those of the group after the filters section.

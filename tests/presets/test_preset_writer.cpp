@@ -244,6 +244,12 @@ TEST_F(PresetTest, SaveFailuresAreReported)
     EXPECT_TRUE(messages[0].startsWith("Could not write plist file!"));
     EXPECT_TRUE(QFileInfo(userFolder() + "/Taken.prf/inside").isDir());
 
+    // An item without its advanced record writes no file.
+    messages.clear();
+    Properties::batchList[0]->EncodeAdvancedObject.clear();
+    EXPECT_FALSE(Functions::UserPresets_Save("No advanced", 0));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(userFolder() + "/No advanced.prf"));
 }
 
 TEST_F(PresetTest, SaveRespectsAWriteProtectedPreset)
