@@ -240,11 +240,12 @@ void readNamed(const KeyLineText::Index &text, R &record, const FieldDef<R> &fie
                     break;
                 default: {
                     const std::optional<QString> c = cut(text, spaced);
-                    if (!c && read != Read::CutAbsentIsDefault)
+                    if (c)
+                        value = *c;
+                    else if (read == Read::CutAbsentIsDefault)
+                        value = readRuleValue(field.keyRule, Read::CutEmptyIsDefault, QString());
+                    else
                         return; // a missing cut key leaves the field as it is
-                    value = c ? *c : QString();
-                    if (!c)
-                        read = Read::CutEmptyIsDefault; // absent: the default text
                     break;
                 }
                 }
