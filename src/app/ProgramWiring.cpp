@@ -237,6 +237,7 @@ void installProgramWiring()
     Intake::resetDragRow();
     DesktopServices::setNotificationShowHandler(Functions::RevealNotification);
     Functions::setPresetMessageHook(ProgramWiring::showMessage);
+    fill(Functions::curvesFileFieldHook, [](const QString &path) { WindowSettings::instance()->control<QWidget>(QStringLiteral("Convert_FilterCurvesASVFile"))->setProperty("text", path); });
     fill(EncodeFunctions::alertHook, ProgramWiring::showMessage);
     static bool connected = false;
     if (!connected)
