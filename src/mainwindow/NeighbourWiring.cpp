@@ -2,6 +2,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
 
+#include "engine/EngineHooks.h"
 #include "engine/JobStarters.h"
 #include "intake/AddFiles.h"
 #include "intake/DropRouting.h"
@@ -78,6 +79,8 @@ void installProgramRoutines()
             w->BatchHandlerTimer->setSingleShot(false);
             w->BatchHandlerTimer->start();
         };
+    if (!engineHooks().jobSlotFreed)
+        engineHooks().jobSlotFreed = [w] { w->dispatchNow(); };
     if (!starters.invalidateRow)
         starters.invalidateRow = [w](qint64 row) { w->BatchListBox->InvalidateCell(int(row), 0); };
     if (!starters.showBatchPage)
