@@ -58,7 +58,9 @@ void MainWindow::BatchHandlerTimer_Action()
         const qint64 status = item->status.load();
         if (status == 1 || status == 2)
             ++active;
-        QThread::yieldCurrentThread();
+        // No yield per item: the jobs run on threads of their own, and on a busy
+        // machine each yield can hold the main thread, and every job's end, for
+        // a whole time slice.
     }
 
     if (active > 0) {
@@ -104,7 +106,6 @@ void MainWindow::ProgressUpdateTimer_Action()
                 p = 99;  // an unknown total shows as nearly done, as the row does
             progress = qint64(std::trunc(double(progress) + p));
         }
-        QThread::yieldCurrentThread();
     }
     drawDockProgress(progress, active, Properties::batchList.size());
     repeating(ProgressUpdateTimer);
