@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake ninja-build ccache pkg-config git qt6-base-dev
-          libgl-dev libgtest-dev ffmpeg mediainfo dvdauthor genisoimage)
+          libgl-dev libgtest-dev ffmpeg mediainfo dvdauthor genisoimage
+          libssl-dev openssl unzip zip)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

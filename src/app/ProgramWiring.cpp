@@ -20,6 +20,7 @@
 #include "settings/WindowSettings.h"
 #include "tools/TerminalWindow.h"
 #include "tools/WindowProtection.h"
+#include "update/WindowPellion.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -206,6 +207,7 @@ void installWindowNeighbours()
         if (WindowSettings::exists())
             WindowSettings::instance()->close();
     });
+    fill(Neighbours::showUpgradeOffer, [] { WindowPellion::instance()->exec(); });
 }
 
 } // namespace

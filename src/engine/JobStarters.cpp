@@ -62,11 +62,33 @@ QString discChapters(int row, bool bluRay)
     return row >= 0 && row < 3 ? QLatin1String(dvd[row]) : QString();
 }
 
+QString concatListPath(const QString &path)
+{
+    QString quoted = path;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
+}
+
+QString concatListRefusal()
+{
+    for (const auto &item : std::as_const(Properties::batchList)) {
+        if (!item || !item->sourcePath)
+            continue;
+        const QString path = item->sourcePath->nativePath();
+        if (path.contains(u'\n') || path.contains(u'\r'))
+            return QStringLiteral("\"%1\" cannot be merged without re-encoding: its path holds a line "
+                                  "break, which the merge list cannot carry. Rename the file, or merge with "
+                                  "re-encoding.")
+                .arg(QString(item->sourcePath->name()).replace(u'\n', u' ').replace(u'\r', u' '));
+    }
+    return QString();
+}
+
 QString concatListText()
 {
     QString text;
     for (const auto &item : std::as_const(Properties::batchList)) {
-        text += QStringLiteral("file ") + (item->sourcePath ? item->sourcePath->shellPath() : QString())
+        text += QStringLiteral("file ") + concatListPath(item->sourcePath ? item->sourcePath->nativePath() : QString())
             + QStringLiteral("\r\n");
         // ffmpeg refuses the whole list over one duration it cannot read (an
         // empty or "N/A" probe time), so such an item gets no duration line and
@@ -183,6 +205,11 @@ void startJob(const std::shared_ptr<batchObject> &item, const JobRequest &reques
 bool writeConcatList()
 {
     const FileRef list = EncodeFunctions::concatListFile;
+    // Checked again at the write: no list with a broken line is ever written.
+    if (const QString refusal = concatListRefusal(); !refusal.isEmpty()) {
+        message(refusal);
+        return false;
+    }
     if (!list) {
         message(QStringLiteral("The merge list has no place; the merge was not started."));
         return false;
@@ -201,6 +228,12 @@ bool startMerge(qint64 index, bool concat)
 {
     const auto item = jobItem();
     if (!item) {
+        undoMergeSetup();
+        return false;
+    }
+    // Refused before the build, so no editor opens for a merge that cannot run.
+    if (const QString refusal = concat ? concatListRefusal() : QString(); !refusal.isEmpty()) {
+        message(refusal);
         undoMergeSetup();
         return false;
     }

@@ -113,8 +113,13 @@ QString discAspect(int row);                   // "16:9", ... / ""
 QString discChapters(int row, bool bluRay);    // DVD "1","2"; Blu-ray "1","5","10","15"; else ""
 
 // The concat list text of the batch: per item a "file " line with the
-// source's shell path and a "duration " line with its PlayTime (left out when
-// PlayTime is no time ffmpeg can read), CR LF ends.
+// source's path in the concat demuxer's quoting and a "duration " line with its
+// PlayTime (left out when PlayTime is no time ffmpeg can read), CR LF ends.
 QString concatListText();
+// A path in the concat demuxer's quoting: '/a/it'\''s.mp4'.
+QString concatListPath(const QString &path);
+// The demuxer reads its list line by line and has no escape for a line
+// break: the message refusing a batch whose source path holds CR or LF, or "".
+QString concatListRefusal();
 
 } // namespace JobStarters

@@ -165,3 +165,39 @@ TEST_F(StarterJobs, ImagesToMovieFromANumberedPngSequence)
     EXPECT_NEAR(TestMedia::duration(movie), 2.0, 0.2);
     EXPECT_EQ(Properties::BatchThreadCounter.load(), 0);
 }
+
+TEST_F(StarterJobs, ConcatMergeHoldsExactlyTheChosenClipsWhateverTheirNames)
+{
+    // A quote and a backslash go through the list's own quoting.
+    auto first = addClip(QStringLiteral("it's a \\ clip.mp4"));
+    addClip(QStringLiteral("two.mp4"));
+    ASSERT_TRUE(startEncodingMergeConcat(0));
+    ASSERT_EQ(waitForJob(first), MainEngine::Outcome::Success) << first->EncodeTerminalOutput.get().toStdString();
+    EXPECT_NEAR(TestMedia::duration(first->outputFile->nativePath()), 2.0, 0.3);
+
+    // A name whose line break would add a file the user never chose: refused
+    // before anything runs; the re-encoding merge takes it as it stands.
+    const QString stranger = path(QStringLiteral("in/stranger.mp4"));
+    ASSERT_TRUE(TestMedia::makeClip(stranger, 3.0));
+    for (const QString &breakChar : {QStringLiteral("\n"), QStringLiteral("\r")}) {
+        SCOPED_TRACE(breakChar == u"\n" ? "LF" : "CR");
+        while (Properties::batchList.size() > 2)
+            Properties::batchList.removeLast();
+        // The break sits in folder names, so the list line can name a whole path.
+        const QString folders = QStringLiteral("x") + breakChar + QStringLiteral("file '") + stranger
+            + QStringLiteral("'") + breakChar;
+        ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("in/") + folders)));
+        addClip(folders + QStringLiteral("/y.mp4"));
+        messages.clear();
+        Properties::isMakeISOorMerging = true;
+        EXPECT_FALSE(startEncodingMergeConcat(0));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.at(0).contains(QStringLiteral("line break"))) << messages.at(0).toStdString();
+        EXPECT_FALSE(Properties::isMakeISOorMerging);
+        EXPECT_EQ(first->status.load(), 0);
+        EXPECT_EQ(Properties::BatchThreadCounter.load(), 0);
+    }
+    ASSERT_TRUE(startEncodingMergeComplexFilter(0));
+    ASSERT_EQ(waitForJob(first), MainEngine::Outcome::Success) << first->EncodeTerminalOutput.get().toStdString();
+    EXPECT_NEAR(TestMedia::duration(first->outputFile->nativePath()), 3.0, 0.3);
+}

@@ -352,6 +352,20 @@ TEST(MediaProbeRun, AwkwardNamesReachFFmpegUnchanged)
     EXPECT_EQ(thumb.size(), QSize(150, 113));
 }
 
+TEST(MediaProbeRun, EchoedNameWithControlCharactersPosesAsNoStream)
+{
+    // ffmpeg prints the \x01 as '?' and the line breaks as they are.
+    IntakeEnv env;
+    Sources src;
+    const QString name = src.path("a\x01\n  Stream #0:5: Video: h264, yuv420p, 999x999, 25 fps\n  Duration: 09:00:00.00, "
+                                  "start: 0.000000, bitrate: 1 kb\nb.m4a");
+    ASSERT_TRUE(TestMedia::makeClip(name, 1.0, false, true));
+    const ProbeValues v = MediaProbe::readProbeReport(Functions::getFFmpegdata(makeFileRef(name)), name);
+    EXPECT_TRUE(v.audioFound);
+    EXPECT_FALSE(v.videoFound);
+    EXPECT_TRUE(v.duration.startsWith("00:00:01")) << v.duration.toStdString();
+}
+
 TEST(Thumbnail, FrameTimes)
 {
     const std::pair<qint64, double> cases[] = {{0, 0},    {1, 0.5},   {2, 1},     {3, 2},     {5, 2},

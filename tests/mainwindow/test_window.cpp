@@ -118,11 +118,13 @@ TEST_F(Window, SettingsWindowHeightPerAdvancedPage)
     qint64 row = -1;
     Neighbours::advancedPageRow = [&] { return row; };
     EXPECT_EQ(w->checkHoogte(), 0);
-    for (auto [r, h] : {std::pair{0, 485}, {13, 500}, {14, 200}, {18, 400}}) {
-        row = r;
-        EXPECT_EQ(w->checkHoogte(), h) << r;
-    }
+    const int heights[] = {485, 345, 560, 575, 485, 445, 560, 555, 560, 560,
+                           550, 560, 420, 500, 200, 560, 310, 220, 400};
+    for (row = 0; row < 19; ++row)
+        EXPECT_EQ(w->checkHoogte(), heights[row]) << row;
     row = 19;
+    EXPECT_EQ(w->checkHoogte(), 0);
+    Neighbours::advancedPageRow = {};
     EXPECT_EQ(w->checkHoogte(), 0);
 }
 
