@@ -357,14 +357,17 @@ TEST_F(EngineJobs, ARowAnimationDelaysNoCompletion)
     clock.start();
     std::atomic<qint64> workerEnd{-1};
     qint64 completed = -1;
-    const Run run = runJob(item, [&](MainEngine &e) {
-        QObject::connect(&e, &MainEngine::jobCompleted, [&] { completed = clock.elapsed(); });
-        // The worker exists once Initialize has run; the first sample is after that.
-    }, [&](Run &r) {
-        if (r.engine->ffmpeg && workerEnd < 0 && r.progress.size() == 1)
-            QObject::connect(r.engine->ffmpeg.get(), &QThread::finished, r.engine.get(),
-                             [&] { workerEnd = clock.elapsed(); }, Qt::DirectConnection);
-    });
+    bool watching = false;
+    const Run run = runJob(
+        item, [&](MainEngine &e) { QObject::connect(&e, &MainEngine::jobCompleted, [&] { completed = clock.elapsed(); }); },
+        [&](Run &r) {
+            // The worker exists once Initialize has run.
+            if (r.engine->ffmpeg && !watching && !r.engine->ffmpeg->isFinished()) {
+                watching = true;
+                QObject::connect(r.engine->ffmpeg.get(), &QThread::finished, r.engine.get(),
+                                 [&] { workerEnd = clock.elapsed(); }, Qt::DirectConnection);
+            }
+        });
     Properties::isAnimating = false;
     ASSERT_EQ(run.outcome, MainEngine::Outcome::Success) << item->EncodeTerminalOutput.get().toStdString();
     ASSERT_GE(workerEnd.load(), 0);
