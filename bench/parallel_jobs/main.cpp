@@ -333,6 +333,11 @@ int main(int argc, char **argv)
     std::vector<Round> engineRounds, directRounds;
     QList<QStringList> argLists;
     for (int r = 0; r < rounds; ++r) {
+        // Every other round runs the direct starts first, so neither side always
+        // meets a warmer cache or a quieter machine.
+        const bool directFirst = r % 2 == 1;
+        if (directFirst)
+            directRounds.push_back(directRound(outputs, ffmpegName, argLists));
         engineRounds.push_back(engineRound(outputs, ffmpegName, times));
         if (argLists.isEmpty()) {
             // The argument lists the Convert control built, as the worker runs them.
@@ -342,7 +347,8 @@ int main(int argc, char **argv)
             }
         }
         waitFor([] { return !Functions::checkIfEncoding(); }, 10000);
-        directRounds.push_back(directRound(outputs, ffmpegName, argLists));
+        if (!directFirst)
+            directRounds.push_back(directRound(outputs, ffmpegName, argLists));
         const Round &e = engineRounds.back(), &d = directRounds.back();
         std::printf("round %d: engine %.0f ms, direct %.0f ms, ratio %.3f; eighth ffmpeg after %.1f ms "
                     "(direct %.1f ms), %d processes; worst worker end to completion %.1f ms%s\n",
