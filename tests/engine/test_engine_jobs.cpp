@@ -368,8 +368,11 @@ TEST_F(EngineJobs, ARowAnimationDelaysNoCompletion)
                                  [&] { workerEnd = clock.elapsed(); }, Qt::DirectConnection);
             }
         });
-    Properties::isAnimating = false;
     ASSERT_EQ(run.outcome, MainEngine::Outcome::Success) << item->EncodeTerminalOutput.get().toStdString();
+    // A tick may see the worker's result before its thread has quite ended.
+    for (int i = 0; i < 100 && workerEnd.load() < 0; ++i)
+        QThread::msleep(20);
+    Properties::isAnimating = false;
     ASSERT_GE(workerEnd.load(), 0);
     // Well under the job timer's 500 ms period, on a busy machine too.
     EXPECT_LT(completed - workerEnd.load(), 150);
