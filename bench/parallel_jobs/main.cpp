@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -46,6 +48,14 @@ namespace {
 constexpr int kJobs = 8;
 using Clock = std::chrono::steady_clock;
 
+// CPU time of this process's own threads (children not included), in ms.
+double ownCpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
 double msSince(Clock::time_point t0, Clock::time_point t)
 {
     return std::chrono::duration<double, std::milli>(t - t0).count();
@@ -59,16 +69,22 @@ bool run(const QString &program, const QStringList &args)
     return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// Runs the event loop until `done` holds, sleeping between looks (a spinning
+// main thread would take a core from the jobs being timed).
 bool waitFor(const std::function<bool()> &done, int ms)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    look.start(2);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
 }
 
 // Watches /proc on a thread of its own and notes when each child process that
@@ -102,7 +118,14 @@ private:
     // a scan reads a handful of files and costs the machine next to nothing.
     void loop()
     {
-        while (!m_stop) {
+        // Only the starts are timed: the watch ends once all eight are seen.
+        const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(10);
+        while (!m_stop && Clock::now() < giveUp) {
+            {
+                std::lock_guard lock(m_mutex);
+                if (m_seen.size() >= kJobs)
+                    return;
+            }
             const Clock::time_point now = Clock::now();
             for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
                 QFile children(QStringLiteral("/proc/self/task/%1/children").arg(task));
@@ -146,6 +169,7 @@ struct Round
     double lastProcessMs = -1;  // the eighth ffmpeg seen, after the start
     int processes = 0;
     double worstEndGapMs = -1;  // engine only: worker end to job completion
+    double ownCpuMs = 0;        // this process's CPU time during the round, the watcher's included
     bool ok = false;
 };
 
@@ -156,7 +180,13 @@ struct JobTimes
     std::vector<Clock::time_point> workerEnd = std::vector<Clock::time_point>(kJobs);
     std::vector<Clock::time_point> completed = std::vector<Clock::time_point>(kJobs);
     std::vector<bool> done = std::vector<bool>(kJobs);
+    std::vector<bool> workerDone = std::vector<bool>(kJobs);
 };
+
+bool allTrue(const std::vector<bool> &flags)
+{
+    return std::all_of(flags.begin(), flags.end(), [](bool f) { return f; });
+}
 
 void removeOutputs(const QString &folder)
 {
@@ -170,15 +200,18 @@ Round engineRound(const QString &outputs, const QByteArray &ffmpegName, JobTimes
     {
         std::lock_guard lock(times.mutex);
         std::fill(times.done.begin(), times.done.end(), false);
+        std::fill(times.workerDone.begin(), times.workerDone.end(), false);
     }
     Round r;
     ProcessWatch watch(ffmpegName, outputs.toUtf8());
+    const double cpu0 = ownCpuMs();
     const Clock::time_point t0 = Clock::now();
     MainToolbar()->BtEditor->segmentButton(0)->click();
     const bool ended = waitFor(
         [&] {
             std::lock_guard lock(times.mutex);
-            return std::all_of(times.done.begin(), times.done.end(), [](bool d) { return d; });
+            // A job may complete on a tick that sees its result just before its worker has ended.
+            return allTrue(times.done) && allTrue(times.workerDone);
         },
         600000);
     Clock::time_point last = t0;
@@ -190,6 +223,7 @@ Round engineRound(const QString &outputs, const QByteArray &ffmpegName, JobTimes
         }
     }
     r.wallMs = msSince(t0, last);
+    r.ownCpuMs = ownCpuMs() - cpu0;
     const auto seen = watch.firstSeen();
     r.processes = int(seen.size());
     if (!seen.empty())
@@ -206,10 +240,13 @@ Round directRound(const QString &outputs, const QByteArray &ffmpegName, const QL
     Round r;
     ProcessWatch watch(ffmpegName, outputs.toUtf8());
     std::vector<std::unique_ptr<QProcess>> processes;
+    const double cpu0 = ownCpuMs();
     const Clock::time_point t0 = Clock::now();
+    Clock::time_point last = t0;
     for (const QStringList &args : argLists) {
         auto p = std::make_unique<QProcess>();
         p->setProcessChannelMode(QProcess::MergedChannels);
+        QObject::connect(p.get(), &QProcess::finished, p.get(), [&last] { last = std::max(last, Clock::now()); });
         // Read as the engine does, so a full pipe never stalls ffmpeg.
         QObject::connect(p.get(), &QProcess::readyRead, p.get(), [raw = p.get()] { raw->readAll(); });
         p->start(QString::fromUtf8(ffmpegName), args);
@@ -221,7 +258,8 @@ Round directRound(const QString &outputs, const QByteArray &ffmpegName, const QL
                                [](const auto &p) { return p->state() == QProcess::NotRunning; });
         },
         600000);
-    r.wallMs = msSince(t0, Clock::now());
+    r.wallMs = msSince(t0, last);
+    r.ownCpuMs = ownCpuMs() - cpu0;
     for (const auto &p : processes)
         r.ok = r.ok && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
     const auto seen = watch.firstSeen();
@@ -321,6 +359,7 @@ int main(int argc, char **argv)
             [&times, index] {
                 std::lock_guard lock(times.mutex);
                 times.workerEnd[index] = Clock::now();
+                times.workerDone[index] = true;
             },
             Qt::DirectConnection);
         QObject::connect(engine.get(), &MainEngine::jobCompleted, engine.get(), [&times, index] {
@@ -351,9 +390,10 @@ int main(int argc, char **argv)
             directRounds.push_back(directRound(outputs, ffmpegName, argLists));
         const Round &e = engineRounds.back(), &d = directRounds.back();
         std::printf("round %d: engine %.0f ms, direct %.0f ms, ratio %.3f; eighth ffmpeg after %.1f ms "
-                    "(direct %.1f ms), %d processes; worst worker end to completion %.1f ms%s\n",
+                    "(direct %.1f ms), %d processes; worst worker end to completion %.1f ms; "
+                    "own CPU %.0f ms (direct %.0f ms)%s\n",
                     r + 1, e.wallMs, d.wallMs, e.wallMs / d.wallMs, e.lastProcessMs, d.lastProcessMs, e.processes,
-                    e.worstEndGapMs, e.ok && d.ok ? "" : "  [a job failed]");
+                    e.worstEndGapMs, e.ownCpuMs, d.ownCpuMs, e.ok && d.ok ? "" : "  [a job failed]");
         std::fflush(stdout);
     }
 

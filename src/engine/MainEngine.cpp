@@ -391,6 +391,9 @@ void MainEngine::letGo()
         if (!ffmpeg->isFinished())
             return;
     }
+    // isFinished() holds from before the thread emits finished; let that end.
+    if (ffmpeg)
+        ffmpeg->wait();
     // The worker holds the item and two copies of ffmpeg's output; the item
     // holds this controller. The last references go in a later event, as this
     // may run inside one of our own timers' slots.
