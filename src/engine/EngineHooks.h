@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/FolderItem.h"
+#include "platform/Hooks.h"
 
 #include <QString>
 
@@ -61,3 +62,5 @@ struct EngineHooks
 };
 
 EngineHooks &engineHooks();
+// The entries of engineHooks(), for the start-up check.
+Hooks::Table engineHookTable();

@@ -8,6 +8,12 @@ namespace SettingsLayout {
 
 inline constexpr const char *kAdvancedPanel = "AdvancedPanel";
 
+// The panel's pages, in panel order (the selector shows them in another).
+inline constexpr int kGeneral = 0, kQuantizer = 1, kMpeg = 2, kGop = 3, kMotion = 4, kGeneric = 5,
+                     kX264One = 6, kX264Two = 7, kX265One = 8, kX265Two = 9, kProres = 10,
+                     kMpegTs = 11, kWebM = 12, kDecoding = 13, kAudio = 14, kColor = 15, kGif = 16,
+                     kSegment = 17, kX265Three = 18;
+
 // Deblocking strengths, stored as the row number (row 6 is "0"); the x264 and
 // x265 pages show the same list.
 inline constexpr const char *kDeblockRows = "-6\r-5\r-4\r-3\r-2\r-1\r0\r1\r2\r3\r4\r5\r6";
@@ -110,6 +116,32 @@ constexpr LayoutRow advField(int n, const char *name, int page, int left, int to
 constexpr LayoutRow focusFallback(LayoutRow row)
 {
     return withEvents(row, "Open TextChange LostFocus");
+}
+
+// The full-width own check boxes of the x264, x265, MPEGTS, WebM and decoding pages.
+constexpr LayoutRow wideBox(int n, const char *name, int page, int top, int tabIndex,
+                            const char *caption, const char *help = "")
+{
+    return advBox(n, name, Kind::myChechbox, page, 30, top, 400, tabIndex, caption, help);
+}
+
+constexpr LayoutRow advLine(int n, const char *name, int page, int left, int top, int width,
+                            int tabIndex)
+{
+    return onPanel(kAdvancedPanel, hudLine(n, name, page, left, top, width, tabIndex));
+}
+
+// Field backdrop of these pages: disabled, styled when it opens.
+constexpr LayoutRow advBackdrop(int n, const char *name, int page, int left, int top, int width,
+                                int tabIndex)
+{
+    return advanced(n, name, Kind::PopupMenu, page, left, top, width, tabIndex);
+}
+
+constexpr LayoutRow withWidth(LayoutRow row, int width)
+{
+    row.width = width;
+    return row;
 }
 
 constexpr LayoutRow withHeight(LayoutRow row, int height)

@@ -97,6 +97,8 @@ std::span<const LayoutRow> layoutRows1();
 std::span<const LayoutRow> layoutRows2();
 std::span<const LayoutRow> layoutRows3();
 std::span<const LayoutRow> layoutRowsAdvanced();  // the Advanced panel's pages
+std::span<const LayoutRow> layoutRows5();  // the Advanced panel's last controls
+std::span<const LayoutRow> layoutRows6();  // main-page shares and the later filter pages
 
 // Every table, in no particular order.
 std::span<const std::span<const LayoutRow>> allTables();

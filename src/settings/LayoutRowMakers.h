@@ -78,11 +78,12 @@ constexpr LayoutRow backdrop(int n, const char *name, int page, int left, int to
             .flags = enabled ? 0u : quint32(Disabled)};
 }
 
-// Cropping and Padding margin field: centred light text, skipped by the tab key.
-constexpr LayoutRow marginField(int n, const char *name, int page, int left, int top, int tabIndex)
+// Cropping, Padding and Delogo field: centred light text, skipped by the tab key.
+constexpr LayoutRow marginField(int n, const char *name, int page, int left, int top, int tabIndex,
+                                int width = 48)
 {
     return {.n = n, .name = name, .kind = Kind::TextField, .page = page, .left = left, .top = top,
-            .width = 48, .height = 22, .tabIndex = tabIndex, .events = "Open TextChange",
+            .width = width, .height = 22, .tabIndex = tabIndex, .events = "Open TextChange",
             .flags = NoTabStop, .textColor = 0xE6E6E6};
 }
 
@@ -247,6 +248,22 @@ constexpr LayoutRow withFont(LayoutRow row, Font font, int size)
 constexpr LayoutRow withColour(LayoutRow row, qint64 rgb)
 {
     row.textColor = rgb;
+    return row;
+}
+
+// A slider made centre-origin: its number counts from the middle of its range.
+// `deler` is the divisor its row gives; some handlers set their own later.
+constexpr LayoutRow centred(LayoutRow row, int deler)
+{
+    row.kind = Kind::SliderHUDCenter;
+    row.deler = deler;
+    return row;
+}
+
+// A text field's entry mask: "#" a digit, "&" any character.
+constexpr LayoutRow masked(LayoutRow row, const char *mask)
+{
+    row.mask = mask;
     return row;
 }
 

@@ -8,10 +8,6 @@ namespace {
 
 using K = Kind;
 
-constexpr int kGeneral = 0, kQuantizer = 1, kMpeg = 2, kGop = 3, kMotion = 4, kGeneric = 5,
-              kX264One = 6, kX264Two = 7, kX265One = 8, kX265Two = 9, kProres = 10, kMpegTs = 11,
-              kWebM = 12, kDecoding = 13, kAudio = 14, kColor = 15, kGif = 16, kSegment = 17;
-
 // Row lists that two controls show; rows are stored by position.
 constexpr const char *kEncoderPresets =
     "Disable\rUtra Fast\rSuper Fast\rVery Fast\rFaster\rFast\rMedium\rSlow\rSlower\rVery Slow\rPlacebo";
@@ -31,29 +27,11 @@ constexpr const char *kVp8Speeds = "Best\rGood\rRealtime";
     "visible at low bitrates.\r\rDeblocking has two parameters: alpha, the strength, and beta, the " \
     "threshold below which edges are filtered. Loop Filter must be enabled !"
 
-constexpr LayoutRow line(int n, const char *name, int page, int left, int top, int width, int tabIndex)
-{
-    return onPanel(kAdvancedPanel, hudLine(n, name, page, left, top, width, tabIndex));
-}
-
-constexpr LayoutRow fieldBack(int n, const char *name, int page, int left, int top, int width,
-                              int tabIndex)
-{
-    return advanced(n, name, K::PopupMenu, page, left, top, width, tabIndex);
-}
-
 // The MPEG page's switches: check boxes in one column at x 30.
 constexpr LayoutRow mpegBox(int n, const char *name, int top, int width, int tabIndex,
                             const char *caption, const char *help)
 {
     return advBox(n, name, K::CheckBox, kMpeg, 30, top, width, tabIndex, caption, help);
-}
-
-// The full-width own check boxes of the x264, x265, MPEGTS, WebM and decoding pages.
-constexpr LayoutRow wideBox(int n, const char *name, int page, int top, int tabIndex,
-                            const char *caption, const char *help = "")
-{
-    return advBox(n, name, K::myChechbox, page, 30, top, 400, tabIndex, caption, help);
 }
 
 // The MPEGTS number fields: "-" while no value is set.
@@ -151,10 +129,10 @@ constexpr LayoutRow kRows[] = {
            "FFmpeg command: -sgop"),
     advBox(401, "Convert_AdvancedGOPAutoSet", K::CheckBox, kGop, 30, 105, 303, 2, "Auto set GOP size and length",
            "Calculates best GOP size and length.\rNot recommended when encoding for Blu-ray"),
-    fieldBack(402, "PopupMenuBack1413", kGop, 239, 160, 175, 3),
+    advBackdrop(402, "PopupMenuBack1413", kGop, 239, 160, 175, 3),
     advLabel(403, "GroupText33", kGop, 20, 163, 205, 5, "Group of picture size (GOP)"),
     advLabel(404, "GroupText331", kGop, 20, 195, 205, 8, "Minimum GOP length"),
-    fieldBack(405, "PopupMenuBack14131", kGop, 239, 225, 175, 9),
+    advBackdrop(405, "PopupMenuBack14131", kGop, 239, 225, 175, 9),
     focusFallback(advField(406, "VideoRCLookAhead", kGop, 242, 227, 165, 10, "#####", "",
                            "FFmpeg command: -rc_lookahead\r\rThe number of frames used for "
                            "macroblock-tree rate control and for VBV look-ahead. The largest "
@@ -172,7 +150,7 @@ constexpr LayoutRow kRows[] = {
            "MPEG GOP Timecode (MPEG1 and MPEG2)"),
     advanced(413, "VideoTimecodeType", K::myPopupMenu, kGop, 237, 468, 175, 17,
              "25fps non drop frame\r30fps drop frame"),
-    fieldBack(414, "PopupMenuBack141311", kGop, 237, 502, 175, 18),
+    advBackdrop(414, "PopupMenuBack141311", kGop, 237, 502, 175, 18),
     advField(415, "VideoTimeCodeStart", kGop, 241, 504, 165, 19, ""),
     advLabel(416, "VideoFieldOrderText113", kGop, 79, 469, 148, 20, "Timecode Type"),
     advLabel(417, "PsychoVisualText111", kGop, 20, 505, 207, 21, "Initial TimeCode value"),
@@ -334,9 +312,9 @@ constexpr LayoutRow kRows[] = {
            "Use 1/4 pel motion compensation"),
     advBox(468, "Convert_AdvancedGlobalMotionCompensation", K::myChechbox, kMotion, 30, 442, 303, 24,
            "Global Motion Compensation"),
-    line(469, "HUDLine4", kGop, 8, 261, 434, 27),
-    line(470, "HUDLine5", kGeneral, 14, 295, 420, 20),
-    line(471, "HUDLine6", kGeneral, 14, 381, 420, 21),
+    advLine(469, "HUDLine4", kGop, 8, 261, 434, 27),
+    advLine(470, "HUDLine5", kGeneral, 14, 295, 420, 20),
+    advLine(471, "HUDLine6", kGeneral, 14, 381, 420, 21),
 
     // X265 Part 1
     advPopup(472, "Videox265Preset", K::myPopupMenu, kX265One, 86, 0, kEncoderPresets,
@@ -417,7 +395,7 @@ constexpr LayoutRow kRows[] = {
     advPopup(502, "VideoProressAlphaBits", K::myPopupMenu, kProres, 252, 10,
              "Default\r4 bits\r8 bits\r16 bits"),
     withHeight(advLabel(503, "Label45", kProres, 20, 252, 168, 11, "Bits for Alpha Plane"), 20),
-    fieldBack(504, "PopupMenuBack1414", kProres, 199, 286, 124, 12),
+    advBackdrop(504, "PopupMenuBack1414", kProres, 199, 286, 124, 12),
     advField(505, "VideoProresVendor", kProres, 201, 288, 119, 13, ""),
     withHeight(advLabel(506, "Label46", kProres, 13, 288, 176, 14, "Vendor ID"), 20),
 
@@ -455,20 +433,20 @@ constexpr LayoutRow kRows[] = {
               "FFmpeg command: -sc_threshold      Adjusts the sensitivity of x264's scenecut detection."),
 
     // MPEGTS: each number field on its backdrop, "-" while unset
-    fieldBack(519, "PopupMenuBack14141", kMpegTs, 222, 86, 124, 1),
+    advBackdrop(519, "PopupMenuBack14141", kMpegTs, 222, 86, 124, 1),
     tsField(520, "VideoMpegTSPMTStart", 88, 2, "#####"),
     withFlags(advLabel(521, "VideoVP8Qualitylabel1", kMpegTs, 20, 89, 188, 3, "First pid of the PMT (16-7936)"),
               Multiline),
-    fieldBack(522, "PopupMenuBack141411", kMpegTs, 222, 135, 124, 4),
+    advBackdrop(522, "PopupMenuBack141411", kMpegTs, 222, 135, 124, 4),
     tsField(523, "VideoMpegTSStart_pid", 137, 5, "#####"),
-    fieldBack(524, "PopupMenuBack1414111", kMpegTs, 222, 181, 124, 6),
+    advBackdrop(524, "PopupMenuBack1414111", kMpegTs, 222, 181, 124, 6),
     tsField(525, "VideoMpegTSPayloadSize", 183, 7, "##########"),
-    fieldBack(526, "PopupMenuBack14141111", kMpegTs, 222, 226, 124, 8),
+    advBackdrop(526, "PopupMenuBack14141111", kMpegTs, 222, 226, 124, 8),
     tsField(527, "VideoMpegTSResendHeaders", 228, 9, "##########"),
     advLabel(528, "VideoVP8Qualitylabel11", kMpegTs, 20, 138, 188, 10, "First pid. (256-3840)"),
     advLabel(529, "VideoVP8Qualitylabel112", kMpegTs, 20, 184, 188, 11, "Minimum PES packet payload"),
     advLabel(530, "VideoVP8Qualitylabel1121", kMpegTs, 22, 229, 188, 12, "Reemit PAT/PMT before writing"),
-    fieldBack(531, "PopupMenuBack141411111", kMpegTs, 222, 270, 124, 13),
+    advBackdrop(531, "PopupMenuBack141411111", kMpegTs, 222, 270, 124, 13),
     tsField(532, "Videompegtsmuxrate", 272, 14, "#########"),
     advLabel(533, "VideoVP8Qualitylabel111", kMpegTs, 32, 273, 181, 15, "Muxrate (kbit/s)"),
     wideBox(534, "VideoMpegTSm2tsMode", kMpegTs, 50, 19, "Enable m2ts mode"),
@@ -648,7 +626,7 @@ constexpr LayoutRow kRows[] = {
     wideBox(612, "VideoDecodekeepside", kDecoding, 419, 26, "Dont merge side data"),
     wideBox(613, "VideoDecodesortdts", kDecoding, 445, 27, "Try to interleave outputted packets by dts"),
 
-    line(614, "HUDLine13", kProres, 70, 321, 371, 17),
+    advLine(614, "HUDLine13", kProres, 70, 321, 371, 17),
 
     // Audio
     advPopup(615, "Convert_AudioAACEncoder", K::PopupMenuAdv, kAudio, 52, 0,
@@ -663,7 +641,7 @@ constexpr LayoutRow kRows[] = {
     advLabel(619, "VideoAACLiblabel", kAudio, 32, 53, 156, 4, "AAC Encoder Library"),
     advLabel(620, "VideoAACLiblabel12", kAudio, 40, 85, 148, 5, "AAC Profile"),
     advLabel(621, "AACEncModeText", kAudio, 12, 117, 176, 6, "AAC Stereo Coding Method"),
-    line(622, "HUDLine22", kAudio, 12, 241, 418, 7),
+    advLine(622, "HUDLine22", kAudio, 12, 241, 418, 7),
     advPopup(623, "Convert_AudioVorbisLib", K::PopupMenuAdv, kAudio, 261, 8,
              "Auto\rFFmpeg build-in Vorbis\rLibVorbis"),
     advLabel(624, "VideoAACLiblabel1", kAudio, 20, 261, 168, 9, "Vorbis Encoder Library"),
@@ -679,7 +657,7 @@ constexpr LayoutRow kRows[] = {
              "to copy the decoded frames from the memory of the graphics processor into system "
              "memory, which costs further performance."),
     advLabel(628, "ErrorConcealmentText2", kDecoding, 13, 53, 175, 31, "Hardware Acceleration"),
-    line(629, "HUDLine23", kDecoding, 15, 83, 418, 32),
+    advLine(629, "HUDLine23", kDecoding, 15, 83, 418, 32),
     wideBox(630, "VideoDecodeSeekAny", kDecoding, 524, 33, "Allow seeking to non-keyframes on demuxer level"),
 
     advPopup(631, "Convert_AudioAACEncoderMethod", K::PopupMenuAdv, kAudio, 148, 10,
@@ -740,7 +718,7 @@ constexpr LayoutRow kRows[] = {
     withHeight(advBox(652, "Convert_UseSegment", K::myChechbox, kSegment, 20, 60, 383, 0, "Split into Segments "), 20),
     advanced(653, "Convert_FileCountFormat", K::myPopupMenu, kSegment, 185, 92, 209, 1, "%02d\r%03d\r%04d"),
     advLabel(654, "Label195", kSegment, 10, 93, 163, 2, "File Count Format"),
-    fieldBack(655, "PopupMenuBack28", kSegment, 185, 127, 210, 4),
+    advBackdrop(655, "PopupMenuBack28", kSegment, 185, 127, 210, 4),
     advanced(656, "Convert_SegmentTime", K::ComboBox, kSegment, 186, 124, 206, 3,
              "2\r3\r4\r5\r10\r15\r20\r25\r30\r40\r50\r60"),
     advLabel(657, "Label196", kSegment, 10, 126, 163, 5, "Segment Duration (Seconds)"),

@@ -9,6 +9,8 @@ std::span<const std::span<const LayoutRow>> allTables()
         layoutRows2(),
         layoutRows3(),
         layoutRowsAdvanced(),
+        layoutRows5(),
+        layoutRows6(),
     };
     return tables;
 }

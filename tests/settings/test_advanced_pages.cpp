@@ -23,6 +23,7 @@
 #include <optional>
 
 using namespace SettingsLayout;
+using LayoutTest::itemsOf;
 using LayoutTest::popup;
 using LayoutTest::window;
 
@@ -36,17 +37,19 @@ QList<const LayoutRow *> advancedRows()
     return LayoutTest::rowsOf(kFirst, kLast);
 }
 
+// Every row on the panel's pages from 361 on, the last controls of 661 to 742 included.
+QList<const LayoutRow *> panelRows()
+{
+    QList<const LayoutRow *> rows;
+    for (const LayoutRow *row : LayoutTest::rowsOf(kFirst, 960))
+        if (QByteArray(row->parent) == "AdvancedPanel")
+            rows << row;
+    return rows;
+}
+
 QRect frameOf(const LayoutRow *row)
 {
     return {row->left, row->top, row->width, row->height};
-}
-
-QStringList rowsShown(const QComboBox *popup)
-{
-    QStringList rows;
-    for (int i = 0; i < popup->count(); ++i)
-        rows << popup->itemText(i);
-    return rows;
 }
 
 QStringList numbered(int from, int to, const QString &format = QStringLiteral("%1"))
@@ -105,7 +108,7 @@ TEST(AdvancedPages, NumbersAreUsedOnceAndEveryPageHoldsItsControls)
 
 TEST(AdvancedPages, ClassDefaultsOfThePages)
 {
-    for (const LayoutRow *row : advancedRows()) {
+    for (const LayoutRow *row : panelRows()) {
         SCOPED_TRACE(row->name);
         switch (row->kind) {
         case Kind::PopupMenu:
@@ -151,30 +154,30 @@ TEST(AdvancedPages, GoldenRowLists)
     slices << numbered(1, 15, "%1 slices");
     for (int i = 1; i <= 15; ++i)
         slices[i] = QStringLiteral("%1 slices").arg(2 * i);
-    EXPECT_EQ(rowsShown(popup("Convert_AdvancedThreadSlides")), slices);
+    EXPECT_EQ(itemsOf(popup("Convert_AdvancedThreadSlides")), slices);
 
     QStringList bframes{"Default", "Auto Depending on the Encoder", "No B-Frames", "1 Frame"};
     bframes << numbered(2, 16, "%1 Frames");
-    EXPECT_EQ(rowsShown(popup("VideoBFrames")), bframes);
+    EXPECT_EQ(itemsOf(popup("VideoBFrames")), bframes);
 
     QStringList refs{"Default", "None"};
     refs << numbered(1, 15);
-    EXPECT_EQ(rowsShown(popup("VideoRefs")), refs);
-    EXPECT_EQ(rowsShown(popup("VideoMBD")), (QStringList{"Simple", "Fewest Bits", "Rate Distortion"}));
-    EXPECT_EQ(rowsShown(popup("VideoStrategy")), (QStringList{"Disabled", "Very fast", "Fast", "Slow"}));
+    EXPECT_EQ(itemsOf(popup("VideoRefs")), refs);
+    EXPECT_EQ(itemsOf(popup("VideoMBD")), (QStringList{"Simple", "Fewest Bits", "Rate Distortion"}));
+    EXPECT_EQ(itemsOf(popup("VideoStrategy")), (QStringList{"Disabled", "Very fast", "Fast", "Slow"}));
 
     const QStringList deblock = numbered(-6, 6);
     for (const char *name : {"Videox264DeblockAlpha", "Videox264DeblockBeta"}) {
-        EXPECT_EQ(rowsShown(popup(name)), deblock) << name;
+        EXPECT_EQ(itemsOf(popup(name)), deblock) << name;
         EXPECT_EQ(popup(name)->currentIndex(), 6) << name;
         EXPECT_EQ(popup(name)->currentText(), "0") << name;
     }
-    EXPECT_EQ(rowsShown(popup("VideoX265maxref")), numbered(1, 16));
-    EXPECT_EQ(rowsShown(popup("Videox264Preset")), rowsShown(popup("Videox265Preset")));
+    EXPECT_EQ(itemsOf(popup("VideoX265maxref")), numbered(1, 16));
+    EXPECT_EQ(itemsOf(popup("Videox264Preset")), itemsOf(popup("Videox265Preset")));
     EXPECT_EQ(popup("Videox264Partitions")->count(), 11);
     EXPECT_EQ(popup("Videox264Partitions")->itemText(10), "None");
 
-    EXPECT_EQ(rowsShown(popup("Convert_AudioAACEncoder")),
+    EXPECT_EQ(itemsOf(popup("Convert_AudioAACEncoder")),
               (QStringList{"Apple CoreAudio AAC encoder (Very Fast)", "FFmpeg build-in AAC encoder",
                            "LibFaac", "LibVo-AACenc", "Libfdk_AAC (AAC HE)"}));
 
@@ -182,7 +185,7 @@ TEST(AdvancedPages, GoldenRowLists)
     EXPECT_EQ(popup("VideoCMP")->itemText(1), "Squared errors");
     EXPECT_EQ(popup("VideoPreCMP")->itemText(1), "Squared Errors");
     EXPECT_EQ(popup("VideoPreCMP")->itemText(7), "Absolute vertical diff.");
-    EXPECT_EQ(rowsShown(popup("VideoCMP")), rowsShown(popup("VideoSubCMP")));
+    EXPECT_EQ(itemsOf(popup("VideoCMP")), itemsOf(popup("VideoSubCMP")));
     EXPECT_EQ(popup("Convert_AdvancedScalerDither")->itemText(1), "Bayer Dither ");
     EXPECT_EQ(popup("VideoProresBitsMacro")->itemText(11), "1028");
 
@@ -199,11 +202,52 @@ TEST(AdvancedPages, GoldenRowLists)
         EXPECT_EQ(popup(c.name)->itemText(c.row), c.text) << c.name;
         EXPECT_EQ(popup(c.name)->currentIndex(), 0) << c.name;
     }
-    EXPECT_EQ(rowsShown(popup("Convert_SegmentListType")), (QStringList{"Flat", "CSV", "FFconcat", "M3U8"}));
-    EXPECT_EQ(rowsShown(popup("VideoVP8Errorresilience2")), (QStringList{"Default", "Partitions"}));
+    EXPECT_EQ(itemsOf(popup("Convert_SegmentListType")), (QStringList{"Flat", "CSV", "FFconcat", "M3U8"}));
+    EXPECT_EQ(itemsOf(popup("VideoVP8Errorresilience2")), (QStringList{"Default", "Partitions"}));
     EXPECT_EQ(popup("VideoVP8ARNR")->itemText(0), "None");
     EXPECT_EQ(popup("Convert_SegmentTime")->count(), 12);
     EXPECT_TRUE(popup("Convert_SegmentTime")->isEditable());
+
+    EXPECT_EQ(itemsOf(popup("Videox265Level")),
+              (QStringList{"Disable", "1", "2", "2.1", "3", "3.1", "4", "4.1", "5", "5.1", "5.2", "6",
+                           "6.1", "6.2", "8.5"}));
+    const QStringList profiles = itemsOf(popup("Videox265Profile"));
+    ASSERT_EQ(profiles.size(), 19);
+    EXPECT_EQ(profiles.mid(0, 4), (QStringList{"Disable", "Main", "Main-Intra", "Mainstillpicture"}));
+    EXPECT_EQ(profiles[7], "Main10");
+    EXPECT_EQ(profiles[13], "Main12");
+    EXPECT_EQ(profiles[18], "Main444-12-Intra");
+    EXPECT_EQ(popup("Videox265badapt")->itemText(2), "Full (Trellis) ");
+    // A stored list that ends in a carriage return keeps its empty last row.
+    EXPECT_EQ(popup("VideoX265Interlaced")->count(), 4);
+    EXPECT_EQ(popup("VideoX265Interlaced")->itemText(3), "");
+    EXPECT_EQ(popup("VideoX265RDO")->count(), 6);
+    EXPECT_EQ(popup("VideoX265RDO")->itemText(5), "");
+    for (const char *name : {"Videox265DeblocktC", "Videox265DeblockBeta"}) {
+        EXPECT_EQ(itemsOf(popup(name)), deblock) << name;
+        EXPECT_EQ(popup(name)->currentText(), "0") << name;
+    }
+    EXPECT_EQ(itemsOf(popup("Convert_AdvancedGOPAutoMultiplier")), (QStringList{"x1", "x2", "x10"}));
+    EXPECT_EQ(popup("Convert_AdvancedGOPAutoMultiplier")->currentIndex(), 1);
+    EXPECT_EQ(itemsOf(popup("VideoMBcmp")), itemsOf(popup("VideoILDCTcmp")));
+    EXPECT_EQ(popup("VideoMBcmp")->count(), 12);
+    EXPECT_EQ(popup("VideoMBcmp")->itemText(3), "DCT transformed diff.");
+    QStringList quality{"Default"};
+    quality << numbered(1, 11);
+    EXPECT_EQ(itemsOf(popup("VideoMotionQuality")), quality);
+    EXPECT_EQ(itemsOf(popup("VideoDirectPrediction")), (QStringList{"None", "Spatial", "Temporal", "Auto"}));
+    for (const char *name : {"VideoFFVCoder", "VideoFFVContext", "VideoFFVVersion", "VideoX265aqmode",
+                             "VideoX265MaxTUSize", "VideoX265LimitRefs", "VideoX265rdpenalty",
+                             "Videox265RDOQLevel", "Videox264PyramidBframes", "VideoMotionQuality"})
+        EXPECT_EQ(popup(name)->currentIndex(), 0) << name;
+    EXPECT_EQ(popup("VideoFFVCoder")->currentText(), "Golomb-Rice");
+    EXPECT_EQ(itemsOf(popup("Convert_SegmentTimes")), QStringList{"1,2,3,5,8,13,21"});
+    EXPECT_EQ(popup("Convert_SegmentTimes")->currentText(), "1,2,3,5,8,13,21");
+    EXPECT_EQ(window().find("Convert_AudioAACCutoff")->property("text").toString().back(), u' ');
+    EXPECT_EQ(window().find("VideoX265CUTree")->property("text").toString(),
+              QString::fromUtf8("Disable the use of lookahead\u2019s lowres motion vector fields"));
+    EXPECT_EQ(window().control<QLineEdit>("VideoTimeScale")->text(), "");
+    EXPECT_FALSE(window().find("PopupMenuBack14142")->isEnabled());
 
     // Help tags: carriage returns become line breaks, blanks stay.
     EXPECT_EQ(window().find("Convert_AdvancedILDCT")->toolTip(),
@@ -211,6 +255,17 @@ TEST(AdvancedPages, GoldenRowLists)
               "doesn't field merge your DCT. Only affects Interlaced footage.  ");
     EXPECT_EQ(window().find("VideoX265pmode")->toolTip().left(21), QString::fromUtf8("x265 option : \u2014pmode\n"));
     EXPECT_TRUE(window().find("VideoKeyintMin")->toolTip().startsWith("FFmpeg command: -keyint_min        Sets"));
+    // Option lines keep their dashes and the blanks before the text on their line.
+    EXPECT_TRUE(window().find("VideoX265EMRange")->toolTip().startsWith("x265 option: --merange    The"));
+    EXPECT_TRUE(window().find("Videox264DeadzoneInter")->toolTip().startsWith(
+        QStringLiteral("x264 option: --deadzone-inter") + QString(26, u' ') + u'T'));
+    EXPECT_TRUE(window().find("Convert_Advancedchromaoffset")->toolTip().startsWith(
+        QStringLiteral("x264 option:--chroma-qp-offset") + QString(23, u' ') + u'T'));
+    EXPECT_TRUE(window().find("VideoX265Interlaced")->toolTip().startsWith(
+        QString::fromUtf8("x265 option: \u2014interlace\nHEVC encodes interlaced content as fields.")));
+    EXPECT_EQ(window().find("Videox265DeblocktC")->toolTip(), window().find("Videox265DeblockBeta")->toolTip());
+    EXPECT_TRUE(window().find("VideoMotionQuality")->toolTip().startsWith("  FFmpeg command: -subq\n\n"));
+    EXPECT_TRUE(window().find("VideoMotionQuality")->toolTip().endsWith("  "));
     EXPECT_FALSE(window().find("VideoKeyintMin")->toolTip().contains('\n'));
 }
 
@@ -223,6 +278,10 @@ TEST(AdvancedPages, SlidersTakeTheirRangesAndShowTheirNumber)
         {"VideoSCThresholdSlider", -1, 500, 0},   {"Videox264AQStrengthSlider", 0, 300, 100},
         {"VideoVP8maxintrarate", -1, 99, -1},     {"VideoVP8SpeedSlider", 0, 32, 19},
         {"VideoVP8LagFramesSlider", 0, 25, 16},   {"VideoMERange", 0, 64, 0},
+        {"VideoX265EMRange", 0, 100, 0},          {"VideoX265NRIntra", 0, 2000, 0},
+        {"VideoX265PSYRD", 0, 500, 200},          {"VideoX265AQStrength", 0, 300, 100},
+        {"Videox264DeadzoneInter", 0, 32, 0},     {"Videox264DeadzoneIntra", 0, 32, 0},
+        {"Convert_Advancedchromaoffset", 0, 24, 12}, {"VideoPsyStrength", 0, 100, 0},
     };
     for (const Case &c : cases) {
         auto *s = window().control<SliderHUDBase>(c.name);
@@ -230,6 +289,15 @@ TEST(AdvancedPages, SlidersTakeTheirRangesAndShowTheirNumber)
         EXPECT_EQ(s->Maximum(), c.maximum) << c.name;
         EXPECT_EQ(s->value(), c.value) << c.name;
     }
+    // The chroma offset counts from its middle: 0 at 12, -12 and 12 at the ends.
+    auto *chroma = window().control<SliderHUDCenter>("Convert_Advancedchromaoffset");
+    EXPECT_EQ(chroma->numberShown(), "0");
+    chroma->setValue(0);
+    EXPECT_EQ(chroma->numberShown(), "-12");
+    chroma->setValue(24);
+    EXPECT_EQ(chroma->numberShown(), "12");
+    chroma->setValue(12);
+
     // The speed slider counts from its middle: 3 at 19.
     auto *speed = window().control<SliderHUDCenter>("VideoVP8SpeedSlider");
     EXPECT_EQ(speed->displayDeler, 1);
@@ -265,10 +333,12 @@ TEST(AdvancedPages, FirstRowsFollowTheLanguageLoadedAtCreation)
         {"VideoColorTransfert", {"Standaard"}, "BT.709"},
         {"VideoColorSpace", {"Standaard"}, "RGB"},
         {"VideoColorRange", {"Standaard"}, "MPEG (16-235)"},
+        {"VideoDirectPrediction", {"Geen"}, "Spatial"},
+        {"VideoMotionQuality", {"Standaard"}, "1"},
     };
     for (const Case &c : cases) {
         auto *p = translated->control<QComboBox>(c.name);
-        const QStringList rows = rowsShown(p);
+        const QStringList rows = itemsOf(p);
         EXPECT_EQ(rows.mid(0, c.first.size()), c.first) << c.name;
         EXPECT_EQ(rows.value(c.first.size()), c.next) << c.name;
         EXPECT_EQ(p->currentIndex(), 0) << c.name;
@@ -293,6 +363,8 @@ TEST(AdvancedPages, FieldsLieOnTheirBackdrops)
         {"Videompegtsmuxrate", "PopupMenuBack141411111"},
         {"Convert_SegmentTime", "PopupMenuBack28"},
         {"Convert_GIFLoopDelay", "PopupMenuBack24"},
+        {"VideoTimeScale", "PopupMenuBack14142"},
+        {"Convert_SegmentTimes", "PopupMenuBack29"},
     };
     EXPECT_EQ(window().layoutRow("PopupMenuBack24")->n, 352);
     for (const Pair &p : pairs) {
@@ -466,7 +538,7 @@ TEST(AdvancedPages, EveryPageFitsItsWindowAndCaptionsEndBeforeTheirControls)
     std::map<int, int> heights;
     for (const SettingsPages::AdvancedPage &p : SettingsPages::advancedPages())
         heights[p.page] = p.height;
-    const QList<const LayoutRow *> rows = advancedRows();
+    const QList<const LayoutRow *> rows = panelRows();
     for (const LayoutRow *row : rows) {
         SCOPED_TRACE(row->name);
         const QRect frame = frameOf(row);
@@ -502,8 +574,6 @@ TEST(AdvancedPages, PagesRenderAtTheirHeights)
     w.PagePanel1()->setCurrentIndex(2);
     const QString keep = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
     for (const SettingsPages::AdvancedPage &p : SettingsPages::advancedPages()) {
-        if (p.page > 17)
-            continue;
         panel->setCurrentIndex(p.page);
         w.ResizeWindow(SettingsPages::kWindowWidth, p.height);
         w.show();
@@ -521,12 +591,6 @@ TEST(AdvancedPages, PagesRenderAtTheirHeights)
     w.hide();
 
     // Captions are drawn whole within their frames.
-    for (const LayoutRow *row : advancedRows()) {
-        if (row->kind != Kind::Label && row->kind != Kind::CheckBox && row->kind != Kind::myChechbox)
-            continue;
-        QWidget *c = w.find(row->name);
-        const int indicator = row->kind == Kind::Label ? 0 : 22;
-        EXPECT_LE(c->fontMetrics().horizontalAdvance(QString::fromUtf8(row->text)) + indicator, c->width())
-            << row->name;
-    }
+    for (const LayoutRow *row : panelRows())
+        LayoutTest::expectCaptionWhole(w, *row);
 }

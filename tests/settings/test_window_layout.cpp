@@ -100,7 +100,7 @@ TEST(SettingsLayout, PagesHoldNoMoreControlsThanTheirSection)
     }
     EXPECT_EQ(total, 720);  // 1,115 less the two on the window and the 393 of the advanced pages
     EXPECT_EQ(perPage.value(0), 0);  // the empty page
-    EXPECT_EQ(perPage.value(8), 15);
+    EXPECT_EQ(perPage.value(8), 16);  // whole with its separator
     EXPECT_EQ(SettingsPages::page(9)->height, 310);
     EXPECT_EQ(SettingsPages::page(67), nullptr);
 }

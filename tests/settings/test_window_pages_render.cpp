@@ -19,8 +19,8 @@ TEST(SettingsPagesRender, MainPagesShowTheirControls)
                              "Convert_FilterCropBottom", "Convert_FilterPadLeft"})
         w.control<QLineEdit>(name)->setText("0");
     const QString keep = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
-    QList<int> shown{1, 2, 3, 4};
-    for (int page = 6; page <= 33; ++page)
+    QList<int> shown;
+    for (int page = 1; page <= 51; ++page)
         shown << page;
     for (int page : shown) {
         const SettingsPages::Page *p = SettingsPages::page(page);

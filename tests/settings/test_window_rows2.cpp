@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <numeric>
+#include <vector>
 #include <memory>
 
 // Controls 91 to 360: the rest of the main pages, the Advanced frame and the
@@ -35,21 +37,14 @@ using namespace SettingsLayout;
 
 namespace {
 
+using LayoutTest::itemsOf;
 using LayoutTest::popup;
 using LayoutTest::rowsOf;
 using LayoutTest::window;
 
-QStringList itemsOf(const QComboBox *box)
-{
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
-
 } // namespace
 
-TEST(SettingsRows2, NumbersUpTo360AreEachUsedOnce)
+TEST(SettingsRows2, NumbersUpTo960AreEachUsedOnce)
 {
     std::map<int, int> uses;
     for (std::span<const LayoutRow> table : allTables())
@@ -58,7 +53,7 @@ TEST(SettingsRows2, NumbersUpTo360AreEachUsedOnce)
             EXPECT_GE(row.n, 1) << row.name;
             EXPECT_LE(row.n, 1115) << row.name;
         }
-    for (int n = 1; n <= 360; ++n)
+    for (int n = 1; n <= 960; ++n)
         EXPECT_EQ(uses[n], 1) << "control " << n;
 }
 
@@ -67,10 +62,15 @@ TEST(SettingsRows2, EachPageHoldsItsShareOfTheControls)
     struct Share {
         const char *panel;
         int page;
-        int here;      // controls 91 to 360 on the page
+        int here;      // controls of the range on the page
         bool whole;    // the page is complete with them
     };
-    const Share shares[] = {
+    struct Range {
+        int first, last;
+        std::vector<Share> shares;
+    };
+    const Range ranges[] = {
+        {91, 360, {
         {"PagePanel1", 1, 21, false},  {"PagePanel1", 2, 3, true},    {"PagePanel1", 3, 18, false},
         {"PagePanel1", 4, 10, false},  {"PagePanel1", 5, 0, false},   {"PagePanel1", 6, 10, false},
         {"PagePanel1", 7, 9, false},   {"PagePanel1", 8, 1, false},   {"PagePanel1", 9, 6, false},
@@ -83,28 +83,54 @@ TEST(SettingsRows2, EachPageHoldsItsShareOfTheControls)
         {"PagePanel1", 28, 3, true},   {"PagePanel1", 29, 6, true},   {"PagePanel1", 30, 6, true},
         {"PagePanel1", 31, 6, true},   {"PagePanel1", 32, 6, true},   {"PagePanel1", 33, 27, false},
         {"AdvancedPanel", 0, 7, false}, {"AdvancedPanel", 16, 3, false}, {"AdvancedPanel", 17, 1, false},
+        }},
+        // With these the Advanced panel and most filter pages are whole.
+        {661, 960, {
+        {"AdvancedPanel", 0, 2, true},  {"AdvancedPanel", 3, 5, true},  {"AdvancedPanel", 4, 6, true},
+        {"AdvancedPanel", 6, 8, true},  {"AdvancedPanel", 7, 5, true},  {"AdvancedPanel", 8, 9, true},
+        {"AdvancedPanel", 9, 3, true},  {"AdvancedPanel", 10, 9, true}, {"AdvancedPanel", 14, 1, true},
+        {"AdvancedPanel", 17, 7, true}, {"AdvancedPanel", 18, 27, true},
+        {"PagePanel1", 1, 10, false},  {"PagePanel1", 3, 3, false},   {"PagePanel1", 4, 8, false},
+        {"PagePanel1", 5, 5, false},   {"PagePanel1", 6, 3, false},   {"PagePanel1", 7, 4, false},
+        {"PagePanel1", 8, 1, true},    {"PagePanel1", 9, 1, true},    {"PagePanel1", 16, 2, true},
+        {"PagePanel1", 17, 2, true},   {"PagePanel1", 18, 2, true},   {"PagePanel1", 33, 7, true},
+        {"PagePanel1", 34, 4, true},   {"PagePanel1", 35, 6, true},   {"PagePanel1", 36, 4, true},
+        {"PagePanel1", 37, 9, true},   {"PagePanel1", 38, 21, false}, {"PagePanel1", 39, 12, true},
+        {"PagePanel1", 40, 8, true},   {"PagePanel1", 41, 6, true},   {"PagePanel1", 42, 2, false},
+        {"PagePanel1", 43, 2, true},   {"PagePanel1", 44, 5, true},   {"PagePanel1", 45, 4, true},
+        {"PagePanel1", 46, 14, false}, {"PagePanel1", 47, 8, true},   {"PagePanel1", 48, 12, true},
+        {"PagePanel1", 49, 17, true},  {"PagePanel1", 50, 34, true},  {"PagePanel1", 51, 2, true},
+        }},
     };
-    QHash<QString, int> here, all;
-    int total = 0;
-    for (const LayoutRow *row : rowsOf(1, 1115)) {
-        const QString key = QStringLiteral("%1/%2").arg(row->parent).arg(row->page);
-        ++all[key];
-        if (row->n >= 91 && row->n <= 360) {
-            ++here[key];
-            ++total;
+    // Controls of each Advanced panel page in all: 393 in all.
+    const int advancedWhole[SettingsPages::kAdvancedPageCount] = {
+        23, 19, 21, 30, 22, 14, 30, 18, 30, 18, 26, 19, 25, 25, 13, 8, 8, 17, 27};
+    auto wholeCount = [&](const Share &s) {
+        return QByteArray(s.panel) == "AdvancedPanel" ? advancedWhole[s.page]
+                                                      : SettingsPages::page(s.page)->controls;
+    };
+    EXPECT_EQ(std::accumulate(std::begin(advancedWhole), std::end(advancedWhole), 0), 393);
+
+    QHash<QString, int> all;
+    for (const LayoutRow *row : rowsOf(1, 1115))
+        ++all[QStringLiteral("%1/%2").arg(row->parent).arg(row->page)];
+    for (const Range &range : ranges) {
+        SCOPED_TRACE(range.first);
+        QHash<QString, int> here;
+        for (const LayoutRow *row : rowsOf(range.first, range.last))
+            ++here[QStringLiteral("%1/%2").arg(row->parent).arg(row->page)];
+        int listed = 0;
+        for (const Share &s : range.shares) {
+            const QString key = QStringLiteral("%1/%2").arg(s.panel).arg(s.page);
+            EXPECT_EQ(here.value(key), s.here) << key.toStdString();
+            listed += s.here;
+            if (s.whole) {
+                EXPECT_EQ(all.value(key), wholeCount(s)) << key.toStdString();
+            }
         }
+        EXPECT_EQ(listed, range.last - range.first + 1);
+        EXPECT_EQ(rowsOf(range.first, range.last).size(), range.last - range.first + 1);
     }
-    int listed = 0;
-    for (const Share &s : shares) {
-        const QString key = QStringLiteral("%1/%2").arg(s.panel).arg(s.page);
-        EXPECT_EQ(here.value(key), s.here) << key.toStdString();
-        listed += s.here;
-        if (s.whole) {
-            EXPECT_EQ(all.value(key), SettingsPages::page(s.page)->controls) << key.toStdString();
-        }
-    }
-    EXPECT_EQ(listed, 270);
-    EXPECT_EQ(total, 270);
 }
 
 TEST(SettingsRows2, GeneralAndAdvancedListsStandInStoredOrder)
@@ -291,6 +317,9 @@ TEST(SettingsRows2, CodeBuiltRowsFollowTheLanguageCurrentAtCreation)
               QStringList({"Linksboven", "Top right", "Middle", "Bottom left", "Rechtsonder"}));
     EXPECT_EQ(translated->control<QLabel>("Label50")->text(), "Positie");
     EXPECT_EQ(translated->control<QLabel>("VideoFieldOrderText111")->text(), "Positie");
+    EXPECT_EQ(rows("VideobrandSelector"),
+              QStringList({"Uit", "Handmatig", "MP42 (MP4 v2 ISO 14496-14)", "MP43", "ISOM", "QT"}));
+    EXPECT_EQ(translated->control<QComboBox>("VideobrandSelector")->currentIndex(), 0);
     // Fixed texts stay English.
     EXPECT_EQ(rows("Convert_FilterRenderTimecodePos").first(), "Top Left");
 }
@@ -311,6 +340,32 @@ TEST(SettingsRows2, FieldsLieAboveTheBackdropsMadeFarEarlier)
         {"Convert_FilterPadBottom", "PopupMenuBack11113", 0.7},
         {"Convert_FilterDrawTextText", "PopupMenuBack14112", 0.7},
         {"Convert_GIFLoops", "PopupMenuBack23", 0.8},
+        {"Convert_FilterCurvesASVFile", "PopupMenuBack14122", 0.7},  // control 31
+        {"Convert_FramePackExternalFileDisplay", "PopupMenuBack1416", 0.7},
+        {"Convert_FilterAResampleAsync", "PopupMenuBack37", 0.8},
+        {"Convert_MetadataTitle", "PopupMenuBack141122", 0.7},
+        {"Convert_MetadataAlbum", "PopupMenuBack1411221", 0.7},
+        {"Convert_MetadataAuthor", "PopupMenuBack14112211", 0.7},
+        {"Convert_MetadataComposer", "PopupMenuBack14112212", 0.7},
+        {"Convert_MetadataDate", "PopupMenuBack14112213", 0.7},
+        {"Convert_MetadataGenre", "PopupMenuBack141122111", 0.7},
+        {"Convert_MetadataLanguage", "PopupMenuBack141122121", 0.7},
+        {"Convert_MetadataCopyright", "PopupMenuBack141122131", 0.7},
+        {"Convert_MetadataDescription", "PopupMenuBack1411221111", 0.7},
+        {"Convert_MetadataComment", "PopupMenuBack1411221211", 0.7},
+        {"Convert_MetadataTracknumber", "PopupMenuBack1411221311", 0.7},
+        {"Convert_MetadataShow", "PopupMenuBack14112211111", 0.7},
+        {"Convert_MetadataEpisodeID", "PopupMenuBack14112212111", 0.7},
+        {"Convert_MetadataServiceName", "PopupMenuBack14112213111", 0.7},
+        {"Convert_MetadataServiceProvider", "PopupMenuBack141122111111", 0.8},
+        {"VideoProbeSize", "PopupMenuBack1415", 0.7},
+        {"VideoBrand", "PopupMenuBack22", 0.7},
+        {"VideoFPS", "PopupMenuBack25", 0.8},
+        {"Convert_Audioitoffset", "PopupMenuBack1413111", 0.7},
+        {"Convert_FilterDelogoTop", "PopupMenuBack18", 0.7},
+        {"Convert_FilterDelogoLeft", "PopupMenuBack19", 0.7},
+        {"Convert_FilterDelogoWidth", "PopupMenuBack20", 0.7},
+        {"Convert_FilterDelogoHeight", "PopupMenuBack21", 0.7},
     };
     for (const Pair &p : pairs) {
         QWidget *field = w.find(p.field);
@@ -341,100 +396,13 @@ TEST(SettingsRows2, CanvasPicturesAreResources)
 // from values set in code as much as from the mouse and the keyboard.
 TEST(SettingsRows2, BoundHandlersRunForTheirOwnControlAndEvent)
 {
-    QStringList methods;
-    for (const QString &m : window().boundMethods()) {
-        const LayoutRow *row = window().layoutRow(m.section(u'_', 0, -2));
-        if (row && row->n >= 91 && row->n <= 360)
-            methods << m;
-    }
-    qsizetype bound = 0;
-    for (const LayoutRow *row : rowsOf(91, 360))
-        bound += QString::fromLatin1(row->events).split(u' ', Qt::SkipEmptyParts).size();
-    ASSERT_EQ(methods.size(), bound);
-    ASSERT_EQ(bound, 189);
-
-    QStringList calls;
-    SettingsHandlers::Registry &reg = SettingsHandlers::registry();
-    QHash<QString, SettingsHandlers::Handler> before;
-    for (const QString &m : methods) {
-        if (const SettingsHandlers::Handler *h = reg.find(m))
-            before.insert(m, *h);
-        reg.add(m, [&calls, m](WindowSettings &, QWidget *, SettingsHandlers::EventArgs &) {
-            calls << m;
-            return false;
-        });
-    }
-    struct Restore {
-        SettingsHandlers::Registry &reg;
-        const QStringList &methods;
-        const QHash<QString, SettingsHandlers::Handler> &before;
-        ~Restore()
-        {
-            for (const QString &m : methods)
-                before.contains(m) ? reg.add(m, before.value(m)) : reg.remove(m);
-        }
-    } restore{reg, methods, before};
-
+    const QStringList methods = LayoutTest::boundMethodsOf(91, 360);
+    ASSERT_EQ(methods.size(), 189);
+    LayoutTest::RecordingHandlers recording(methods);
+    QStringList &calls = recording.calls;
     WindowSettings w;
-    QStringList opens = methods.filter(QRegularExpression(QStringLiteral("_Open$")));
-    QStringList opened = calls;
-    opens.sort();
-    opened.sort();
-    EXPECT_EQ(opened, opens);
+    LayoutTest::expectOwnHandlersRun(w, recording, 91, 360);
 
-    for (const LayoutRow *row : rowsOf(91, 360)) {
-        const QString name = QString::fromUtf8(row->name);
-        const QStringList events = QString::fromLatin1(row->events).split(u' ', Qt::SkipEmptyParts);
-        QWidget *c = w.find(name);
-        for (const QString &event : events) {
-            if (event == u"Open")
-                continue;
-            SCOPED_TRACE((name + u'_' + event).toStdString());
-            calls.clear();
-            if (event == u"Change" && row->kind == Kind::ComboBox) {
-                static_cast<QComboBox *>(c)->setEditText(QStringLiteral("7"));
-            } else if (event == u"Change") {
-                // An empty popup selects its first new row; a filled one moves on.
-                auto *box = static_cast<QComboBox *>(c);
-                const int had = box->count();
-                if (had < 2)
-                    box->addItems({QStringLiteral("a"), QStringLiteral("b")});
-                if (had > 0)
-                    box->setCurrentIndex((box->currentIndex() + 1) % box->count());
-            } else if (event == u"Action" && row->kind == Kind::RadioButton) {
-                auto *radio = static_cast<QRadioButton *>(c);
-                if (radio->isChecked())
-                    continue;  // its pair's turn selects it below
-                radio->setChecked(true);
-            } else if (event == u"Action") {
-                static_cast<QAbstractButton *>(c)->click();
-            } else if (event == u"TextChange") {
-                static_cast<QLineEdit *>(c)->setText(QStringLiteral("12"));
-            } else if (event == u"valueChanged") {
-                auto *slider = static_cast<SliderHUDBase *>(c);
-                slider->setValue(slider->value() == slider->Maximum() ? slider->Minimum() : slider->Maximum());
-            } else if (event == u"Paint") {
-                c->grab();
-            } else if (event == u"MouseDown" || event == u"MouseUp") {
-                const QPointF at(3, 3);
-                QMouseEvent e(event == u"MouseDown" ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, at,
-                              c->mapToGlobal(at), Qt::LeftButton,
-                              event == u"MouseDown" ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-                QApplication::sendEvent(c, &e);
-                if (auto *box = qobject_cast<QComboBox *>(c))
-                    box->hidePopup();
-            } else if (event == u"KeyDown") {
-                QKeyEvent e(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);  // moves, types nothing
-                QApplication::sendEvent(c, &e);
-            } else if (event == u"LostFocus") {
-                QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
-                QApplication::sendEvent(c, &e);
-            } else {
-                ADD_FAILURE() << "no way to raise " << event.toStdString();
-            }
-            EXPECT_EQ(calls.join(u' ').toStdString(), (name + u'_' + event).toStdString());
-        }
-    }
     // A text shown by a read-only field runs no handler.
     calls.clear();
     w.control<QLineEdit>("Convert_AudioExternalFileDisplay")->setText(QStringLiteral("/tmp/a.wav"));
