@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QVariantAnimation>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -216,7 +217,22 @@ void WindowSettings::Layout()
 
 void WindowSettings::ResizeWindow(int width, int height)
 {
-    setFixedSize(width, height);
+    if (mResize)
+        mResize->stop();
+    if (!isVisible()) {
+        setFixedSize(width, height);
+        return;
+    }
+    if (!mResize) {
+        mResize = new QVariantAnimation(this);
+        mResize->setDuration(180);
+        mResize->setEasingCurve(QEasingCurve::OutCubic);
+        connect(mResize, &QVariantAnimation::valueChanged, this,
+                [this](const QVariant &v) { setFixedSize(v.toSize()); });
+    }
+    mResize->setStartValue(size());
+    mResize->setEndValue(QSize(width, height));
+    mResize->start();
 }
 
 QStackedWidget *WindowSettings::PagePanel1() const

@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -38,6 +40,16 @@ inline QList<const SettingsLayout::LayoutRow *> rowsOf(int first = 1, int last =
                 rows << &row;
     std::sort(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->n < b->n; });
     return rows;
+}
+
+// A shown window resizes with an animation: wait for it to reach the size.
+inline bool waitForSize(QWidget &w, QSize size, int ms = 2000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (w.size() != size && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return w.size() == size;
 }
 
 // One window for the tests that only read it.

@@ -1,3 +1,4 @@
+#include "LayoutTestHelpers.h"
 #include "settings/SettingsPages.h"
 #include "settings/WindowSettings.h"
 
@@ -31,6 +32,7 @@ TEST(SettingsPagesRender, MainPagesShowTheirControls)
         w.setWindowTitle(QString::fromUtf8(p->section));
         w.show();
         QApplication::processEvents();
+        LayoutTest::waitForSize(w, QSize(450, height));
         const QImage img = w.grab().toImage();
         ASSERT_EQ(img.size(), QSize(450, height)) << p->section;
         // Bright pixels: white titles and labels, the light popups and backdrops.
