@@ -142,6 +142,7 @@ public:
 
     // ---- run timers ----
     void BatchHandlerTimer_Action();
+    void dispatchNow();  // one dispatch pass as soon as the event loop is back
     void ProgressUpdateTimer_Action();
     void StartEncodingTimer_Action();
     void StartProcesDroppedFiles_Action();

@@ -4,6 +4,7 @@
 #include "mainwindow/SettingsPane.h"
 #include "mainwindow/SubtitleMenu.h"
 
+#include "engine/EngineHooks.h"
 #include "engine/JobStarters.h"
 #include "intake/AddFiles.h"
 #include "intake/DropRouting.h"
@@ -80,6 +81,7 @@ void installProgramRoutines()
         w->BatchHandlerTimer->setSingleShot(false);
         w->BatchHandlerTimer->start();
     });
+    fill(engineHooks().jobSlotFreed, [w] { w->dispatchNow(); });
     fill(starters.invalidateRow, [w](qint64 row) { w->BatchListBox->InvalidateCell(int(row), 0); });
     fill(starters.showBatchPage, [w] { w->PagePanelListboxMergingISO->setValue(0); });
 }

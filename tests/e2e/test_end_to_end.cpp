@@ -9,6 +9,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/JobStarters.h"
 #include "intake/DropRouting.h"
+#include "intake/Thumbnail.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
 #include "model/Properties.h"
@@ -207,6 +208,31 @@ TEST_F(EndToEnd, DroppedClipConvertsThroughTheToolbarToH264AndAac)
     EXPECT_FALSE(item->newTerminalWindows->TerminalScreen->toPlainText().isEmpty());
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
     saveScreenshot("converted.png");
+}
+
+// A converted item lets go of its job, and the toolbar's remove frees it with
+// its thumbnail and texts: nothing in the windows keeps it alive.
+TEST_F(EndToEnd, RemovedItemsAreFreedAfterTheirJob)
+{
+    QTemporaryDir sources;
+    const QString clip = sources.filePath("short clip.mkv");
+    ASSERT_TRUE(TestMedia::makeClip(clip, 1.0));
+    std::weak_ptr<batchObject> weak;
+    {
+        const auto item = dropAndWait(clip);
+        ASSERT_TRUE(item);
+        // A clip of one second gets a frame of its own, not the placeholder.
+        EXPECT_NE(item->screenshot.convertToFormat(QImage::Format_ARGB32), Functions::noImagePicture());
+        EncodeFunctions::startEncoding(Properties::batchList.indexOf(item));
+        ASSERT_TRUE(waitFor([&] { return item->IsConverting.load(); }, 5000));
+        ASSERT_TRUE(waitForIdle(25000));
+        EXPECT_TRUE(item->IsConverted);
+        EXPECT_TRUE(waitFor([&] { return !item->Engine; }, 5000));
+        weak = item;
+    }
+    MainToolbar()->BtRemove->click();
+    EXPECT_TRUE(Properties::batchList.isEmpty());
+    EXPECT_TRUE(waitFor([&] { return weak.expired(); }, 2000));
 }
 
 TEST_F(EndToEnd, FailingRunShowsTheErrorWindowAndStaysUnconverted)
