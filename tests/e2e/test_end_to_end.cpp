@@ -193,6 +193,23 @@ TEST_F(EndToEnd, DroppedClipConvertsThroughTheToolbarToH264AndAac)
     saveScreenshot("converted.png");
 }
 
+TEST_F(EndToEnd, AudioOnlySourceGetsOnlyItsAudioStream)
+{
+    QTemporaryDir sources;
+    const QString wav = sources.filePath("voice memo.wav");
+    ASSERT_TRUE(TestMedia::makeClip(wav, 1.0, false, true));
+    const auto item = dropAndWait(wav);
+    ASSERT_TRUE(item);
+    // The H264 preset's video record stays on the item; the source has no video.
+    EXPECT_FALSE(item->EncodeVideoStreamsObjects.isEmpty());
+    EncodeFunctions::startEncoding(Properties::batchList.indexOf(item));
+    ASSERT_TRUE(waitFor([&] { return item->IsConverting.load() || item->IsConverted; }, 5000));
+    ASSERT_TRUE(waitForIdle(20000));
+    ASSERT_TRUE(item->IsConverted) << item->EncodeTerminalOutput.get().right(2000).toStdString();
+    EXPECT_FALSE(item->encode_FFmpegCommandLine.get().contains("-map ''")) << item->encode_FFmpegCommandLine.get().toStdString();
+    EXPECT_EQ(TestMedia::streamTypes(item->outputFile->nativePath()), QStringList{"audio"});
+}
+
 TEST_F(EndToEnd, FailingRunShowsTheErrorWindowAndStaysUnconverted)
 {
     QTemporaryDir sources;
