@@ -210,6 +210,46 @@ TEST_F(EndToEnd, AudioOnlySourceGetsOnlyItsAudioStream)
     EXPECT_EQ(TestMedia::streamTypes(item->outputFile->nativePath()), QStringList{"audio"});
 }
 
+TEST_F(EndToEnd, MissingOutputFolderIsMadeOrTheJobIsRefused)
+{
+    QTemporaryDir sources;
+    const QString clip = sources.filePath("first.mkv");
+    ASSERT_TRUE(TestMedia::makeClip(clip, 1.0));
+    ASSERT_TRUE(QDir(outputFolder()).removeRecursively());
+    messages.clear();
+    const qsizetype windowsBefore = errorWindows().size();
+
+    // No ~/Videos: it is made, and the job converts.
+    const auto item = dropAndWait(clip);
+    ASSERT_TRUE(item);
+    EncodeFunctions::startEncoding(Properties::batchList.indexOf(item));
+    ASSERT_TRUE(waitFor([&] { return item->IsConverting.load() || item->IsConverted; }, 5000));
+    ASSERT_TRUE(waitForIdle(20000));
+    EXPECT_TRUE(item->IsConverted) << item->EncodeTerminalOutput.get().right(2000).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(outputFolder()).filePath("first.mp4")));
+
+    // A folder that cannot be made: one message naming it, and ffmpeg never starts.
+    QFile blocker(sources.filePath("a file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString impossible = sources.filePath("a file/out");
+    const auto refused = dropAndWait(clip);
+    ASSERT_TRUE(refused);
+    refused->destinationPath = makeFileRef(impossible);
+    refused->outputFile = nullptr;
+    messages.clear();
+    EncodeFunctions::startEncoding(Properties::batchList.indexOf(refused));
+    ASSERT_TRUE(waitFor([&] { return !messages.isEmpty(); }, 3000));
+    waitFor([] { return false; }, 300);
+    ASSERT_EQ(messages.size(), 1) << messages.join(" | ").toStdString();
+    EXPECT_TRUE(messages.first().contains(impossible)) << messages.first().toStdString();
+    EXPECT_FALSE(refused->IsConverting.load());
+    EXPECT_EQ(refused->status.load(), 0);
+    EXPECT_TRUE(refused->EncodeTerminalOutput.get().isEmpty());
+    EXPECT_EQ(errorWindows().size(), windowsBefore);
+    messages.clear();
+}
+
 TEST_F(EndToEnd, FailingRunShowsTheErrorWindowAndStaysUnconverted)
 {
     QTemporaryDir sources;
