@@ -5,6 +5,7 @@
 #include "engine/JobStarters.h"
 #include "intake/AddFiles.h"
 #include "intake/DropRouting.h"
+#include "intake/FFmpegCheck.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "prefs/Preferences.h"
@@ -68,6 +69,8 @@ void installProgramRoutines()
     fill(PrefShowDockIconProgress, [] { return WindowPreferences::instance()->PrefShowDockIconProgress->isChecked(); });
     fill(PrefStartEncodingSystemsleeps,
          [] { return WindowPreferences::instance()->PrefStartEncodingSystemsleeps->isChecked(); });
+    fill(AddFFmpegBinary, [] { Intake::chooseAndInstallFFmpeg(); });
+    fill(looksLikeFFmpeg, [](const FileRef &file) { return Intake::looksLikeFFmpeg(file); });
     fill(setPrefOutputFolder, [](const QString &path) { WindowPreferences::instance()->PrefOutputFolder->setText(path); });
 
     JobStarters::StarterHooks &starters = JobStarters::hooks();

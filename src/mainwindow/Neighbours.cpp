@@ -30,6 +30,7 @@ void reset()
     PrefStartEncodingSystemsleeps = {};
     setPrefOutputFolder = {};
     AddFFmpegBinary = {};
+    looksLikeFFmpeg = {};
     showInstallGuide = {};
     previewVisible = {};
     trimmingVisible = {};
