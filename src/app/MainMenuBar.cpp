@@ -1,5 +1,6 @@
 #include "app/MainMenuBar.h"
 
+#include "mainwindow/MainWindow.h"
 #include "text/Translations.h"
 
 #include <QApplication>
@@ -139,9 +140,13 @@ QKeySequence MainMenuBar::shortcutFor(const QString &text)
 
 void MainMenuBar::connectPlatformCommands()
 {
+    // Quitting is closing the main window: it refuses (once) while jobs run,
+    // else it quits the application, which closes the other windows.
     connect(item(QStringLiteral("FileQuit")), &QAction::triggered, qApp, [] {
-        QApplication::closeAllWindows();
-        QCoreApplication::quit();
+        if (MainWindow::exists())
+            MainWindow::instance()->close();
+        else
+            QCoreApplication::quit();
     });
     const struct { const char *name; const char *slot; int key; } edits[] = {
         {"EditUndo", "undo", 0},       {"EditCut", "cut", 0},

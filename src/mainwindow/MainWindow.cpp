@@ -6,6 +6,7 @@
 #include "model/Properties.h"
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
+#include "platform/FlagScope.h"
 #include "platform/SleepInhibitor.h"
 #include "platform/SpecialFolders.h"
 
@@ -467,7 +468,12 @@ QString MainWindow::closeRefusalText()
 
 bool MainWindow::Event_CancelClose(bool appQuitting)
 {
+    // A close asked for while the refusal is on screen is refused with it.
+    static bool refusing = false;
+    if (refusing)
+        return true;
     if (Functions::checkIfEncoding()) {
+        const FlagScope shown(refusing);
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Morvane"), closeRefusalText(), QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("CloseRefusal"));
         box.exec();

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QCloseEvent>
 #include <QMenu>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
@@ -161,6 +163,37 @@ TEST_F(MenuTest, EditCommandsGoToTheFocusedField)
     EXPECT_TRUE(field.text().isEmpty());
     trigger("EditUndo");
     EXPECT_EQ(field.text(), "hello");
+}
+
+// Quit while a job runs: one refusal, and neither a second Quit nor closing the
+// window while it is up gets past it.
+TEST_F(MenuTest, QuitWhileEncodingRefusesOnceWhateverElseIsAsked)
+{
+    makeBatch({2});
+    window()->show();
+    QSet<QMessageBox *> refusals;
+    bool closedUnderneath = true;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box->objectName() != "CloseRefusal")
+            return;
+        const bool first = refusals.isEmpty();
+        refusals.insert(box);
+        if (first) {
+            trigger("FileQuit");
+            // The window manager's close button, as the window receives it.
+            QCloseEvent close;
+            QApplication::sendEvent(window(), &close);
+            closedUnderneath = close.isAccepted();
+        }
+        box->done(QMessageBox::Ok);
+    });
+    poll.start(10);
+    trigger("FileQuit");
+    EXPECT_EQ(refusals.size(), 1);
+    EXPECT_FALSE(closedUnderneath);
+    EXPECT_TRUE(window()->isVisible());
 }
 
 TEST_F(MenuTest, PasteBeforeAnyCopyDoesNothing)

@@ -14,6 +14,7 @@
 #include "model/Properties.h"
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
+#include "platform/ChildProcesses.h"
 #include "prefs/Preferences.h"
 #include "tools/TerminalWindow.h"
 #include "tools/WindowProtection.h"
@@ -300,10 +301,29 @@ TEST_F(EndToEnd, CancelFromTheToolbarLeavesTheItemUnconverted)
 // Runs last: quitting writes the preferences file once.
 TEST_F(EndToEnd, ZQuittingSavesThePreferencesOnce)
 {
+    // A conversion still runs: quitting ends its ffmpeg.
+    QTemporaryDir sources;
+    const QString clip = sources.filePath("long.mkv");
+    ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(),
+                             {"-v", "error", "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=20", "-c:v",
+                              "mpeg4", "-q:v", "8", clip}),
+              0);
+    const auto item = dropAndWait(clip);
+    ASSERT_TRUE(item);
+    EncodeFunctions::startEncoding(Properties::batchList.indexOf(item));
+    ASSERT_TRUE(waitFor([&] { return item->Encoding_Progress.load() > 0 && !ChildProcesses::all().isEmpty(); }, 10000));
+    const QList<qint64> children = ChildProcesses::all();
+
     const QString file = Preferences::filePath();
     ASSERT_TRUE(file.startsWith(home->path()));
     QFile::remove(file);
     ProgramWiring::applicationQuitting();
+    for (qint64 pid : children) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        const bool exists = stat.open(QIODevice::ReadOnly);
+        const QByteArray line = exists ? stat.readAll() : QByteArray();
+        EXPECT_TRUE(!exists || line.mid(line.lastIndexOf(')') + 2, 1) == "Z") << "ffmpeg " << pid << " still runs";
+    }
     ASSERT_TRUE(QFileInfo::exists(file));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
