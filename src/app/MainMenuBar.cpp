@@ -60,17 +60,32 @@ std::vector<MenuRow> menuTable()
 
 // The standard editing commands go to the focused text control, as they would
 // from its own key bindings.
-void editCommand(const char *slot, int key = 0)
+// The Edit items act on the focused control: by its slot, or (Delete) by a key.
+struct EditItem { const char *name; const char *slot; int key; };
+constexpr EditItem kEditItems[] = {
+    {"EditUndo", "undo", 0},       {"EditCut", "cut", 0},
+    {"EditCopy", "copy", 0},       {"EditPaste", "paste", 0},
+    {"EditClear", nullptr, Qt::Key_Delete}, {"EditSelectAll", "selectAll", 0},
+};
+
+bool actsOn(const QWidget *focus, const EditItem &e)
+{
+    if (!focus)
+        return false;
+    return e.key || focus->metaObject()->indexOfMethod(QByteArray(e.slot) + "()") >= 0;
+}
+
+void editCommand(const EditItem &e)
 {
     QWidget *focus = QApplication::focusWidget();
-    if (!focus)
+    if (!actsOn(focus, e))
         return;
-    if (key) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    if (e.key) {
+        QKeyEvent press(QEvent::KeyPress, e.key, Qt::NoModifier);
         QApplication::sendEvent(focus, &press);
         return;
     }
-    QMetaObject::invokeMethod(focus, slot);
+    QMetaObject::invokeMethod(focus, e.slot);
 }
 
 } // namespace
@@ -148,13 +163,19 @@ void MainMenuBar::connectPlatformCommands()
         else
             QCoreApplication::quit();
     });
-    const struct { const char *name; const char *slot; int key; } edits[] = {
-        {"EditUndo", "undo", 0},       {"EditCut", "cut", 0},
-        {"EditCopy", "copy", 0},       {"EditPaste", "paste", 0},
-        {"EditClear", nullptr, Qt::Key_Delete}, {"EditSelectAll", "selectAll", 0},
-    };
-    for (const auto &e : edits) {
-        connect(item(QString::fromLatin1(e.name)), &QAction::triggered, this,
-                [slot = e.slot, key = e.key] { editCommand(slot, key); });
-    }
+    for (const EditItem &e : kEditItems)
+        connect(item(QString::fromLatin1(e.name)), &QAction::triggered, this, [&e] { editCommand(e); });
+    // An item the focused control cannot take is disabled, so its shortcut
+    // reaches the control and the menu shows what can be done.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { updateEditItems(now); });
+    if (QMenu *edit = menu(QStringLiteral("EditMenu")))
+        connect(edit, &QMenu::aboutToShow, this, [this] { updateEditItems(QApplication::focusWidget()); });
+    updateEditItems(QApplication::focusWidget());
+}
+
+void MainMenuBar::updateEditItems(const QWidget *focus)
+{
+    for (const EditItem &e : kEditItems)
+        if (QAction *a = item(QString::fromLatin1(e.name)))
+            a->setEnabled(actsOn(focus, e));
 }

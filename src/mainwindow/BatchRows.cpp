@@ -56,7 +56,8 @@ bool MainWindow::BatchListBox_CellTextPaint(Graphics &g, qint64 row, qint64 colu
     g.ForeColor = BatchListBox->Selected(int(row)) ? QColor(138, 138, 138) : QColor(123, 123, 123);
     g.FillRect(0, 0, LW, LH);
 
-    if (row == Properties::selectedBatch) {
+    // Every selected row shows the mark (Select All selects them all).
+    if (row == Properties::selectedBatch || BatchListBox->Selected(int(row))) {
         CGSetShadow(g, 2, 2, 5.5, kShadowColour);
         drawScaled(g, QStringLiteral("LeftPointer.png"), LW - 24, 48, 22, 44);
         CGClearShadow(g);

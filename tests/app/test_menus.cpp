@@ -124,7 +124,9 @@ TEST_F(MenuTest, CaptionsShortcutsAndRoles)
         ASSERT_NE(a, nullptr) << r.name;
         EXPECT_EQ(a->text(), r.caption) << r.name;
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(r.keys))) << r.name;
-        EXPECT_TRUE(a->isEnabled()) << r.name;
+        // Edit items follow the focused control (EditItemsFollowTheFocusedControl).
+        if (!QByteArray(r.name).startsWith("Edit"))
+            EXPECT_TRUE(a->isEnabled()) << r.name;
     }
     EXPECT_TRUE(bar->item("UntitledSeparator")->isSeparator());
     EXPECT_TRUE(bar->item("EditSeparator2")->isSeparator());
@@ -194,6 +196,26 @@ TEST_F(MenuTest, QuitWhileEncodingRefusesOnceWhateverElseIsAsked)
     EXPECT_EQ(refusals.size(), 1);
     EXPECT_FALSE(closedUnderneath);
     EXPECT_TRUE(window()->isVisible());
+}
+
+// An Edit item is enabled only where the focused control can take it: the batch
+// list has no undo, so Undo is off there rather than failing.
+TEST_F(MenuTest, EditItemsFollowTheFocusedControl)
+{
+    auto enabled = [&] {
+        QStringList on;
+        for (const char *name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
+            if (bar->item(QString::fromLatin1(name))->isEnabled())
+                on << QString::fromLatin1(name);
+        return on;
+    };
+    QLineEdit field;
+    bar->updateEditItems(&field);
+    EXPECT_EQ(enabled().size(), 6);
+    bar->updateEditItems(window()->BatchListBox);
+    EXPECT_EQ(enabled(), (QStringList{"EditClear", "EditSelectAll"}));
+    bar->updateEditItems(nullptr);
+    EXPECT_TRUE(enabled().isEmpty());
 }
 
 TEST_F(MenuTest, PasteBeforeAnyCopyDoesNothing)

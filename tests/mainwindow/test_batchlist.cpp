@@ -310,6 +310,33 @@ TEST_F(BatchList, PaintingReadsJobFieldsWithoutWritingThem)
     EXPECT_TRUE(w->BatchListBox_CellTextPaint(g, 0, 1));
 }
 
+// Select All: every selected row carries the selection mark, not only the one
+// whose settings are shown.
+TEST_F(BatchList, EverySelectedRowShowsTheSelectionMark)
+{
+    addItems(3);
+    w->resize(w->width(), 700);
+    spin(20);
+    Properties::selectedBatch = 0;
+    auto marks = [&] {
+        const QImage shot = w->BatchListBox->viewport()->grab().toImage();
+        const int x = shot.width() / int(shot.devicePixelRatio()) - 24;
+        QList<QImage> out;
+        for (int row = 0; row < 3; ++row)
+            out << shot.copy(x, row * 150 + 48, 22, 44);
+        return out;
+    };
+    w->BatchListBox->clearSelection();
+    const QList<QImage> none = marks();
+    EXPECT_NE(none.at(0), none.at(1)) << "the shown row has its mark";
+    QMetaObject::invokeMethod(w->BatchListBox, "selectAll");
+    spin(20);
+    const QList<QImage> all = marks();
+    EXPECT_EQ(all.at(1), all.at(0));
+    EXPECT_EQ(all.at(2), all.at(0));
+    EXPECT_NE(all.at(1), none.at(1));
+}
+
 TEST_F(BatchList, StartButtonPictureFollowsTheJobState)
 {
     addItems(1);
