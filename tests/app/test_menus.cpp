@@ -125,8 +125,9 @@ TEST_F(MenuTest, CaptionsShortcutsAndRoles)
         EXPECT_EQ(a->text(), r.caption) << r.name;
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(r.keys))) << r.name;
         // Edit items follow the focused control (EditItemsFollowTheFocusedControl).
-        if (!QByteArray(r.name).startsWith("Edit"))
+        if (!QByteArray(r.name).startsWith("Edit")) {
             EXPECT_TRUE(a->isEnabled()) << r.name;
+        }
     }
     EXPECT_TRUE(bar->item("UntitledSeparator")->isSeparator());
     EXPECT_TRUE(bar->item("EditSeparator2")->isSeparator());

@@ -314,9 +314,7 @@ TEST_F(BatchList, PaintingReadsJobFieldsWithoutWritingThem)
 // whose settings are shown.
 TEST_F(BatchList, EverySelectedRowShowsTheSelectionMark)
 {
-    addItems(3);
-    w->resize(w->width(), 700);
-    spin(20);
+    addItems(3); // the third row's mark (y 348 to 392) is still inside the list
     Properties::selectedBatch = 0;
     auto marks = [&] {
         const QImage shot = w->BatchListBox->viewport()->grab().toImage();
