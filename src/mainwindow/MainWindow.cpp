@@ -271,9 +271,7 @@ void MainWindow::CreateControls()
     }
     ChooseFFmpegPushButton->setAutoDefault(false);
     ChooseFFmpegPushButton->setDefault(false);
-    // Placed in the canvas's own coordinates, beside the line "Or add the FFmpeg
-    // binary" (the design's 562, 326 are the window's: the canvas starts at 359, 117).
-    m_layout->add(ChooseFFmpegPushButton, frontscreenCanvas21, {562 - 359, 326 - 117, 165, 20}, LT);
+    m_layout->add(ChooseFFmpegPushButton, frontscreenCanvas21, {562, 326, 165, 20}, LT);
     ChooseFFmpegPushButton->hide();
     connect(ChooseFFmpegPushButton, &QPushButton::clicked, this, [] {
         if (Neighbours::AddFFmpegBinary)

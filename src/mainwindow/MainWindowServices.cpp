@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -139,6 +140,23 @@ void MainWindow::updateHomeScreen()
     const QRect r11 = l.rect(frontscreenCanvas11);
     l.setTop(frontscreenCanvas21, itrunc(H * 0.5 - 160));
     l.setLeft(frontscreenCanvas21, r11.left() + r11.width() + 100);
+    keepFirstRunPageInside();
+}
+
+void MainWindow::keepFirstRunPageInside()
+{
+    QWidget *picture = frontscreenCanvas11;
+    QWidget *instructions = frontscreenCanvas21;
+    const QWidget *page = instructions->parentWidget();
+    constexpr int margin = 10, gap = 20;
+    const int maxLeft = std::max(margin, page->width() - instructions->width() - margin);
+    if (instructions->x() <= maxLeft)
+        return;
+    // The instructions stay whole; the picture beside them moves left and, when
+    // that is not enough, shrinks rather than run under them.
+    instructions->move(maxLeft, instructions->y());
+    const int side = std::max(0, std::min(picture->width(), maxLeft - gap - margin));
+    picture->setGeometry(std::max(margin, std::min(picture->x(), maxLeft - gap - side)), picture->y(), side, side);
 }
 
 void MainWindow::updateKeepAwake()

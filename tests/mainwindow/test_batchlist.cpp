@@ -335,6 +335,30 @@ TEST_F(BatchList, EverySelectedRowShowsTheSelectionMark)
     EXPECT_NE(all.at(1), none.at(1));
 }
 
+// On a wide window the video line ("... 25 FPS") and the name lines end before
+// the start button instead of running into it.
+TEST_F(BatchList, RowTextsStopShortOfTheStartButton)
+{
+    addItems(1);
+    const QSize before = w->size();
+    w->resize(1200, before.height());
+    spin(20);
+    const int width = w->BatchListBox->viewport()->width();
+    auto &item = Properties::batchList[0];
+    auto button = [&] { return paintRow(w, 0, width).copy(width - 85 - 4, 40, 42 + 8, 60); };
+    const QImage plain = button();
+    item->VideoCodec = QStringLiteral("H264 (HIGH) (AVC1 / 0X31637661)");
+    item->VideoPixelFormat = QStringLiteral("YUV420P(TV, BT709, PROGRESSIVE)");
+    item->VideoResolution = QStringLiteral("1920X1080 [SAR 1:1 DAR 16:9]");
+    item->VideoBitrate = QStringLiteral("12000 KB/S");
+    item->VideoFPS = QStringLiteral("25 FPS");
+    item->sourcePath = makeFileRef(QStringLiteral("/a/very/long/folder/name/") + QString(120, u'x') + ".mov");
+    const QImage crowded = button();
+    w->resize(before);
+    spin(20);
+    EXPECT_EQ(crowded, plain);
+}
+
 TEST_F(BatchList, StartButtonPictureFollowsTheJobState)
 {
     addItems(1);
