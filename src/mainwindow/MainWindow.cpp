@@ -392,7 +392,7 @@ void MainWindow::Event_Open()
     if (Neighbours::Preferences_Load) {
         Neighbours::Preferences_Load();
     } else if (!Properties::FFmpegPath.get()) {
-        const QString candidate = QDir(SpecialFolders::appFolder()).filePath(QStringLiteral("FFmpeg"));
+        const QString candidate = SpecialFolders::defaultFFmpeg();
         if (QFileInfo::exists(candidate))
             Properties::FFmpegPath = makeFileRef(candidate);
     }
