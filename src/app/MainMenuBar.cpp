@@ -29,12 +29,14 @@ std::vector<MenuRow> menuTable()
     return {
         {"FileMenu", nullptr, QStringLiteral("&File"), "", none},
         {"FileMenu", "AddItem", QStringLiteral("Add File"), "Cmd+O", none},
-        {"FileMenu", "FileQuit", QStringLiteral("&Quit"), "Cmd+Q", QAction::QuitRole},
         {"FileMenu", "About", Translations::Toolbar_About(), "", QAction::AboutRole},
         {"FileMenu", "UntitledSeparator1", QStringLiteral("-"), "", app},
         {"FileMenu", "CheckUpdate", Translations::Toolbar_CheckUpdate(), "", app},
         {"FileMenu", "UntitledSeparator", QStringLiteral("-"), "", app},
         {"FileMenu", "Preferences", Translations::Toolbar_Preferences(), "Cmd+,", QAction::PreferencesRole},
+        // Last, as Linux programs have it.
+        {"FileMenu", "FileQuitSeparator", QStringLiteral("-"), "", none},
+        {"FileMenu", "FileQuit", QStringLiteral("&Quit"), "Cmd+Q", QAction::QuitRole},
 
         {"EditMenu", nullptr, QStringLiteral("&Edit"), "", none},
         {"EditMenu", "EditUndo", QStringLiteral("&Undo"), "Cmd+Z", none},

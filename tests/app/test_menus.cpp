@@ -91,8 +91,8 @@ TEST_F(MenuTest, MenusAndItemsInBuildOrder)
     EXPECT_EQ(menus, (QStringList{"FileMenu", "EditMenu", "SettingsMenu", "HelpMenu"}));
     EXPECT_EQ(captions, (QStringList{"&File", "&Edit", "Settings", "Help"}));
     EXPECT_EQ(namesOf(bar->FileMenu()->actions()),
-              (QStringList{"AddItem", "FileQuit", "About", "UntitledSeparator1", "CheckUpdate",
-                           "UntitledSeparator", "Preferences"}));
+              (QStringList{"AddItem", "About", "UntitledSeparator1", "CheckUpdate", "UntitledSeparator",
+                           "Preferences", "FileQuitSeparator", "FileQuit"}));
     EXPECT_EQ(namesOf(bar->menu("EditMenu")->actions()),
               (QStringList{"EditUndo", "EditSeparator1", "EditCut", "EditCopy", "EditPaste", "EditClear",
                            "EditSeparator2", "EditSelectAll"}));

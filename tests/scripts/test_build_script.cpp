@@ -87,3 +87,52 @@ TEST_F(BuildScript, SecondStartRebuildsNothingAndNewHeadersGetTheirMoc)
 }
 
 } // namespace
+
+namespace {
+
+QString buildFolder() { return QFileInfo(QStringLiteral(MORVANE_EXE)).absolutePath(); }
+
+int run(const QString &program, const QStringList &args, QString *output)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForFinished(120000))
+        return -1;
+    *output = QString::fromUtf8(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+} // namespace
+
+// The install step puts the program, a valid desktop entry, its icon in the
+// hicolor theme and the preset file type under a prefix.
+TEST(InstallStep, DesktopEntryIconAndPresetType)
+{
+    QTemporaryDir prefix;
+    QString out;
+    ASSERT_EQ(run(QStringLiteral("cmake"), {"--install", buildFolder(), "--prefix", prefix.path()}, &out), 0)
+        << out.toStdString();
+    const QDir root(prefix.path());
+    EXPECT_TRUE(QFileInfo(root.filePath("bin/morvane")).isExecutable());
+
+    const QString entry = root.filePath("share/applications/morvane.desktop");
+    ASSERT_TRUE(QFileInfo::exists(entry));
+    EXPECT_EQ(run(QStringLiteral("desktop-file-validate"), {entry}, &out), 0) << out.toStdString();
+    QFile entryFile(entry);
+    ASSERT_TRUE(entryFile.open(QIODevice::ReadOnly));
+    const QByteArray entryText = entryFile.readAll();
+    EXPECT_TRUE(entryText.contains("\nExec=morvane %F\n"));
+    EXPECT_TRUE(entryText.contains("\nIcon=morvane\n"));
+    EXPECT_TRUE(entryText.contains("application/x-morvane-preset;"));
+
+    QFile icon(root.filePath("share/icons/hicolor/256x256/apps/morvane.png"));
+    ASSERT_TRUE(icon.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(icon.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
+
+    QFile mime(root.filePath("share/mime/packages/morvane.xml"));
+    ASSERT_TRUE(mime.open(QIODevice::ReadOnly));
+    const QByteArray mimeText = mime.readAll();
+    EXPECT_TRUE(mimeText.contains("type=\"application/x-morvane-preset\""));
+    EXPECT_TRUE(mimeText.contains("<glob pattern=\"*.prf\"/>"));
+}
