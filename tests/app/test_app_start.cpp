@@ -1,4 +1,5 @@
 #include "TestMedia.h"
+#include "TestWait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -50,18 +51,6 @@ public:
         p.start(QStringLiteral(MORVANE_EXE), args);
     }
 };
-
-bool waitFor(const std::function<bool()> &done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
 
 QByteArray readAll(const QString &path)
 {

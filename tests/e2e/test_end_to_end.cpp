@@ -1,6 +1,7 @@
 // The whole program: real start-up in a private home, a dropped clip, the
 // toolbar's convert control, Debian's ffmpeg, and what the user gets to see.
 #include "TestMedia.h"
+#include "TestWait.h"
 
 #include "app/Morvane.h"
 #include "app/NSToolbarMain.h"
@@ -36,18 +37,6 @@
 #include <memory>
 
 namespace {
-
-bool waitFor(const std::function<bool()> &done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 QList<WindowProtection *> errorWindows()
 {
