@@ -186,7 +186,9 @@ void SliderHUD::paintEvent(QPaintEvent *)
 
 void SliderHUDCenter::openSlider()
 {
-    Knobx = float(width() * 0.5);
+    // From the value, like the left slider: a value loaded before the first
+    // showing (a tempo of 150) must not show a centred knob beside its number.
+    placeKnob();
     UpdateValueSetter();
 }
 

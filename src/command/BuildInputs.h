@@ -43,4 +43,6 @@ inline MergeParameters mergeParameters;
 inline ImagesToMovieParameters imagesToMovieParameters;
 // "Destination folder is same as source"; the preferences keep it current.
 inline bool PrefOutputFolderSameAsSource = false;
+// Row of "FFmpeg Threading": 0 ffmpeg's choice, 1 all cores, n from 2 on n - 1 cores.
+inline qint64 PrefCoreSelecting = 0;
 } // namespace EncodeFunctions

@@ -19,10 +19,8 @@ QString streamNumber(const QString &line);
 // stream, whatever records the preset left on the item.
 qint64 mappedVideoCount(const batchObject &item);
 
-// Extension of a file name without its dot ("" when there is none) and the
-// name without it.
+// Extension of a file name without its dot ("" when there is none).
 QString nameExtension(const QString &name);
-QString nameWithoutExtension(const QString &name);
 
 // The first of base + ext, base_0 + ext ... base_100 + ext in folder that
 // neither exists nor is the output of another batch item than index; null when

@@ -2,8 +2,5 @@
 
 // Sections whose compilers are not part of the program yet: they add nothing.
 namespace EncodeFunctions {
-QString compileAdvancedOptions(qint64) { return {}; }
-QString compileAudioFilterOptions(qint64) { return {}; }
-QString compileVideoFilterOptions(qint64) { addLaterText.clear(); return {}; }
 QString SplitAudioChannelsCommandline(qint64, const FileRef &) { return {}; }
 } // namespace EncodeFunctions

@@ -1,5 +1,7 @@
 #include "engine/EngineText.h"
 
+#include "command/SubtitleOptions.h"
+#include "platform/ConsoleEcho.h"
 #include "platform/Framework.h"
 #include "platform/ShellPath.h"
 
@@ -55,30 +57,75 @@ QString ConvertToMB(quint64 bytes)
     return QStringLiteral("0") + unit;
 }
 
+namespace {
+
+bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+
+} // namespace
+
+ConsoleLines::ConsoleLines(QStringList echoes) : m_echoes(std::move(echoes))
+{
+    m_echoes.removeAll(QString());
+}
+
 QString ConsoleLines::feed(const QString &chunk)
 {
     m_carry += chunk;
-    qsizetype end = m_carry.size();
-    while (end > 0 && m_carry.at(end - 1) != u'\r' && m_carry.at(end - 1) != u'\n')
+    qsizetype limit = m_carry.size();
+    if (!m_echoes.isEmpty()) {
+        m_carry = withoutEchoes(m_carry, m_echoes);
+        limit = m_carry.size();
+        // An echo that has begun but not ended yet is held back whole.
+        for (const QString &echo : std::as_const(m_echoes)) {
+            for (qsizetype p = qMax<qsizetype>(0, m_carry.size() - echo.size() + 1); p < limit; ++p) {
+                if (m_carry.at(p) == echo.at(0) && echo.startsWith(QStringView(m_carry).mid(p))) {
+                    limit = p;
+                    break;
+                }
+            }
+        }
+    }
+    qsizetype end = limit;
+    while (end > 0 && !isLineEnd(m_carry.at(end - 1)))
         --end;
     const QString complete = m_carry.left(end);
     m_carry.remove(0, end);
     return complete;
 }
 
-namespace {
-
-// The line of text that holds position pos (1-based), without its end.
-QString lineAt(const QString &text, int pos)
+QString ConsoleLines::finish()
 {
-    qsizetype start = pos - 1;
-    while (start > 0 && text.at(start - 1) != u'\r' && text.at(start - 1) != u'\n')
-        --start;
-    qsizetype end = pos - 1;
-    while (end < text.size() && text.at(end) != u'\r' && text.at(end) != u'\n')
-        ++end;
-    return text.mid(start, end - start);
+    const QString rest = withoutEchoes(m_carry, m_echoes);
+    m_carry.clear();
+    return rest;
 }
+
+QStringList splitConsoleLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || isLineEnd(text.at(i))) {
+            if (i > from)
+                lines.append(text.mid(from, i - from));
+            from = i + 1;
+        }
+    }
+    return lines;
+}
+
+bool isStatusLine(const QString &line)
+{
+    return line.startsWith(QStringLiteral("frame=")) || line.startsWith(QStringLiteral("size="))
+        || line.startsWith(QStringLiteral("Lsize="));
+}
+
+bool isFilterReport(const QString &line, const QString &filter)
+{
+    return line.startsWith(QStringLiteral("[Parsed_") + filter + u'_');
+}
+
+namespace {
 
 // The text after key up to the first stop text after it (or the line's end).
 QString between(const QString &line, const QString &key, const QString &stop, int skip = 0)
@@ -96,27 +143,26 @@ QString between(const QString &line, const QString &key, const QString &stop, in
 ProgressLine parseProgress(const QString &text)
 {
     ProgressLine p;
-    const int at = InStr(text, QStringLiteral("time="));
-    if (at == 0)
-        return p;
-    const QString line = lineAt(text, at);
-    p.found = true;
-    p.seconds = qint64(std::trunc(TimeToMinutes(between(line, QStringLiteral("time="), QStringLiteral(" ")))));
-    p.kilobytes = qint64(std::trunc(Val(between(line, QStringLiteral("size="), QStringLiteral("time")))));
-    // The quality value starts two characters after "q" (the key with its '=').
-    p.q = qint64(std::trunc(Val(between(line, QStringLiteral("q="), QStringLiteral("size")))));
+    for (const QString &line : splitConsoleLines(text)) {
+        if (!isStatusLine(line) || InStr(line, QStringLiteral("time=")) == 0)
+            continue;
+        p.found = true;
+        p.seconds = qint64(std::trunc(TimeToMinutes(between(line, QStringLiteral("time="), QStringLiteral(" ")))));
+        p.kilobytes = qint64(std::trunc(Val(between(line, QStringLiteral("size="), QStringLiteral("time")))));
+        // The quality value starts two characters after "q" (the key with its '=').
+        p.q = qint64(std::trunc(Val(between(line, QStringLiteral("q="), QStringLiteral("size")))));
+        break;
+    }
     return p;
 }
 
 qint64 parseFrameCount(const QString &text)
 {
-    const int at = InStr(text, QStringLiteral("frame="));
-    if (at == 0)
-        return -1;
-    const QString line = lineAt(text, at);
-    if (InStr(line, QStringLiteral("fps=")) == 0)
-        return -1;
-    return qint64(std::trunc(Val(between(line, QStringLiteral("frame="), QStringLiteral("fps=")))));
+    for (const QString &line : splitConsoleLines(text)) {
+        if (line.startsWith(QStringLiteral("frame=")) && InStr(line, QStringLiteral("fps=")) != 0)
+            return qint64(std::trunc(Val(between(line, QStringLiteral("frame="), QStringLiteral("fps=")))));
+    }
+    return -1;
 }
 
 QString sizeText(qint64 kilobytes, qint64 seconds, qint64 totalSeconds)
@@ -180,27 +226,34 @@ bool hasErrorText(const QString &output, bool multiPassList)
 
 QString lastCropFilter(const QString &output)
 {
-    const qsizetype at = output.lastIndexOf(QStringLiteral("crop="), -1, Qt::CaseInsensitive);
-    if (at < 0)
-        return QString();
-    qsizetype end = at;
-    while (end < output.size() && output.at(end) != u'\r' && output.at(end) != u'\n')
-        ++end;
-    const QString value = output.mid(at, end - at).trimmed();
-    // Only the bare filter text may go into a filter chain.
-    static const QRegularExpression form(QStringLiteral("^crop=-?\\d+:-?\\d+:-?\\d+:-?\\d+$"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    return form.match(value).hasMatch() ? value : QString();
+    const QStringList lines = splitConsoleLines(output);
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        if (!isFilterReport(*line, QStringLiteral("cropdetect")))
+            continue;
+        const qsizetype at = line->lastIndexOf(QStringLiteral("crop="), -1, Qt::CaseInsensitive);
+        if (at < 0)
+            continue;
+        const QString value = line->mid(at).trimmed();
+        // Only the bare filter text may go into a filter chain.
+        static const QRegularExpression form(QStringLiteral("^crop=-?\\d+:-?\\d+:-?\\d+:-?\\d+$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        return form.match(value).hasMatch() ? value : QString();
+    }
+    return QString();
 }
 
 double headroomFromVolumeDetect(const QString &output)
 {
     const QString key = QStringLiteral("max_volume: ");
-    const int at = InStr(output, key);
-    if (at == 0)
-        return 0;
-    const double peak = Val(Mid(output, at + int(key.size()), 10));
-    return peak == 0 ? 0 : -peak;
+    const QStringList lines = splitConsoleLines(output);
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const int at = InStr(*line, key);
+        if (at == 0 || !isFilterReport(*line, QStringLiteral("volumedetect")))
+            continue;
+        const double peak = Val(Mid(*line, at + int(key.size()), 10));
+        return peak == 0 ? 0 : -peak;
+    }
+    return 0;
 }
 
 QString normalisationFilter(double headroom, qint64 targetRow)
@@ -237,7 +290,10 @@ QString vidStabDetectOptions(qint64 shakiness, qint64 accuracy, qint64 stepsize,
         add(QStringLiteral("tripod="), Str(tripod));
     if (text.isEmpty())
         text = QStringLiteral("=");
-    return text + QStringLiteral("result=\"") + transformsPath + QStringLiteral("\"");
+    // The path sits in a filter graph inside a command string: escaped for both.
+    using namespace EncodeFunctions;
+    return text + QStringLiteral("result=")
+        + shellDoubleQuoted(filterGraphEscaped(filterOptionEscaped(transformsPath)));
 }
 
 namespace {
@@ -256,7 +312,7 @@ QString outputWithoutArguments(const QString &output, const QStringList &argumen
     for (const QString &line : argumentLines) {
         for (const QString &word : wordsOf(line)) {
             if (hasErrorText(word, true))
-                text.replace(word, QString(), Qt::CaseInsensitive);
+                text.replace(ffmpegLogForm(word), QString(), Qt::CaseInsensitive);
         }
     }
     return text;

@@ -15,29 +15,44 @@ QString ConvertToMB(quint64 bytes);
 
 // Collects console output into whole lines. ffmpeg ends progress lines with a
 // carriage return and log lines with a line feed; a read may stop anywhere.
+// Echoes of the given texts (names holding line breaks, see ConsoleEcho.h) are
+// taken out before any line is handed on, also when cut across reads.
 class ConsoleLines
 {
 public:
+    explicit ConsoleLines(QStringList echoes = {});
     // Returns the complete lines (with their ends) that this chunk finishes;
     // keeps the unfinished rest for the next call.
     QString feed(const QString &chunk);
+    // The rest after the program's end, echoes taken out.
+    QString finish();
     QString pending() const { return m_carry; }
 
 private:
+    QStringList m_echoes;
     QString m_carry;
 };
 
-// The first progress line ("... q=.. size=.. time=..") of a text.
+// The lines of a text, without their ends; empty lines are left out.
+QStringList splitConsoleLines(const QString &text);
+
+// A line of ffmpeg's progress report: it starts with "frame=", "size=" or
+// "Lsize=" (header lines, which echo names, never do).
+bool isStatusLine(const QString &line);
+// A line of a filter's own report: "[Parsed_volumedetect_0 @ 0x…] …".
+bool isFilterReport(const QString &line, const QString &filter);
+
+// The first progress line ("frame=.. q=.. size=.. time=..") of a text.
 struct ProgressLine
 {
-    bool found = false;    // a line with "time=" was there
+    bool found = false;    // a status line with "time=" was there
     qint64 seconds = 0;    // whole seconds of "time=" (0 for N/A)
     qint64 kilobytes = 0;  // "size=" in kB
     qint64 q = 0;          // "q=" (0 when absent)
 };
 ProgressLine parseProgress(const QString &text);
 
-// The frame count of the first line holding "frame=" and "fps=", or -1.
+// The frame count of the first status line holding "frame=" and "fps=", or -1.
 qint64 parseFrameCount(const QString &text);
 
 // The size text of a running encode: "<size>   (<estimate>)".
@@ -50,14 +65,16 @@ bool hasErrorText(const QString &output, bool multiPassList);
 // failed.mp4") is taken out of the output before the check.
 QString outputWithoutArguments(const QString &output, const QStringList &argumentLines);
 
-// The last crop filter ffmpeg's cropdetect proposed ("crop=w:h:x:y"), or "".
+// The last crop filter the cropdetect filter's report proposed ("crop=w:h:x:y"), or "".
 QString lastCropFilter(const QString &output);
-// Headroom below full scale: the negated "max_volume: " value, 0 when absent.
+// Headroom below full scale: the negated "max_volume: " value of the last
+// volumedetect report line holding one, 0 when absent.
 double headroomFromVolumeDetect(const QString &output);
 // The gain filter that brings the loudest sample to -targetRow dB, or "".
 QString normalisationFilter(double headroom, qint64 targetRow);
 
-// Options of vidstabdetect: "=" [changed options ":"]... "result=\"path\"".
+// Options of vidstabdetect: "=" [changed options ":"]... "result=\"path\"", the
+// path escaped for the filter graph and the double quotes.
 QString vidStabDetectOptions(qint64 shakiness, qint64 accuracy, qint64 stepsize,
                              qint64 mincontrast, qint64 tripod, const QString &transformsPath);
 // The transforms file a vidstabtransform filter in an argument line reads, or "".

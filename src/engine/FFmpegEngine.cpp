@@ -5,6 +5,7 @@
 #include "model/batchObject.h"
 #include "command/FontConfig.h"
 #include "platform/ChildProcesses.h"
+#include "platform/ConsoleEcho.h"
 #include "platform/Framework.h"
 #include "platform/Shell.h"
 #include "platform/ShellPath.h"
@@ -195,21 +196,82 @@ void FFmpegEngine::Event_Run()
 
 // ---------------------------------------------------------------- run loop
 
-void FFmpegEngine::parseRead(const QString &text, Loop loop, qint64 progressBase)
+FFmpegEngine::RunResult FFmpegEngine::runConsole(Shell &shell, const ConsoleRun &run)
 {
-    if (text.isEmpty())
-        return;
+    batchObject &item = *m_in.item;
+    RunResult r;
+    if (stopRequested()) {
+        r.cancelled = true;
+        return r;
+    }
+    if (!shell.Start(run.command)) {
+        r.exitError = true;
+        if (run.logged)
+            item.EncodeTerminalOutput.append(shell.ErrorText() + u'\n');
+        return r;
+    }
+    r.started = true;
+    setActive(&shell);
+    // ffmpeg echoes the names it was given; one holding a line break could
+    // pass for any line of its own.
+    EngineText::ConsoleLines lines(lineBreakingEchoes(splitCommandWords(run.command).words));
+    const auto readLines = [&](const QString &complete) {
+        if (!run.readLine)
+            return;
+        for (const QString &line : EngineText::splitConsoleLines(complete))
+            run.readLine(line);
+    };
+    const auto take = [&](const QString &chunk) {
+        if (chunk.isEmpty())
+            return;
+        readLines(lines.feed(chunk));
+        if (!run.logged)
+            return;
+        m_output += chunk;
+        if (!run.hideInvalidTimestamps
+            || !chunk.contains(QStringLiteral("Invalid timestamps stream="), Qt::CaseInsensitive))
+            item.EncodeTerminalOutput.append(chunk);
+    };
+    bool quitSent = false;
+    for (;;) {
+        if (stopRequested()) {
+            continueActive();
+            shell.Write(run.quit);
+            shell.Close();
+            quitSent = true;
+        }
+        take(shell.ReadAll());
+        if (quitSent || !shell.IsRunning())
+            break;
+        // The cycle's pause; it ends early when ffmpeg does.
+        shell.WaitForFinished(250);
+    }
+    setActive(nullptr);
+    // The final report (and volumedetect's summary) often comes after the last poll.
+    take(shell.ReadAll());
+    readLines(lines.finish());
+    r.cancelled = quitSent || stopRequested();
+    if (!r.cancelled && shell.ErrorCode() != 0) {
+        r.exitError = true;
+        if (run.logged)
+            item.EncodeTerminalOutput.append(u'\n' + shell.ErrorText() + u'\n');
+    }
+    return r;
+}
+
+void FFmpegEngine::readEncodeLine(const QString &line, Loop loop, qint64 progressBase)
+{
     batchObject &item = *m_in.item;
     const qint64 total = progressmax.load();
     if (loop == Loop::Images) {
-        const qint64 frames = EngineText::parseFrameCount(text);
+        const qint64 frames = EngineText::parseFrameCount(line);
         if (frames >= 0) {
             progressvalue = frames;
             item.Encoding_Progress = double(frames);
         }
         return;
     }
-    const EngineText::ProgressLine p = EngineText::parseProgress(text);
+    const EngineText::ProgressLine p = EngineText::parseProgress(line);
     if (!p.found)
         return;
     const qint64 t = p.seconds;
@@ -232,68 +294,26 @@ void FFmpegEngine::parseRead(const QString &text, Loop loop, qint64 progressBase
 FFmpegEngine::RunResult FFmpegEngine::runEncode(Shell &shell, const QString &arguments, Loop loop,
                                                 qint64 progressBase)
 {
-    batchObject &item = *m_in.item;
-    RunResult r;
-    if (stopRequested()) {
-        r.cancelled = true;
-        return r;
-    }
-    if (!shell.Start(encodeCommand(arguments))) {
-        r.exitError = true;
-        item.EncodeTerminalOutput.append(shell.ErrorText() + u'\n');
-        return r;
-    }
-    r.started = true;
-    m_linesRun.append(arguments);
-    setActive(&shell);
-    const QString quit = loop == Loop::MultiPass ? QStringLiteral("q\n") : QStringLiteral("q\r");
-    EngineText::ConsoleLines lines;
-    bool quitSent = false;
-    for (;;) {
-        if (stopRequested()) {
-            continueActive();
-            shell.Write(quit);
-            shell.Close();
-            quitSent = true;
-        }
-        const QString chunk = shell.ReadAll();
-        if (!chunk.isEmpty()) {
-            parseRead(lines.feed(chunk), loop, progressBase);
-            m_output += chunk;
-            if (loop != Loop::OnePass
-                || !chunk.contains(QStringLiteral("Invalid timestamps stream="), Qt::CaseInsensitive))
-                item.EncodeTerminalOutput.append(chunk);
-        }
-        if (quitSent || !shell.IsRunning())
-            break;
-        // The cycle's pause; it ends early when ffmpeg does.
-        shell.WaitForFinished(250);
-    }
-    setActive(nullptr);
-    const QString rest = shell.ReadAll();
-    if (!rest.isEmpty()) {
-        m_output += rest;
-        item.EncodeTerminalOutput.append(rest);
-    }
-    r.cancelled = quitSent || stopRequested();
-    if (!r.cancelled && shell.ErrorCode() != 0) {
-        r.exitError = true;
-        item.EncodeTerminalOutput.append(u'\n' + shell.ErrorText() + u'\n');
-    }
+    ConsoleRun run;
+    run.command = encodeCommand(arguments);
+    run.quit = loop == Loop::MultiPass ? QStringLiteral("q\n") : QStringLiteral("q\r");
+    run.logged = true;
+    run.hideInvalidTimestamps = loop == Loop::OnePass;
+    run.readLine = [&](const QString &line) { readEncodeLine(line, loop, progressBase); };
+    const RunResult r = runConsole(shell, run);
+    if (r.started)
+        m_linesRun.append(arguments);
     return r;
 }
 
-void FFmpegEngine::waitFor(Shell &shell, int sliceMs, bool answerStop)
+void FFmpegEngine::showScanProgress(qint64 seconds, quint64 &lastShown)
 {
-    while (shell.IsRunning()) {
-        if (answerStop && stopRequested()) {
-            continueActive();
-            shell.Write(QStringLiteral("q\r"));
-            shell.Close();
-            break;
-        }
-        shell.WaitForFinished(sliceMs);
-    }
+    if (lastShown > quint64(seconds))
+        return;
+    lastShown = quint64(seconds);
+    const qint64 total = progressmax.load();
+    if (total > 0)
+        m_in.item->Encoding_Progress = double(seconds * 100) / double(total);
 }
 
 // ---------------------------------------------------------------- runners
@@ -397,58 +417,43 @@ QString FFmpegEngine::CheckCropsize(const QString &source)
         ? QStringLiteral(" -s ") + Str(qint64(Val(m_in.resolutionX))) + u'x' + Str(qint64(Val(m_in.resolutionY)))
         : QStringLiteral(" -s ") + shellPath(m_in.VideoResolution);
     const QString throwAway = m_in.jobFolder + QStringLiteral("/NUL.mp4");
-    const QString command = ffmpegShellPath() + QStringLiteral(" -i ") + source + QStringLiteral(" -an ")
-        + sizeOption + QStringLiteral(" -vf cropdetect -y -vframes ")
-        + Str(EngineText::cropFrameCount(m_in.VideoFPS)) + u' ' + shellPath(throwAway);
-    if (stopRequested() || !shell.Start(command))
-        return QString();
-    setActive(&shell);
-    waitFor(shell, 100, true);
-    setActive(nullptr);
-    shell.ReadAll();
-    const QString value = EngineText::lastCropFilter(shell.Result());
+    ConsoleRun run;
+    run.command = ffmpegShellPath() + QStringLiteral(" -i ") + source + QStringLiteral(" -an ") + sizeOption
+        + QStringLiteral(" -vf cropdetect -y -vframes ") + Str(EngineText::cropFrameCount(m_in.VideoFPS)) + u' '
+        + shellPath(throwAway);
+    QString report;
+    run.readLine = [&](const QString &line) {
+        if (EngineText::isFilterReport(line, QStringLiteral("cropdetect")))
+            report += line + u'\n';
+    };
+    const RunResult r = runConsole(shell, run);
     QFile::remove(throwAway);
-    return value;
+    return r.cancelled ? QString() : EngineText::lastCropFilter(report);
 }
 
 double FFmpegEngine::CheckAudioNormalisation(const QString &source)
 {
     batchObject &item = *m_in.item;
     Shell shell;
-    const QString command = ffmpegShellPath() + QStringLiteral(" -i ") + source
+    ConsoleRun run;
+    run.command = ffmpegShellPath() + QStringLiteral(" -i ") + source
         + QStringLiteral(" -af volumedetect -f null -vn -sn -");
-    if (stopRequested() || !shell.Start(command))
-        return 0;
-    setActive(&shell);
-    EngineText::ConsoleLines lines;
+    QString report;
     quint64 lastShown = 0;
-    bool cancelled = false;
-    for (;;) {
-        if (stopRequested()) {
-            continueActive();
-            shell.Write(QStringLiteral("q\r"));
-            shell.Close();
-            cancelled = true;
+    run.readLine = [&](const QString &line) {
+        if (EngineText::isFilterReport(line, QStringLiteral("volumedetect"))) {
+            report += line + u'\n';
+            return;
         }
-        const EngineText::ProgressLine p = EngineText::parseProgress(lines.feed(shell.ReadAll()));
-        if (p.found) {
-            if (p.seconds > 0)
-                item.EncodedFileSize = EngineText::sizeText(0, 0, 0);
-            if (lastShown <= quint64(p.seconds)) {
-                lastShown = quint64(p.seconds);
-                const qint64 total = progressmax.load();
-                if (total > 0)
-                    item.Encoding_Progress = double(p.seconds * 100) / double(total);
-            }
-        }
-        if (cancelled || !shell.IsRunning())
-            break;
-        shell.WaitForFinished(250);
-    }
-    setActive(nullptr);
-    shell.ReadAll();
-    // The summary with max_volume comes last, often after the final poll.
-    return cancelled ? 0 : EngineText::headroomFromVolumeDetect(shell.Result());
+        const EngineText::ProgressLine p = EngineText::parseProgress(line);
+        if (!p.found)
+            return;
+        if (p.seconds > 0)
+            item.EncodedFileSize = EngineText::sizeText(0, 0, 0);
+        showScanProgress(p.seconds, lastShown);
+    };
+    const RunResult r = runConsole(shell, run);
+    return r.cancelled ? 0 : EngineText::headroomFromVolumeDetect(report);
 }
 
 bool FFmpegEngine::VidStabPassOne(const QString &source, qint64, qint64)
@@ -458,35 +463,18 @@ bool FFmpegEngine::VidStabPassOne(const QString &source, qint64, qint64)
     const QString options = EngineText::vidStabDetectOptions(m_in.VidStabShakiness, m_in.VidStabAccuracy,
                                                              m_in.VidStabStepsize, m_in.VidStabMincontrast,
                                                              m_in.VidStabTripod, m_in.transformsFile);
-    const QString command = ffmpegShellPath() + QStringLiteral(" -i ") + source + QStringLiteral(" -vf vidstabdetect")
+    ConsoleRun run;
+    run.command = ffmpegShellPath() + QStringLiteral(" -i ") + source + QStringLiteral(" -vf vidstabdetect")
         + options + QStringLiteral(" -f null -sn -");
-    if (stopRequested() || !shell.Start(command))
-        return true;
-    setActive(&shell);
-    EngineText::ConsoleLines lines;
     quint64 lastShown = 0;
-    for (;;) {
-        if (stopRequested()) {
-            continueActive();
-            shell.Write(QStringLiteral("q\r"));
-            shell.Close();
-            break;
-        }
-        const EngineText::ProgressLine p = EngineText::parseProgress(lines.feed(shell.ReadAll()));
-        if (p.found) {
-            item.EncodedFileSize = QString();
-            if (lastShown <= quint64(p.seconds)) {
-                lastShown = quint64(p.seconds);
-                const qint64 total = progressmax.load();
-                if (total > 0)
-                    item.Encoding_Progress = double(p.seconds * 100) / double(total);
-            }
-        }
-        if (!shell.IsRunning())
-            break;
-        shell.WaitForFinished(250);
-    }
-    setActive(nullptr);
+    run.readLine = [&](const QString &line) {
+        const EngineText::ProgressLine p = EngineText::parseProgress(line);
+        if (!p.found)
+            return;
+        item.EncodedFileSize = QString();
+        showScanProgress(p.seconds, lastShown);
+    };
+    runConsole(shell, run);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -102,12 +103,26 @@ private:
         bool exitError = false;
     };
 
+    // One ffmpeg run as a run kind describes it: its command and its line
+    // reader. The loop owns the process, the stop (the quit key), the log and
+    // the verdict; the reader only sees whole lines, echoed names taken out.
+    struct ConsoleRun
+    {
+        QString command;
+        QString quit = QStringLiteral("q\r");
+        bool logged = false;                // output goes to the terminal text and the error check
+        bool hideInvalidTimestamps = false; // such reads stay out of the terminal text
+        std::function<void(const QString &line)> readLine;
+    };
+
     bool stopRequested() const;
     QString ffmpegShellPath() const;
     QString encodeCommand(const QString &arguments) const;
+    RunResult runConsole(Shell &shell, const ConsoleRun &run);
     RunResult runEncode(Shell &shell, const QString &arguments, Loop loop, qint64 progressBase = 0);
-    void parseRead(const QString &text, Loop loop, qint64 progressBase);
-    void waitFor(Shell &shell, int sliceMs, bool answerStop);
+    void readEncodeLine(const QString &line, Loop loop, qint64 progressBase);
+    // A pre-scan's percentage: it keeps its own last shown time.
+    void showScanProgress(qint64 seconds, quint64 &lastShown);
     // The child that cancel and pause act on; ffmpeg children are registered
     // for pause and resume, a player is not.
     void setActive(Shell *shell, bool pausable = true);

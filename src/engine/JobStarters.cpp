@@ -20,6 +20,20 @@ StarterHooks &hooks()
     return h;
 }
 
+Hooks::Table hookTable()
+{
+    StarterHooks &h = hooks();
+    Hooks::Table table = Hooks::structTable<StarterHooks>(
+        QStringLiteral("StarterHooks"),
+        std::array{MORVANE_HOOK(h.closeSettingsAndTrimming), MORVANE_HOOK(h.showCommandLineEditor),
+                   MORVANE_HOOK(h.startJob), MORVANE_HOOK(h.wakeBatchHandler), MORVANE_HOOK(h.invalidateRow),
+                   MORVANE_HOOK(h.enableToolbarItems), MORVANE_HOOK(h.showBatchPage),
+                   MORVANE_HOOK(h.discPanelChoices), MORVANE_HOOK(h.resetDiscProgress),
+                   MORVANE_HOOK(h.imagesPanelStarted), MORVANE_HOOK(h.showMessage)});
+    table.entries.push_back(MORVANE_HOOK(EncodeFunctions::startEncoding));
+    return table;
+}
+
 StarterOptions &options()
 {
     static StarterOptions o;
@@ -62,11 +76,33 @@ QString discChapters(int row, bool bluRay)
     return row >= 0 && row < 3 ? QLatin1String(dvd[row]) : QString();
 }
 
+QString concatListPath(const QString &path)
+{
+    QString quoted = path;
+    quoted.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + quoted + u'\'';
+}
+
+QString concatListRefusal()
+{
+    for (const auto &item : std::as_const(Properties::batchList)) {
+        if (!item || !item->sourcePath)
+            continue;
+        const QString path = item->sourcePath->nativePath();
+        if (path.contains(u'\n') || path.contains(u'\r'))
+            return QStringLiteral("\"%1\" cannot be merged without re-encoding: its path holds a line "
+                                  "break, which the merge list cannot carry. Rename the file, or merge with "
+                                  "re-encoding.")
+                .arg(QString(item->sourcePath->name()).replace(u'\n', u' ').replace(u'\r', u' '));
+    }
+    return QString();
+}
+
 QString concatListText()
 {
     QString text;
     for (const auto &item : std::as_const(Properties::batchList)) {
-        text += QStringLiteral("file ") + (item->sourcePath ? item->sourcePath->shellPath() : QString())
+        text += QStringLiteral("file ") + concatListPath(item->sourcePath ? item->sourcePath->nativePath() : QString())
             + QStringLiteral("\r\n");
         // ffmpeg refuses the whole list over one duration it cannot read (an
         // empty or "N/A" probe time), so such an item gets no duration line and
@@ -88,12 +124,7 @@ void message(const QString &text)
         QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Morvane"), text);
 }
 
-template <class... Args, class Fn>
-void call(const Fn &hook, Args &&...args)
-{
-    if (hook)
-        hook(std::forward<Args>(args)...);
-}
+using Hooks::call;
 
 void closeWindowsWhenAsked()
 {
@@ -183,6 +214,11 @@ void startJob(const std::shared_ptr<batchObject> &item, const JobRequest &reques
 bool writeConcatList()
 {
     const FileRef list = EncodeFunctions::concatListFile;
+    // Checked again at the write: no list with a broken line is ever written.
+    if (const QString refusal = concatListRefusal(); !refusal.isEmpty()) {
+        message(refusal);
+        return false;
+    }
     if (!list) {
         message(QStringLiteral("The merge list has no place; the merge was not started."));
         return false;
@@ -201,6 +237,12 @@ bool startMerge(qint64 index, bool concat)
 {
     const auto item = jobItem();
     if (!item) {
+        undoMergeSetup();
+        return false;
+    }
+    // Refused before the build, so no editor opens for a merge that cannot run.
+    if (const QString refusal = concat ? concatListRefusal() : QString(); !refusal.isEmpty()) {
+        message(refusal);
         undoMergeSetup();
         return false;
     }

@@ -1,6 +1,7 @@
 #include "platform/ChildProcesses.h"
 #include "engine/MainEngine.h"
 
+#include "command/EncodeFunctions.h"
 #include "engine/EngineHooks.h"
 #include "engine/EngineText.h"
 #include "engine/FFmpegEngine.h"
@@ -21,16 +22,7 @@
 
 #include <cmath>
 
-namespace {
-
-template <class F, class... A>
-void call(const F &hook, A &&...args)
-{
-    if (hook)
-        hook(std::forward<A>(args)...);
-}
-
-} // namespace
+using Hooks::call;
 
 MainEngine::MainEngine() = default;
 
@@ -524,8 +516,7 @@ void MainEngine::removeTempFiles(const FileRef &file)
         return;
     // ffmpeg names the statistics prefix + "-" + stream index + ".log", and
     // x264 adds ".mbtree": matching the "-" keeps other outputs' files apart.
-    const QString base = QStringLiteral("morvane_") + QString::fromLatin1(file->name().toUtf8().toHex().toUpper())
-        + u'-';
+    const QString base = EncodeFunctions::passLogName(file->name()) + u'-';
     const QString folder = m_passLogFolder.isEmpty() ? QFileInfo(file->nativePath()).absolutePath() : m_passLogFolder;
     const QDir dir(folder);
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);

@@ -22,6 +22,7 @@
 #include <QUuid>
 
 #include <cerrno>
+#include <mutex>
 #include <cstdio>
 #include <cstring>
 
@@ -232,6 +233,41 @@ bool checkFFmpeg(const QString &path)
         return true;
     ui.alert(QStringLiteral("This is not a valid FFmpeg binary!"));
     return false;
+}
+
+QSet<QString> filterNamesInListing(const QString &listing)
+{
+    // " TSC scale             V->V       Scale the input video size." (flags: 2 or 3 columns)
+    static const QRegularExpression line(QStringLiteral("^\\s*[A-Z.|]{2,3}\\s+(\\S+)\\s+\\S*->\\S*\\s"),
+                                         QRegularExpression::MultilineOption);
+    QSet<QString> names;
+    for (auto it = line.globalMatch(listing); it.hasNext();)
+        names.insert(it.next().captured(1));
+    return names;
+}
+
+QSet<QString> ffmpegFilterNames()
+{
+    const FileRef ffmpeg = Properties::FFmpegPath.get();
+    if (!ffmpeg)
+        return {};
+    static std::mutex lock;
+    static QHash<QString, QSet<QString>> known;
+    const QString path = ffmpeg->nativePath();
+    {
+        const std::lock_guard guard(lock);
+        const auto it = known.constFind(path);
+        if (it != known.constEnd())
+            return *it;
+    }
+    const QSet<QString> names =
+        filterNamesInListing(runForOutput(path, {QStringLiteral("-hide_banner"), QStringLiteral("-filters")}));
+    // An executable that did not answer is asked again next time.
+    if (!names.isEmpty()) {
+        const std::lock_guard guard(lock);
+        known.insert(path, names);
+    }
+    return names;
 }
 
 QString GetFFmpegInfo(bool codecs)

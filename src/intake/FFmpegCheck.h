@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/FolderItem.h"
 
+#include <QSet>
 #include <QString>
 
 namespace Functions {
@@ -13,6 +14,13 @@ bool checkFFmpeg(const QString &path);
 // The active ffmpeg's " -version" text (codecs false) or " -codecs" text (codecs
 // true: the build flags of Properties are set and build warnings shown).
 QString GetFFmpegInfo(bool codecs);
+
+// The filter names the active ffmpeg offers ("-hide_banner -filters"), read once
+// per executable. Empty when no executable is chosen or it does not answer, so a
+// caller cannot tell a missing filter from an unknown list.
+QSet<QString> ffmpegFilterNames();
+// The names in a "-filters" listing.
+QSet<QString> filterNamesInListing(const QString &listing);
 
 } // namespace Functions
 

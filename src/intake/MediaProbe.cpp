@@ -3,6 +3,7 @@
 #include "intake/IntakeUi.h"
 #include "intake/ProbeText.h"
 #include "model/Properties.h"
+#include "platform/ConsoleEcho.h"
 #include "platform/Framework.h"
 #include "platform/Shell.h"
 
@@ -130,10 +131,11 @@ ProbeValues readProbeReport(const QString &reportIn, const QString &sourcePath)
     using namespace Functions;
     ProbeValues v;
     QString report = reportIn;
-    // ffmpeg quotes the input's name in its header and error lines.
+    // ffmpeg quotes the input's name in its header and error lines, in its
+    // log's form (control characters as '?').
     if (!sourcePath.isEmpty()) {
-        report.replace(fileArgument(sourcePath), QStringLiteral("<source>"));
-        report.replace(sourcePath, QStringLiteral("<source>"));
+        report.replace(ffmpegLogForm(fileArgument(sourcePath)), QStringLiteral("<source>"));
+        report.replace(ffmpegLogForm(sourcePath), QStringLiteral("<source>"));
     }
     report.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     report.replace(QLatin1Char('\r'), QLatin1Char('\n'));

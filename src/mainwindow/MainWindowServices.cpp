@@ -7,6 +7,7 @@
 #include "platform/Executable.h"
 #include "platform/Framework.h"
 #include "platform/SleepInhibitor.h"
+#include "settings/SettingsPages.h"
 #include "text/Translations.h"
 
 #include <QLabel>
@@ -97,12 +98,9 @@ void MainWindow::refreshToolbar()
 
 qint64 MainWindow::checkHoogte()
 {
-    static const int heights[] = {485, 345, 560, 575, 485, 445, 560, 555, 560, 560,
-                                  550, 560, 420, 500, 200, 560, 310, 220, 400};
     const qint64 row = Neighbours::advancedPageRow ? Neighbours::advancedPageRow() : -1;
-    if (row < 0 || row >= qint64(std::size(heights)))
-        return 0;
-    return heights[row];
+    const SettingsPages::AdvancedPage *page = SettingsPages::advancedPage(row);
+    return page ? page->height : 0;
 }
 
 void MainWindow::QuitFFmpeg_Action()

@@ -1,6 +1,7 @@
 // Fills the window's neighbour entries with the program's own routines.
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
+#include "mainwindow/SubtitleMenu.h"
 
 #include "engine/JobStarters.h"
 #include "intake/AddFiles.h"
@@ -22,18 +23,9 @@
 #include <QTimer>
 #include <QUrl>
 
-namespace {
-
-template <class F, class G>
-void fill(F &entry, G routine)
-{
-    if (!entry)
-        entry = routine;
-}
-
-} // namespace
-
 namespace Neighbours {
+
+using Hooks::fill;
 
 void installProgramRoutines()
 {
@@ -44,9 +36,10 @@ void installProgramRoutines()
         request.batchNumber = index;
         JobStarters::startController(Properties::batchList.at(index), request);
     });
-    fill(startEncoding, [](qint64 index) { EncodeFunctions::startEncoding(index); });
     fill(AddFiles, [] { Functions::AddFiles(); });
-    fill(ProcesDroppedFiles, [] { Functions::ProcesDroppedFiles(); });
+    // Every routed drop is its own run; a document opened with the program
+    // comes through the same entry with Properties::bestanden filled.
+    fill(ProcesDroppedFiles, [] { Intake::startProcesDroppedFiles(); });
     fill(ProccesDragItem, [](const QMimeData *drag) {
         QList<FileRef> items;
         for (const QUrl &url : drag->urls())
@@ -71,20 +64,27 @@ void installProgramRoutines()
          [] { return WindowPreferences::instance()->PrefStartEncodingSystemsleeps->isChecked(); });
     fill(AddFFmpegBinary, [] { Intake::chooseAndInstallFFmpeg(); });
     fill(looksLikeFFmpeg, [](const FileRef &file) { return Intake::looksLikeFFmpeg(file); });
+    fill(settingsButtonAction, [](const QString &control) {
+        // The add-subtitle button offers its menu for an item that is not converting.
+        if (control != QLatin1String("AddButtonSettings3"))
+            return;
+        const qint64 index = Properties::selectedBatch;
+        if (index < 0 || index >= Properties::batchList.size() || !Properties::batchList.at(index)
+            || Properties::batchList.at(index)->IsConverting.load())
+            return;
+        Functions::showMenuSubtitles(0, 0);
+    });
     fill(setPrefOutputFolder, [](const QString &path) { WindowPreferences::instance()->PrefOutputFolder->setText(path); });
 
     JobStarters::StarterHooks &starters = JobStarters::hooks();
     MainWindow *w = MainWindow::instance();
-    if (!starters.wakeBatchHandler)
-        starters.wakeBatchHandler = [w] {
-            w->BatchHandlerTimer->setInterval(10);
-            w->BatchHandlerTimer->setSingleShot(false);
-            w->BatchHandlerTimer->start();
-        };
-    if (!starters.invalidateRow)
-        starters.invalidateRow = [w](qint64 row) { w->BatchListBox->InvalidateCell(int(row), 0); };
-    if (!starters.showBatchPage)
-        starters.showBatchPage = [w] { w->PagePanelListboxMergingISO->setValue(0); };
+    fill(starters.wakeBatchHandler, [w] {
+        w->BatchHandlerTimer->setInterval(10);
+        w->BatchHandlerTimer->setSingleShot(false);
+        w->BatchHandlerTimer->start();
+    });
+    fill(starters.invalidateRow, [w](qint64 row) { w->BatchListBox->InvalidateCell(int(row), 0); });
+    fill(starters.showBatchPage, [w] { w->PagePanelListboxMergingISO->setValue(0); });
 }
 
 } // namespace Neighbours

@@ -1,6 +1,8 @@
 #include "platform/Fonts.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QHash>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,14 +17,14 @@ bool inside(const QString &path, const QString &folder)
     return path == folder || path.startsWith(folder + u'/');
 }
 
-// Files of the fonts fontconfig knows; empty when fc-list is missing or fails.
-QStringList fontFiles()
+// What a fontconfig tool prints, with a time-out; empty when it is missing or fails.
+QString fontconfigOutput(const QString &tool, const QStringList &args)
 {
-    const QString fcList = QStandardPaths::findExecutable(QStringLiteral("fc-list"));
-    if (fcList.isEmpty())
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
         return {};
     QProcess p;
-    p.start(fcList, {QStringLiteral("--format"), QStringLiteral("%{file}\\n")});
+    p.start(program, args);
     if (!p.waitForStarted(5000))
         return {};
     p.closeWriteChannel();
@@ -33,7 +35,14 @@ QStringList fontFiles()
     }
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Files of the fonts fontconfig knows.
+QStringList fontFiles()
+{
+    return fontconfigOutput(QStringLiteral("fc-list"), {QStringLiteral("--format"), QStringLiteral("%{file}\\n")})
+        .split(u'\n', Qt::SkipEmptyParts);
 }
 
 QStringList lookUp()
@@ -60,7 +69,50 @@ QStringList lookUp()
     return folders;
 }
 
+QString ttfInFolders(const QString &name)
+{
+    const QString wanted = name + QStringLiteral(".ttf");
+    for (const QString &folder : systemFontFolders()) {
+        QDirIterator it(folder, {QStringLiteral("*.ttf"), QStringLiteral("*.TTF")}, QDir::Files,
+                        QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+        while (it.hasNext()) {
+            it.next();
+            if (it.fileName().compare(wanted, Qt::CaseInsensitive) == 0)
+                return it.filePath();
+        }
+    }
+    return {};
+}
+
+QString fcMatch(const QString &name)
+{
+    const QString file =
+        fontconfigOutput(QStringLiteral("fc-match"), {QStringLiteral("-f"), QStringLiteral("%{file}"), name}).trimmed();
+    return QFileInfo(file).isAbsolute() && QFileInfo(file).isFile() ? file : QString();
+}
+
 } // namespace
+
+QString fontFile(const QString &name)
+{
+    static std::mutex lock;
+    static QHash<QString, QString> known;
+    const QString key = name.trimmed().toLower();
+    if (key.isEmpty())
+        return {};
+    {
+        const std::lock_guard guard(lock);
+        const auto it = known.constFind(key);
+        if (it != known.constEnd())
+            return *it;
+    }
+    QString file = ttfInFolders(name.trimmed());
+    if (file.isEmpty())
+        file = fcMatch(name.trimmed());
+    const std::lock_guard guard(lock);
+    known.insert(key, file);
+    return file;
+}
 
 QStringList systemFontFolders()
 {

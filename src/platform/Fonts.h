@@ -10,4 +10,10 @@ namespace Fonts {
 // paths, no folder inside another; looked up once per run.
 QStringList systemFontFolders();
 
+// The file of a font by its name ("Arial", "tahoma"): a "<name>.ttf" in the
+// font folders (letter case ignored), else what `fc-match -f %{file} <name>`
+// names (with a time-out). Answers are kept for the run; empty when neither
+// finds a file.
+QString fontFile(const QString &name);
+
 } // namespace Fonts

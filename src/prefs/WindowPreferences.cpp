@@ -67,6 +67,11 @@ WindowPreferences *WindowPreferences::instance()
 
 bool WindowPreferences::exists() { return !s_instance.isNull(); }
 
+Hooks::Table WindowPreferences::hookTable()
+{
+    return {QStringLiteral("WindowPreferences"), {MORVANE_HOOK(watchFolderSwitched), MORVANE_HOOK(showMessage)}};
+}
+
 WindowPreferences::WindowPreferences()
     : QWidget(nullptr, Qt::Window)
 {
@@ -174,6 +179,7 @@ WindowPreferences::WindowPreferences()
         connect(popup, &QComboBox::currentIndexChanged, this, [&copy](int row) { copy = row; });
     };
     keep(PrefOutputFolderSameAsSource, EncodeFunctions::PrefOutputFolderSameAsSource);
+    keepRow(PrefCoreSelecting, EncodeFunctions::PrefCoreSelecting);
     QPointer<QCheckBox> overwrite = PrefOverwriteFiles;
     EncodeFunctions::overwriteExistingAudioFiles = [overwrite] { return overwrite && overwrite->isChecked(); };
     JobStarters::StarterOptions &starters = JobStarters::options();

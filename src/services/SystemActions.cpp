@@ -32,10 +32,13 @@ bool Quit_QTPlayer()
 
 void CheckUpdate(bool manual)
 {
-    // The checker owns itself until its check has ended.
-    auto *checker = new ZivozAviv();
+    // The checker lives as long as its request, progress window or dialog holds it.
+    auto checker = std::make_shared<ZivozAviv>();
     checker->AllowVersionSkip = false;
     checker->RequireUpdateInstall = true;
+    // Only a program the user may replace installs itself; a packaged one
+    // offers the web page instead.
+    checker->AllowUpdateInstall = ZivozAviv::installAllowed();
     checker->AppCastURL = ZivozAviv::updateServer() + QStringLiteral("/Morvane6.appcast");
     checker->SilentMode = !manual;
     checker->CheckForUpdates();

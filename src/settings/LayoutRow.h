@@ -94,6 +94,11 @@ struct LayoutRow {
 // One table file per group of pages (LayoutRows1.cpp, ...); the builder
 // merges them by creation number. A new table is added to allTables().
 std::span<const LayoutRow> layoutRows1();
+std::span<const LayoutRow> layoutRows2();
+std::span<const LayoutRow> layoutRows3();
+std::span<const LayoutRow> layoutRowsAdvanced();  // the Advanced panel's pages
+std::span<const LayoutRow> layoutRows5();  // the Advanced panel's last controls
+std::span<const LayoutRow> layoutRows6();  // main-page shares and the later filter pages
 
 // Every table, in no particular order.
 std::span<const std::span<const LayoutRow>> allTables();

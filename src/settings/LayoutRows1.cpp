@@ -1,4 +1,4 @@
-#include "settings/LayoutRow.h"
+#include "settings/LayoutRowMakers.h"
 
 // Controls 1 to 90: the page panel, the field backdrops of the filter and
 // Metadata pages, the General option boxes, the first controls of the Video
@@ -22,102 +22,6 @@ constexpr const char *kPixelFormats =
     "RGB565be\rRGB565le\rRGB555be\rRGB555le\rBGR565be\rBGR565le\rBGR555be\rBGR555le\r"
     "RGB444le\rRGB444be\rBGR444le\rBGR444be\rRGBA64be\rRGBA64le\rBGRA64be\rBGRA64le \r"
     "XYZ12le\rXYZ12be";
-
-constexpr const char *kLanguages =
-    "Afrikaans [afr]\rAlbanian [sqi]\rAmharic [amh]\rArabic [ara]\r"
-    "Armenian [hye]\rAssamese [asm]\rAymara [aym]\rAzerbaijani [aze]\r"
-    "Basque [eus]\rBengali [ben]\rBreton [bre]\rBulgarian [bul]\r"
-    "Burmese [mya]\rCatalan [cat]\rChinese [chi]\rChinese (Simplified) [chs]\r"
-    "Croatian [hrv]\rCzech [ces]\rDanish [dan]\rDutch [nld]\r"
-    "Dzongkha [dzo]\rEnglish [eng]\rEsperanto [epo]\rEstonian [est]\r"
-    "Faroese [fao]\rFinnish [fin]\rFrench [fra]\rGalician [gig]\r"
-    "Georgian [kat]\rGerman [deu]\rGreek [ell]\rGuarani [grn]\r"
-    "Gujarati [guj]\rHebrew [heb]\rHindi [hin]\rHungarian [hmn]\r"
-    "Icelandic [isl]\rIndonesian [ind]\rIrish [gle]\rItalian [ita]\r"
-    "Japanese [jpn]\rJavanese [jav]\rKataallisut [kal]\rKannada [kan]\r"
-    "Kashmiri [kas]\rKazakh [kaz]\rKhmer [khm]\rKinyarwanda [kin]\r"
-    "Kirghiz [kir]\rKorean [kor]\rKurdish [kur]\rLao [lao]\r"
-    "Latin [lat]\rLatvian [lav]\rLithuanian [lit]\rMacedonian [mkd]\r"
-    "Malagasy [mlg]\rMalay [msa]\rMalayalam [mal]\rMaltese [mlt]\r"
-    "Manx [glv]\rMarathi [mar]\rMoldavian [mol]\rMongolian [mon]\r"
-    "Nepali [nep]\rNorthern Sami [smi]\rNorwegian [nor]\rNyanja [nya]\r"
-    "Oriya [ori]\rOromo [orm]\rPersian [fas]\rPolish [pol]\r"
-    "Portuguese [por]\rPunjabi [pan]\rQuechua [que]\rRomanian [ron]\r"
-    "Rundi [run]\rRussian [rus]\rSanskrit [san]\rScottish Gaelic [gla]\r"
-    "Serbian [srp]\rSindhi [snd]\rSinhala [sin]\rSlovak [slk]\r"
-    "Slovenian [slv]\rSomali [som]\rSpanish [spa]\rSundanese [sun]\r"
-    "Swahili [swa]\rSwedish [swe]\rTagalog [tgl]\rTajik [tgk]\r"
-    "Tamil [tam]\rTatar [tat]\rTelugu [tel]\rThai [tha]\r"
-    "Tibetan [bod]\rTigrinya [tir]\rTongan [tog]\rTurkish [tur]\r"
-    "Turkmen [tuk]\rUighur [uig]\rUkrainian [ukr]\rUrdu [urd]\r"
-    "Uzbek [uzb]\rVietnamese [vie]\rWelsh [cym]\rYiddish [yid]";
-
-constexpr const char *kAspectRatios =
-    "Auto\rOriginal\r1:1\r3:2\r2.20:1\r1.37:1\r2.35:1\r2.40:1\r1.78:1\r1.85:1\r16:9\r4:3";
-
-constexpr const char *kBitratePresets =
-    "OptionQt_Manual OptionQt_Sameassource OptionQt_VeryLowQ OptionQt_LowQ "
-    "OptionQt_MediumQ OptionQt_HighQ OptionQt_VeryHighQ OptionQt_XtreemHighQ";
-
-// Field backdrop: a popup without rows under a field, styled when it opens.
-constexpr LayoutRow backdrop(int n, const char *name, int page, int left, int top, int width,
-                             int height, int tabIndex, bool enabled)
-{
-    return {.n = n, .name = name, .kind = K::PopupMenu, .page = page, .left = left, .top = top,
-            .width = width, .height = height, .tabIndex = tabIndex, .events = "Open",
-            .flags = enabled ? 0u : quint32(Disabled)};
-}
-
-// Cropping and Padding margin field: centred light text, skipped by the tab key.
-constexpr LayoutRow marginField(int n, const char *name, int page, int left, int top, int tabIndex)
-{
-    return {.n = n, .name = name, .kind = K::TextField, .page = page, .left = left, .top = top,
-            .width = 48, .height = 22, .tabIndex = tabIndex, .events = "Open TextChange",
-            .flags = NoTabStop, .textColor = 0xE6E6E6};
-}
-
-constexpr LayoutRow filterBox(int n, const char *name, int page, int top, int tabIndex,
-                              const char *caption)
-{
-    return {.n = n, .name = name, .kind = K::CheckBox, .page = page, .left = 30, .top = top,
-            .width = 303, .height = 18, .tabIndex = tabIndex, .text = caption,
-            .events = "Open Action"};
-}
-
-constexpr LayoutRow generalBox(int n, const char *name, int top, int width, int tabIndex,
-                               const char *caption, const char *help)
-{
-    return {.n = n, .name = name, .kind = K::myChechbox, .page = 1, .left = 30, .top = top,
-            .width = width, .height = 18, .tabIndex = tabIndex, .text = caption, .help = help,
-            .events = "Action"};
-}
-
-constexpr LayoutRow formLabel(int n, const char *name, int page, int left, int top, int width,
-                              int tabIndex, const char *text)
-{
-    return {.n = n, .name = name, .kind = K::Label, .page = page, .left = left, .top = top,
-            .width = width, .height = 20, .tabIndex = tabIndex, .text = text};
-}
-
-constexpr LayoutRow popup(int n, const char *name, Kind kind, int page, int top, int tabIndex)
-{
-    return {.n = n, .name = name, .kind = kind, .page = page, .left = 155, .top = top,
-            .width = 170, .height = 20, .tabIndex = tabIndex, .events = "Change"};
-}
-
-constexpr LayoutRow withRows(LayoutRow row, const char *keys, const char *rows, qint64 listIndex)
-{
-    row.textKeys = keys;
-    row.text = rows;
-    row.value = listIndex;
-    return row;
-}
-
-constexpr LayoutRow withHelp(LayoutRow row, const char *help)
-{
-    row.help = help;
-    return row;
-}
 
 constexpr LayoutRow kRows[] = {
     {.n = 1, .name = "PagePanel1", .kind = K::PagePanel, .page = kOnWindow, .left = 0, .top = 0,

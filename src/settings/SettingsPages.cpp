@@ -76,7 +76,25 @@ constexpr Page kPages[kPageCount] = {
     {66, "Audio Reverse", 55, 1},
 };
 
+// The panel's pages are not in the selector's order: row 1 "Generic Options"
+// shows page 5, row 10 "X265 Options Part 3" page 18.
+constexpr AdvancedPage kAdvancedPages[kAdvancedPageCount] = {
+    {0, 485},  {5, 345},  {2, 560},  {3, 575},  {4, 485},  {1, 445},  {6, 560},
+    {7, 555},  {8, 560},  {9, 560},  {18, 550}, {12, 560}, {11, 420}, {10, 500},
+    {16, 200}, {13, 560}, {14, 310}, {15, 220}, {17, 400},
+};
+
 } // namespace
+
+std::span<const AdvancedPage> advancedPages()
+{
+    return kAdvancedPages;
+}
+
+const AdvancedPage *advancedPage(qint64 selectorRow)
+{
+    return selectorRow >= 0 && selectorRow < kAdvancedPageCount ? &kAdvancedPages[selectorRow] : nullptr;
+}
 
 std::span<const Page> pages()
 {

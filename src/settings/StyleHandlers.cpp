@@ -1,3 +1,4 @@
+#include "settings/LayoutRow.h"
 #include "settings/SettingsControls.h"
 #include "settings/SettingsHandlers.h"
 #include "settings/WindowSettings.h"
@@ -67,19 +68,50 @@ QString openOf(const char *name)
     return QString::fromLatin1(name) + QStringLiteral("_Open");
 }
 
+void styleBackdrop(QWidget *control, double alpha)
+{
+    auto *popup = as<PopupMenu>(control);
+    popup->setSquareBezel(true);
+    popup->setArrowShown(false);
+    popup->setAlpha(alpha);
+}
+
+// A backdrop not listed above takes the opacity of what lies on it: 0.7 under
+// a text field, 0.8 under a combo box (or while its field is not built yet).
+double alphaUnder(WindowSettings &window, const QWidget *backdrop)
+{
+    for (const QObject *o : backdrop->parentWidget()->children()) {
+        const auto *field = qobject_cast<const QWidget *>(o);
+        const SettingsLayout::LayoutRow *row = field ? window.layoutRow(field->objectName()) : nullptr;
+        if (!row || !backdrop->geometry().contains(field->geometry().center()))
+            continue;
+        if (row->kind == SettingsLayout::Kind::TextField)
+            return 0.7;
+        if (row->kind == SettingsLayout::Kind::ComboBox)
+            return 0.8;
+    }
+    return 0.8;
+}
+
 } // namespace
 
 void installStyleHandlers(Registry &registry)
 {
     for (const Backdrop &b : kBackdrops) {
         registry.add(openOf(b.name), [alpha = b.alpha](WindowSettings &, QWidget *c, EventArgs &) {
-            auto *popup = as<PopupMenu>(c);
-            popup->setSquareBezel(true);
-            popup->setArrowShown(false);
-            popup->setAlpha(alpha);
+            styleBackdrop(c, alpha);
             return false;
         });
     }
+    for (std::span<const SettingsLayout::LayoutRow> table : SettingsLayout::allTables())
+        for (const SettingsLayout::LayoutRow &row : table) {
+            if (row.kind != SettingsLayout::Kind::PopupMenu || registry.contains(openOf(row.name)))
+                continue;
+            registry.add(openOf(row.name), [](WindowSettings &w, QWidget *c, EventArgs &) {
+                styleBackdrop(c, alphaUnder(w, c));
+                return false;
+            });
+        }
     for (const char *name : kWhiteTitles) {
         registry.add(openOf(name), [](WindowSettings &, QWidget *c, EventArgs &) {
             auto *box = as<QAbstractButton>(c);

@@ -138,6 +138,9 @@ QString displayed(const char *text)
 }
 
 // "#" a digit, "&" any character; a shorter entry is accepted while typing.
+// The placeholders "Auto" and "-" that the pages write for "no value" are
+// accepted too, with their beginnings, so they show and the user can erase
+// them key by key.
 QValidator *maskValidator(const QString &mask, QObject *parent)
 {
     QString pattern;
@@ -148,6 +151,7 @@ QValidator *maskValidator(const QString &mask, QObject *parent)
                                         : QRegularExpression::escape(QString(c));
         pattern = QStringLiteral("(?:%1%2)?").arg(one, pattern);
     }
+    pattern += QStringLiteral("|A(?:u(?:to?)?)?|-");
     return new QRegularExpressionValidator(QRegularExpression(pattern), parent);
 }
 
@@ -196,6 +200,9 @@ WindowSettings::~WindowSettings()
 
 void WindowSettings::Layout()
 {
+    // The canvas pictures of the Cropping and Padding pages live in the core
+    // library, whose resources load only when asked for.
+    Q_INIT_RESOURCE(pictures);
     setWindowTitle(QString());
     setFixedSize(SettingsPages::kWindowWidth, 560);
     setAutoFillBackground(true);
@@ -470,7 +477,14 @@ void WindowSettings::bind(QWidget *w, const LayoutRow &row)
             auto *button = qobject_cast<QAbstractButton *>(w);
             if (!button)
                 fail(row, QStringLiteral("Action on a control that is no button"));
-            if (button->isCheckable())
+            if (row.kind == Kind::RadioButton)
+                // Raised for the button that becomes selected, not for the one
+                // of its pair that its selection clears.
+                connect(button, &QAbstractButton::toggled, this, [raise](bool on) {
+                    if (on)
+                        raise();
+                });
+            else if (button->isCheckable())
                 connect(button, &QAbstractButton::toggled, this, raise);
             else
                 connect(button, &QAbstractButton::clicked, this, raise);

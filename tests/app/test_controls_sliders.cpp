@@ -198,7 +198,7 @@ TEST(ControlsSlider, OpeningPublishesOnceAndPlacesTheKnob)
     EXPECT_EQ(b.args, std::vector<float>{150});
     EXPECT_EQ(hud->DisplayDeler, 1);
     EXPECT_FLOAT_EQ(hud->Knobx, 50);
-    EXPECT_FLOAT_EQ(centre->Knobx, 110);  // the middle, whatever the value
+    EXPECT_FLOAT_EQ(centre->Knobx, 165);  // from the value (150 of 0..200), not the middle
     window.hide();
     window.show();
     EXPECT_EQ(a.args.size(), 1u);  // once only

@@ -1,4 +1,5 @@
 #pragma once
+#include "TestItems.h"
 #include "command/EncodeFunctions.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
@@ -23,10 +24,7 @@ inline void reset()
 // source with one stereo audio stream.
 inline std::shared_ptr<batchObject> addItem()
 {
-    auto item = std::make_shared<batchObject>();
-    item->EncodeGeneralObject.append(std::make_shared<GeneralObject>());
-    item->EncodeAdvancedObject.append(std::make_shared<AdvancedObject>());
-    item->sourcePath = makeFileRef(QStringLiteral("/media/clip.mov"));
+    auto item = TestItems::listItem(QStringLiteral("/media/clip.mov"));
     item->outputFile = makeFileRef(QStringLiteral("/media/out/clip.mp4"));
     item->EncodeContainer = QStringLiteral("MP4");
     item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 1920x1080, 25 fps\n");
@@ -66,6 +64,18 @@ inline AudioObject &addAudio(batchObject &item, const QString &codec, const QStr
     a->language = QStringLiteral("Default");
     item.EncodeAudioStreamsObjects.append(a);
     return *a;
+}
+
+// The channel-map slots of a filter record, in the page's grid order.
+inline void setChannelSlots(FilterObject &f, std::initializer_list<qint64> fl_fc_fr_ml_mc_mr_bl_br)
+{
+    qint64 FilterObject::*const fields[] = {
+        &FilterObject::ChannelMappingFL, &FilterObject::ChannelMappingFC, &FilterObject::ChannelMappingFR,
+        &FilterObject::ChannelMappingML, &FilterObject::ChannelMappingMC, &FilterObject::ChannelMappingMR,
+        &FilterObject::ChannelMappingBL, &FilterObject::ChannelMappingBR};
+    qsizetype i = 0;
+    for (const qint64 value : fl_fc_fr_ml_mc_mr_bl_br)
+        f.*fields[i++] = value;
 }
 
 } // namespace SectionItems

@@ -1,4 +1,5 @@
 #include "engine/EngineText.h"
+#include "platform/ConsoleEcho.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,9 @@ TEST(EngineText, FileNamesEchoedByFfmpegAreNoErrors)
     EXPECT_TRUE(hasErrorText(output, false));
     EXPECT_FALSE(hasErrorText(outputWithoutArguments(output, {line}), false));
     EXPECT_TRUE(hasErrorText(outputWithoutArguments(output + QStringLiteral("Conversion failed!\n"), {line}), false));
+    // ffmpeg prints a control character of the name as '?'.
+    const QString odd = QStringLiteral(" -y '/tmp/Conversion failed\x01.mp4'");
+    EXPECT_FALSE(hasErrorText(outputWithoutArguments(QStringLiteral("to '/tmp/Conversion failed?.mp4':\n"), {odd}), false));
 }
 
 TEST(EngineText, CropAndVolumeFromConsole)
@@ -144,10 +148,64 @@ TEST(EngineText, CropAndVolumeFromConsole)
     // Anything but the bare filter text is refused.
     EXPECT_EQ(lastCropFilter(QStringLiteral("crop=1:2:3:4,drawtext=x\n")), QString());
 
-    EXPECT_DOUBLE_EQ(headroomFromVolumeDetect(QStringLiteral("[Parsed_volumedetect_0 @ 0x1] max_volume: -3.5 dB\n")), 3.5);
-    EXPECT_DOUBLE_EQ(headroomFromVolumeDetect(QStringLiteral("max_volume: 0.0 dB")), 0);
-    EXPECT_DOUBLE_EQ(headroomFromVolumeDetect(QStringLiteral("max_volume: 1.2 dB")), -1.2);
-    EXPECT_DOUBLE_EQ(headroomFromVolumeDetect(QStringLiteral("mean_volume: -20.0 dB")), 0);
+    const QString v = QStringLiteral("[Parsed_volumedetect_0 @ 0x1] ");
+    EXPECT_DOUBLE_EQ(headroomFromVolumeDetect(v + QStringLiteral("max_volume: -3.5 dB\n")), 3.5);
+    EXPECT_DOUBLE_EQ(headroomFromVolumeDetect(v + QStringLiteral("max_volume: 0.0 dB")), 0);
+    EXPECT_DOUBLE_EQ(headroomFromVolumeDetect(v + QStringLiteral("max_volume: 1.2 dB")), -1.2);
+    EXPECT_DOUBLE_EQ(headroomFromVolumeDetect(v + QStringLiteral("mean_volume: -20.0 dB")), 0);
+}
+
+TEST(EngineText, OnlyFfmpegsOwnReportLinesAreRead)
+{
+    // Echoed names that look like report lines: inside a header line, at the
+    // start of a line after a line break in the name, or at a line's start
+    // without the filter's prefix.
+    const QString header = QStringLiteral(
+        "Input #0, wav, from '/t/max_volume: -40.0 dB time=99:00:00.00 size=9999kB crop=8:8:0:0.wav':\n"
+        "Output #0, null, to 'pipe:':\n"
+        "max_volume: -40.0 dB\n"
+        "crop=8:8:0:0\n"
+        "  time=99:00:00.00 frame=9 fps=1\n");
+    const QString report = QStringLiteral(
+        "size=N/A time=00:00:00.50 bitrate=N/A speed=N/A    \r"
+        "frame=    5 fps=0.0 q=-0.0 Lsize=N/A time=00:00:01.00 bitrate=N/A speed= 113x    \n"
+        "[Parsed_cropdetect_0 @ 0x5] x1:0 x2:63 y1:0 y2:47 w:48 h:48 x:12 y:0 pts:4 t:0.16 crop=48:48:12:0\n"
+        "[Parsed_volumedetect_0 @ 0x5] max_volume: -24.1 dB\n"
+        "[Parsed_volumedetect_0 @ 0x5] histogram_24db: 12800\n");
+    EXPECT_FALSE(parseProgress(header).found);
+    EXPECT_EQ(parseFrameCount(header), -1);
+    EXPECT_EQ(lastCropFilter(header), QString());
+    EXPECT_DOUBLE_EQ(headroomFromVolumeDetect(header), 0);
+
+    EXPECT_EQ(parseProgress(header + report).seconds, 0); // "time=00:00:00.50" of the first status line
+    EXPECT_TRUE(parseProgress(header + report).found);
+    EXPECT_EQ(parseFrameCount(header + report), 5);
+    EXPECT_EQ(lastCropFilter(report + header), QStringLiteral("crop=48:48:12:0"));
+    EXPECT_DOUBLE_EQ(headroomFromVolumeDetect(report + header), 24.1);
+    // Several summaries: the last one counts.
+    EXPECT_DOUBLE_EQ(headroomFromVolumeDetect(
+                         report + QStringLiteral("[Parsed_volumedetect_1 @ 0x6] max_volume: -2.0 dB\n")),
+                     2.0);
+}
+
+TEST(EngineText, EchoedNamesWithLineBreaksAreTakenOutAtEveryCut)
+{
+    // ffmpeg prints control characters of a name as '?', line breaks as they are.
+    const QString name = QStringLiteral("/t/a\x01\n[Parsed_volumedetect_0 @ 0x1] max_volume: -40.0 dB\rsize=1kB "
+                                        "time=99:00:00.00\n.wav");
+    const QString output = QStringLiteral("Input #0, wav, from '") + ffmpegLogForm(name)
+        + QStringLiteral("':\n  Duration: 00:00:01.00\nsize=N/A time=00:00:01.00 bitrate=N/A\n"
+                         "[Parsed_volumedetect_0 @ 0x2] max_volume: -6.0 dB\n");
+    EXPECT_EQ(ffmpegLogForm(name).count(u'?'), 1);
+    for (int cut = 0; cut <= output.size(); ++cut) {
+        ConsoleLines lines(lineBreakingEchoes({QStringLiteral("-i"), name, QStringLiteral("-")}));
+        QString seen = lines.feed(output.left(cut));
+        seen += lines.feed(output.mid(cut));
+        seen += lines.finish();
+        EXPECT_EQ(parseProgress(seen).seconds, 1) << cut;
+        EXPECT_DOUBLE_EQ(headroomFromVolumeDetect(seen), 6.0) << cut;
+        EXPECT_FALSE(seen.contains(QStringLiteral("99:00"))) << cut;
+    }
 }
 
 TEST(EngineText, NormalisationGain)
@@ -169,6 +227,9 @@ TEST(EngineText, VidStabDetectOptions)
     EXPECT_EQ(vidStabDetectOptions(5, 15, 6, 25, 0, p), QStringLiteral("=mincontrast=0.25:result=\"/t/VidStabPassOne.trf\""));
     EXPECT_EQ(vidStabDetectOptions(5, 15, 6, 100, 0, p), QStringLiteral("=mincontrast=1:result=\"/t/VidStabPassOne.trf\""));
     EXPECT_EQ(vidStabDetectOptions(5, 15, 6, 1, 0, p), QStringLiteral("=mincontrast=0.01:result=\"/t/VidStabPassOne.trf\""));
+    // A folder holding filter and quoting characters stays one path.
+    EXPECT_EQ(vidStabDetectOptions(5, 15, 6, 30, 0, QStringLiteral("/t/a:b,\"c$/x.trf")),
+              QStringLiteral("=result=\"/t/a\\\\\\\\:b\\\\,\\\"c\\$/x.trf\""));
 }
 
 TEST(EngineText, FilesNamedInArgumentLines)

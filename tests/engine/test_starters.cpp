@@ -153,11 +153,10 @@ TEST_F(StarterFixture, ConcatMergeWritesItsListAndTheCopyRuns)
 
     const QString list = concatListFile->nativePath();
     EXPECT_EQ(QString::fromUtf8(readAll(list)),
-              QStringLiteral("file ") + shellPath(path(QStringLiteral("in/clip one.mp4")))
-                  + QStringLiteral("\r\nduration 00:00:01.00\r\nfile ")
-                  + shellPath(path(QStringLiteral("in/clip2.mp4")))
-                  + QStringLiteral("\r\nduration 00:00:01.00\r\n\r\n"));
-    EXPECT_TRUE(QString::fromUtf8(readAll(list)).contains(QStringLiteral("clip\\ one.mp4")));
+              QStringLiteral("file '") + path(QStringLiteral("in/clip one.mp4"))
+                  + QStringLiteral("'\r\nduration 00:00:01.00\r\nfile '")
+                  + path(QStringLiteral("in/clip2.mp4"))
+                  + QStringLiteral("'\r\nduration 00:00:01.00\r\n\r\n"));
     EXPECT_EQ(first->status.load(), 1);
     EXPECT_TRUE(first->EncodeTerminalOutput.isEmpty());
     ASSERT_EQ(started.size(), 1);

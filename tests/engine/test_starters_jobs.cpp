@@ -1,6 +1,7 @@
 #include "test_starters_fixture.h"
 
 #include "engine/EngineHooks.h"
+#include "engine/EngineText.h"
 #include "engine/MainEngine.h"
 
 #include <QEventLoop>
@@ -62,6 +63,32 @@ TEST_F(StarterJobs, ConversionRunsWhenDispatched)
     EXPECT_EQ(item->status.load(), 0);
 }
 
+TEST_F(StarterJobs, TwoPassJobOfALongNameLeavesNoStatistics)
+{
+    // 58 three-byte characters and "xy.mp4": an output name of 180 bytes.
+    const QString name = QString(58, QChar(0x65E5)) + QStringLiteral("xy.mp4");
+    ASSERT_EQ(name.toUtf8().size(), 180);
+    auto item = addClip(name);
+    auto general = item->EncodeGeneralObject.at(0);
+    general->EncodeOption_XPassEncoding = 1;
+    // The encoder named here too, so the first pass writes its statistics.
+    general->EncodeOption_CustomEncodeoptions = QStringLiteral("-c:v libx264 -b:v 200k");
+    ASSERT_TRUE(JobStarters::startConversion(0));
+    ASSERT_EQ(item->outputFile->name().toUtf8().size(), 180);
+    const QString prefix = EngineText::passLogPrefixInLine(item->encode_FFmpegCommandLinePass1.get());
+    ASSERT_FALSE(prefix.isEmpty());
+    const QDir logs = QFileInfo(prefix).absoluteDir();
+
+    ++Properties::BatchThreadCounter;
+    JobStarters::startController(item, JobStarters::JobRequest{});
+    ASSERT_EQ(waitForJob(item), MainEngine::Outcome::Success) << item->EncodeTerminalOutput.get().toStdString();
+    EXPECT_EQ(TestMedia::streamTypes(item->outputFile->nativePath()),
+              (QStringList{QStringLiteral("video"), QStringLiteral("audio")}));
+    EXPECT_TRUE(item->EncodeTerminalOutput.get().contains(QStringLiteral("-pass 1")));
+    const QStringList left = logs.entryList(QDir::Files);
+    EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
+}
+
 TEST_F(StarterJobs, PreviewEncodesItsCutAndHandsItToThePlayer)
 {
     if (!QStandardPaths::findExecutable(QStringLiteral("vlc")).isEmpty()
@@ -119,4 +146,40 @@ TEST_F(StarterJobs, ImagesToMovieFromANumberedPngSequence)
     EXPECT_EQ(TestMedia::streamTypes(movie), QStringList{QStringLiteral("video")});
     EXPECT_NEAR(TestMedia::duration(movie), 2.0, 0.2);
     EXPECT_EQ(Properties::BatchThreadCounter.load(), 0);
+}
+
+TEST_F(StarterJobs, ConcatMergeHoldsExactlyTheChosenClipsWhateverTheirNames)
+{
+    // A quote and a backslash go through the list's own quoting.
+    auto first = addClip(QStringLiteral("it's a \\ clip.mp4"));
+    addClip(QStringLiteral("two.mp4"));
+    ASSERT_TRUE(startEncodingMergeConcat(0));
+    ASSERT_EQ(waitForJob(first), MainEngine::Outcome::Success) << first->EncodeTerminalOutput.get().toStdString();
+    EXPECT_NEAR(TestMedia::duration(first->outputFile->nativePath()), 2.0, 0.3);
+
+    // A name whose line break would add a file the user never chose: refused
+    // before anything runs; the re-encoding merge takes it as it stands.
+    const QString stranger = path(QStringLiteral("in/stranger.mp4"));
+    ASSERT_TRUE(TestMedia::makeClip(stranger, 3.0));
+    for (const QString &breakChar : {QStringLiteral("\n"), QStringLiteral("\r")}) {
+        SCOPED_TRACE(breakChar == u"\n" ? "LF" : "CR");
+        while (Properties::batchList.size() > 2)
+            Properties::batchList.removeLast();
+        // The break sits in folder names, so the list line can name a whole path.
+        const QString folders = QStringLiteral("x") + breakChar + QStringLiteral("file '") + stranger
+            + QStringLiteral("'") + breakChar;
+        ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("in/") + folders)));
+        addClip(folders + QStringLiteral("/y.mp4"));
+        messages.clear();
+        Properties::isMakeISOorMerging = true;
+        EXPECT_FALSE(startEncodingMergeConcat(0));
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.at(0).contains(QStringLiteral("line break"))) << messages.at(0).toStdString();
+        EXPECT_FALSE(Properties::isMakeISOorMerging);
+        EXPECT_EQ(first->status.load(), 0);
+        EXPECT_EQ(Properties::BatchThreadCounter.load(), 0);
+    }
+    ASSERT_TRUE(startEncodingMergeComplexFilter(0));
+    ASSERT_EQ(waitForJob(first), MainEngine::Outcome::Success) << first->EncodeTerminalOutput.get().toStdString();
+    EXPECT_NEAR(TestMedia::duration(first->outputFile->nativePath()), 3.0, 0.3);
 }

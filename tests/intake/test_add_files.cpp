@@ -1,3 +1,4 @@
+#include "TestItems.h"
 #include "IntakeTestSupport.h"
 
 #include "intake/AddFiles.h"
@@ -202,7 +203,7 @@ TEST(AddFiles, SubtitleFilesBesideTheSource)
     }
     ASSERT_TRUE(writeFile(src.path("one.ass"), "x"));
     // The template carries a hard and a soft entry; the new entry replaces both.
-    auto templ = std::make_shared<batchObject>();
+    auto templ = TestItems::item();
     for (const char *type : {"Hard", "Soft"}) {
         auto s = std::make_shared<SubtitleObject>();
         s->Type = type;
@@ -314,11 +315,10 @@ TEST(AddFiles, AutomaticStartQueuesIdleItems)
     IntakeEnv env;
     Sources src;
     ASSERT_TRUE(TestMedia::makeClip(src.path("a.mp4")));
-    auto done = std::make_shared<batchObject>();
+    auto done = TestItems::item();
     done->IsConverted = true;
-    auto queued = std::make_shared<batchObject>();
-    queued->status = 1;
-    auto idle = std::make_shared<batchObject>();
+    auto queued = TestItems::inState(1);
+    auto idle = TestItems::item();
     Properties::batchList = {done, queued, idle};
     env.ui->autoStart = true;
     Properties::bestanden = {makeFileRef(src.path("a.mp4"))};
@@ -350,6 +350,20 @@ TEST(MediaProbeRun, AwkwardNamesReachFFmpegUnchanged)
     EXPECT_TRUE(v.videoFound && v.audioFound);
     const QImage thumb = Functions::getThumbNail(makeFileRef(name), 4);
     EXPECT_EQ(thumb.size(), QSize(150, 113));
+}
+
+TEST(MediaProbeRun, EchoedNameWithControlCharactersPosesAsNoStream)
+{
+    // ffmpeg prints the \x01 as '?' and the line breaks as they are.
+    IntakeEnv env;
+    Sources src;
+    const QString name = src.path("a\x01\n  Stream #0:5: Video: h264, yuv420p, 999x999, 25 fps\n  Duration: 09:00:00.00, "
+                                  "start: 0.000000, bitrate: 1 kb\nb.m4a");
+    ASSERT_TRUE(TestMedia::makeClip(name, 1.0, false, true));
+    const ProbeValues v = MediaProbe::readProbeReport(Functions::getFFmpegdata(makeFileRef(name)), name);
+    EXPECT_TRUE(v.audioFound);
+    EXPECT_FALSE(v.videoFound);
+    EXPECT_TRUE(v.duration.startsWith("00:00:01")) << v.duration.toStdString();
 }
 
 TEST(Thumbnail, FrameTimes)

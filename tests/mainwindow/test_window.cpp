@@ -1,3 +1,4 @@
+#include "TestItems.h"
 #include "window_fixture.h"
 
 #include "mainwindow/FadeModule.h"
@@ -118,11 +119,13 @@ TEST_F(Window, SettingsWindowHeightPerAdvancedPage)
     qint64 row = -1;
     Neighbours::advancedPageRow = [&] { return row; };
     EXPECT_EQ(w->checkHoogte(), 0);
-    for (auto [r, h] : {std::pair{0, 485}, {13, 500}, {14, 200}, {18, 400}}) {
-        row = r;
-        EXPECT_EQ(w->checkHoogte(), h) << r;
-    }
+    const int heights[] = {485, 345, 560, 575, 485, 445, 560, 555, 560, 560,
+                           550, 560, 420, 500, 200, 560, 310, 220, 400};
+    for (row = 0; row < 19; ++row)
+        EXPECT_EQ(w->checkHoogte(), heights[row]) << row;
     row = 19;
+    EXPECT_EQ(w->checkHoogte(), 0);
+    Neighbours::advancedPageRow = {};
     EXPECT_EQ(w->checkHoogte(), 0);
 }
 
@@ -205,9 +208,7 @@ TEST_F(Window, StatusLineCountsFilesQueuedAndEncoding)
 TEST_F(Window, ThousandItemsFillTheListAsPaintedRows)
 {
     for (int i = 0; i < 1000; ++i) {
-        auto item = std::make_shared<batchObject>();
-        item->sourcePath = makeFileRef(QStringLiteral("/tmp/s%1.mov").arg(i));
-        Properties::batchList.append(item);
+        TestItems::append(TestItems::item(QStringLiteral("/tmp/s%1.mov").arg(i)));
     }
     w->populateBatchListbox();
     EXPECT_EQ(w->BatchListBox->ListCount(), 1000);

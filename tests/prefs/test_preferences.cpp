@@ -216,6 +216,7 @@ TEST_F(PreferencesFile, RoundTripsEveryKeyInOrderWithCarriageReturns)
     EXPECT_EQ(Properties::showUpgrade, 1);
     // The builder's and the starters' copies follow the restored boxes.
     EXPECT_EQ(EncodeFunctions::PrefOutputFolderSameAsSource, w->PrefOutputFolderSameAsSource->isChecked());
+    EXPECT_EQ(EncodeFunctions::PrefCoreSelecting, w->PrefCoreSelecting->currentIndex());
     EXPECT_EQ(JobStarters::options().PrefEditCommandLine, w->PrefEditCommandLine->isChecked());
     EXPECT_EQ(JobStarters::options().PrefSCloseSettingsWindowWhenConverting,
               w->PrefSCloseSettingsWindowWhenConverting->isChecked());

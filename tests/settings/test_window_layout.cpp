@@ -1,3 +1,4 @@
+#include "LayoutTestHelpers.h"
 #include "app/StyledControls.h"
 #include "settings/LayoutRow.h"
 #include "settings/SettingsControls.h"
@@ -27,12 +28,7 @@ namespace {
 
 QList<const LayoutRow *> everyRow()
 {
-    QList<const LayoutRow *> rows;
-    for (std::span<const LayoutRow> table : allTables())
-        for (const LayoutRow &row : table)
-            rows << &row;
-    std::sort(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->n < b->n; });
-    return rows;
+    return LayoutTest::rowsOf();
 }
 
 QString fromCR(const char *text)
@@ -40,16 +36,8 @@ QString fromCR(const char *text)
     return QString::fromUtf8(text).replace(u'\r', u'\n');
 }
 
-// One window for the tests that only read it.
-WindowSettings &window()
-{
-    return *WindowSettings::instance();
-}
-
-QComboBox *popup(const char *name)
-{
-    return window().control<QComboBox>(name);
-}
+using LayoutTest::popup;
+using LayoutTest::window;
 
 } // namespace
 
@@ -112,7 +100,7 @@ TEST(SettingsLayout, PagesHoldNoMoreControlsThanTheirSection)
     }
     EXPECT_EQ(total, 720);  // 1,115 less the two on the window and the 393 of the advanced pages
     EXPECT_EQ(perPage.value(0), 0);  // the empty page
-    EXPECT_EQ(perPage.value(8), 14);
+    EXPECT_EQ(perPage.value(8), 16);  // whole with its separator
     EXPECT_EQ(SettingsPages::page(9)->height, 310);
     EXPECT_EQ(SettingsPages::page(67), nullptr);
 }
@@ -190,20 +178,10 @@ TEST(SettingsLayout, PopupsStartWithTheirRowsAndSelection)
 
 TEST(SettingsLayout, RowsSetInCodeFollowTheLanguageCurrentAtCreation)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("xx.tsv");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("Translations.Option_Default\tStandard\nTranslations.OptionQt_Manual\tHandmatig\n"
-            "Translations.Option_Disable\tUit\n");
-    f.close();
-    ASSERT_TRUE(Translations::loadLanguageFile(path, "xx"));
-    auto translated = std::make_unique<WindowSettings>();
-    const QString empty = dir.filePath("en.tsv");
-    QFile e(empty);
-    ASSERT_TRUE(e.open(QIODevice::WriteOnly));
-    e.close();
-    Translations::loadLanguageFile(empty, "en");
+    const auto translated = LayoutTest::windowInLanguage(
+        "Translations.Option_Default\tStandard\nTranslations.OptionQt_Manual\tHandmatig\n"
+        "Translations.Option_Disable\tUit\n");
+    ASSERT_TRUE(translated);
 
     auto *pix = translated->control<QComboBox>("Convert_VideoPixFormat");
     EXPECT_EQ(pix->itemText(0), "Standard");
@@ -375,13 +353,18 @@ TEST(SettingsLayout, BuildTime)
 
     // The full window will hold 1,115 controls: the same rows, repeated under
     // new names, give its cost.
-    const QList<const LayoutRow *> rows = everyRow();
+    // Controls of the main page panel only: copies of nested panels would
+    // leave their controls without the panel they name.
+    QList<const LayoutRow *> rows;
+    for (const LayoutRow *row : everyRow())
+        if (QByteArray(row->parent) == "PagePanel1" && row->kind != Kind::PagePanel)
+            rows << row;
     std::vector<QByteArray> names;
     std::vector<LayoutRow> many;
     names.reserve(1115);
-    many.push_back(*rows.first());
+    many.push_back(*everyRow().first());
     for (int n = 2; n <= 1115; ++n) {
-        LayoutRow r = *rows[1 + (n - 2) % (rows.size() - 1)];
+        LayoutRow r = *rows[(n - 2) % rows.size()];
         names.push_back(QByteArray(r.name) + "_" + QByteArray::number(n));
         r.n = n;
         r.name = names.back().constData();
