@@ -190,7 +190,8 @@ QString openDialogFilter()
         if (!patterns.contains(p))
             patterns << p;
     }
-    return QStringLiteral("Media files (%1)").arg(patterns.join(QLatin1Char(' ')));
+    // "All files" too: an ffmpeg executable has no extension, and Add File installs one.
+    return QStringLiteral("Media files (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
 }
 
 } // namespace Intake
