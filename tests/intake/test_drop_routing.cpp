@@ -14,7 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
@@ -345,4 +348,27 @@ TEST(FFmpegInstall, CommandLineFilesWaitForAnFFmpegAndExecutablesAreInstalled)
     ASSERT_EQ(Properties::batchList.size(), 1);
     EXPECT_EQ(Properties::batchList.first()->sourcePath->nativePath(), clip);
     Neighbours::reset();
+}
+
+// The real question box puts Return on the button the question names.
+TEST(FFmpegInstall, QuestionBoxDefaultsToTheNamedButton)
+{
+    setIntakeUi(nullptr);
+    IntakeUi::Question q;
+    q.message = QStringLiteral("This is a FFmpeg binary.");
+    q.actionCaption = QStringLiteral("Copy");
+    q.alternateCaption = QStringLiteral("Use");
+    q.alternateVisible = q.cancelVisible = true;
+    q.defaultButton = IntakeUi::Button::Alternate;
+    QString defaultText;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+            box->defaultButton()->click();
+        }
+    });
+    poll.start(10);
+    EXPECT_EQ(intakeUi().ask(q), IntakeUi::Button::Alternate);
+    EXPECT_EQ(defaultText, "Use");
 }
