@@ -21,6 +21,7 @@
 #include "settings/WindowSettings.h"
 #include "tools/TerminalWindow.h"
 #include "tools/WindowProtection.h"
+#include "watch/WatchWiring.h"
 #include "update/WindowPellion.h"
 
 #include <QApplication>
@@ -234,6 +235,7 @@ void installProgramWiring()
     installWindowNeighbours();
     installEngineHooks();
     installStarterHooks();
+    Watch::installWatchHooks();
     setIntakeUi(std::make_shared<ProgramIntakeUi>());
     Intake::resetDragRow();
     DesktopServices::setNotificationShowHandler(Functions::RevealNotification);

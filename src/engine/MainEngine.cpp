@@ -10,6 +10,7 @@
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
 #include "platform/SpecialFolders.h"
+#include "services/Conversions.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -309,12 +310,8 @@ void MainEngine::stepWatchFolderLog(const QString &secondLine)
 {
     if (!jobOptions().PrefEnableWatchFolder)
         return;
-    const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale;
     call(engineHooks().appendWatchFolderLog,
-         locale.toString(now.date(), QLocale::ShortFormat) + u' ' + locale.toString(now.time(), QLocale::ShortFormat)
-             + QStringLiteral("  -  ") + (m_item->sourcePath ? m_item->sourcePath->nativePath() : QString())
-             + u'\n');
+         Functions::watchLogHeader(m_item->sourcePath ? m_item->sourcePath->nativePath() : QString()) + u'\n');
     call(engineHooks().appendWatchFolderLog, secondLine);
     call(engineHooks().saveWatchFolder);
 }

@@ -6,7 +6,9 @@
 #include "platform/Framework.h"
 #include "platform/SpecialFolders.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QLocale>
 
 #include <cmath>
 #include <limits>
@@ -142,6 +144,18 @@ void removeChapterTempFile(qint64 index)
         return;
     const QString name = nameWithoutExtension(item->sourcePath->name()) + QStringLiteral("_chaptermetadata.txt");
     QFile::remove(temporary + QLatin1Char('/') + name); // missing or undeletable: nothing to do
+}
+
+} // namespace Functions
+
+namespace Functions {
+
+QString watchLogHeader(const QString &path)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+           + locale.toString(now.time(), QLocale::ShortFormat) + QStringLiteral("  -  ") + path;
 }
 
 } // namespace Functions

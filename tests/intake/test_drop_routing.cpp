@@ -330,9 +330,9 @@ TEST(FFmpegInstall, CommandLineFilesWaitForAnFFmpegAndExecutablesAreInstalled)
     ASSERT_EQ(Properties::batchList.size(), 1) << env.ui->alerts.join("|").toStdString();
     EXPECT_EQ(Properties::batchList.first()->sourcePath->nativePath(), clip);
 
-    // The command line (or Add File, whose dialog offers every file) names an
+    // The command line (or Add File, whose dialog offers "ffmpeg") names an
     // ffmpeg and a clip: one install question, one media item.
-    EXPECT_TRUE(Intake::openDialogFilter().endsWith(";;All files (*)"));
+    EXPECT_TRUE(Intake::openDialogFilter().contains(" ffmpeg"));
     const QString executable = dir.filePath("ffmpeg");
     ASSERT_TRUE(QFile::copy(TestMedia::ffmpeg(), executable));
     Properties::FFmpegPath = FileRef();

@@ -3,7 +3,7 @@
 
 #include "model/QueueQueries.h"
 
-#include <QFileSystemWatcher>
+#include "platform/FolderWatcher.h"
 
 // Only the values no other test changes for good are checked here.
 TEST(Properties, StartingValues)
