@@ -1,6 +1,7 @@
 #include "TestItems.h"
 #include "IntakeTestSupport.h"
 
+#include "intake/AddFiles.h"
 #include "intake/DropRouting.h"
 #include "intake/FFmpegCheck.h"
 #include "mainwindow/MainWindow.h"
@@ -310,6 +311,8 @@ TEST(FFmpegInstall, CommandLineFilesWaitForAnFFmpegAndExecutablesAreInstalled)
     ASSERT_TRUE(TestMedia::makeClip(clip));
     Properties::FFmpegPath = FileRef();
     Neighbours::reset();
+    // The opened files' own run (drops other tests left queued stay out of it).
+    Neighbours::ProcesDroppedFiles = [] { Functions::ProcesDroppedFiles(); };
     Neighbours::installProgramRoutines();
     int noFFmpegShown = 0;
     Neighbours::showNoFFmpegWindow = [&] { ++noFFmpegShown; };
