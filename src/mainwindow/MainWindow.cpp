@@ -179,7 +179,7 @@ void MainWindow::CreateControls()
     addSettingsButton(Canvas5, "Canvas5", {785, 463, 40, 38}, RB, "Preview", &EyeButtonHighlighted, nullptr);
     addSettingsButton(Canvas2, "Canvas2", {691, 463, 54, 38}, RB, "Save Preset", &saveButtonHighlighted, nullptr);
     addSettingsButton(Canvas8, "Canvas8", {905, 463, 44, 38}, RB, "Set Folder/Filename", &DocButtonHighlighted, nullptr);
-    addSettingsButton(Canvas7, "Canvas7", {865, 463, 40, 38}, RB, "Show in Finder", &ZoomButtonHighlighted, nullptr);
+    addSettingsButton(Canvas7, "Canvas7", {865, 463, 40, 38}, RB, "Show in File Manager", &ZoomButtonHighlighted, nullptr);
     addSettingsButton(Canvas6, "Canvas6", {825, 463, 40, 38}, RB, "Show Detailed Info", &InfoButtonHighlighted, nullptr);
     Canvas9 = addCanvas("Canvas9", PagePanel2->page(1), PagePanel2, {691, 57, 258, 443}, TRB);
     Canvas9->Paint = [this](QPainter &p) { Graphics g(p, Canvas9->width(), Canvas9->height()); Canvas9_Paint(g); };
