@@ -8,6 +8,7 @@
 #include "engine/JobStarters.h"
 #include "intake/AddFiles.h"
 #include "intake/DropRouting.h"
+#include "intake/FFmpegCheck.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "prefs/Preferences.h"
@@ -64,6 +65,8 @@ void installProgramRoutines()
     fill(PrefShowDockIconProgress, [] { return WindowPreferences::instance()->PrefShowDockIconProgress->isChecked(); });
     fill(PrefStartEncodingSystemsleeps,
          [] { return WindowPreferences::instance()->PrefStartEncodingSystemsleeps->isChecked(); });
+    fill(AddFFmpegBinary, [] { Intake::chooseAndInstallFFmpeg(); });
+    fill(looksLikeFFmpeg, [](const FileRef &file) { return Intake::looksLikeFFmpeg(file); });
     fill(paintSettingsButton, [](const QString &control, QPainter &p) { SettingsPane::paintButton(control, p); });
     fill(settingsButtonAction, [](const QString &control) { SettingsPane::buttonAction(control); });
     fill(showMenuSubtitles, [](qint64 x, qint64 y) { Functions::showMenuSubtitles(x, y); });

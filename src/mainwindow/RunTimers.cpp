@@ -128,7 +128,15 @@ void MainWindow::OpenDocumentTimer_Action()
 {
     OpenDocumentTimer->stop();
     Properties::bestanden.clear();
-    if (!Properties::FFmpegPath.get()) {
+    // Without an ffmpeg the files are kept for when one is installed, unless
+    // they offer one themselves.
+    const auto offersFFmpeg = [] {
+        for (const FileRef &file : std::as_const(Properties::globalFolderItem))
+            if (Neighbours::looksLikeFFmpeg && Neighbours::looksLikeFFmpeg(file))
+                return true;
+        return false;
+    };
+    if (!Properties::FFmpegPath.get() && !offersFFmpeg()) {
         WindowCalls::showNoFFmpegWindow();
         return;
     }
