@@ -6,6 +6,7 @@
 #include "app/OWRecentItems.h"
 #include "app/ProgramWiring.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Neighbours.h"
 #include "model/ItemCopies.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QUrl>
@@ -47,6 +49,8 @@ Morvane::~Morvane() = default;
 
 void Morvane::start(const QStringList &arguments)
 {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/morvane.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("morvane"));
     installProgramWiring();
     MainMenuBar *bar = MainMenuBar::instance();
     bindMenuHandlers(bar);
@@ -145,7 +149,7 @@ bool Morvane::HelpGuide() { return openPage(QStringLiteral("/MorvaneHelp/morvane
 
 bool Morvane::AddItem()
 {
-    AppHooks::call(AppHooks::AddFiles);
+    Hooks::call(Neighbours::AddFiles);
     return true;
 }
 

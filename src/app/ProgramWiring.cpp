@@ -11,6 +11,7 @@
 #include "mainwindow/Neighbours.h"
 #include "mainwindow/SummaryPopover.h"
 #include "model/batchObject.h"
+#include "platform/ChildProcesses.h"
 #include "platform/DesktopServices.h"
 #include "prefs/Preferences.h"
 #include "prefs/WindowPreferences.h"
@@ -20,6 +21,7 @@
 #include "settings/WindowSettings.h"
 #include "tools/TerminalWindow.h"
 #include "tools/WindowProtection.h"
+#include "watch/WatchWiring.h"
 #include "update/WindowPellion.h"
 
 #include <QApplication>
@@ -31,13 +33,7 @@
 
 namespace {
 
-// An entry somebody filled already (a test's stand-in) is kept.
-template <class F, class G>
-void fill(F &entry, G routine)
-{
-    if (!entry)
-        entry = routine;
-}
+using Hooks::fill;
 
 MainWindow *window() { return MainWindow::exists() ? MainWindow::instance() : nullptr; }
 
@@ -95,11 +91,6 @@ public:
         w->setVersionChecked(row, true);
     }
 
-    void startEncoding(qint64 index) override
-    {
-        if (EncodeFunctions::startEncoding)
-            EncodeFunctions::startEncoding(index);
-    }
     void attachTerminalWindow(batchObject &item) override { terminalOf(item); }
 };
 
@@ -166,17 +157,12 @@ void installStarterHooks()
     });
     fill(h.enableToolbarItems, [] { MainToolbar()->setAuthoringItemsEnabled(true); });
     fill(h.showMessage, ProgramWiring::showMessage);
+    fill(EncodeFunctions::startEncoding, [](qint64 index) { JobStarters::startConversion(index); });
 }
 
 void installShellHooks()
 {
-    const auto addFiles = AppHooks::AddFiles;
-    const auto ffmpegInfo = AppHooks::GetFFmpegInfo;
     installIntakeAppHooks();
-    if (addFiles)
-        AppHooks::AddFiles = addFiles;
-    if (ffmpegInfo)
-        AppHooks::GetFFmpegInfo = ffmpegInfo;
     fill(AppHooks::showWindowPreferences, [] {
         WindowPreferences *w = WindowPreferences::instance();
         w->show();
@@ -195,9 +181,6 @@ void installShellHooks()
 
 void installWindowNeighbours()
 {
-    // Every routed drop is its own run; a document opened with the program
-    // comes through the same entry with Properties::bestanden filled.
-    fill(Neighbours::ProcesDroppedFiles, [] { Intake::startProcesDroppedFiles(); });
     fill(Neighbours::settingsWindowVisible, [] { return WindowSettings::exists() && WindowSettings::instance()->isVisible(); });
     fill(Neighbours::hideSettingsWindow, [] {
         if (WindowSettings::exists())
@@ -214,6 +197,13 @@ void installWindowNeighbours()
 
 namespace ProgramWiring {
 
+QList<Hooks::Table> hookTables()
+{
+    return {AppHooks::table(), Neighbours::table(), engineHookTable(),
+            JobStarters::hookTable(), ModelHooks::table(), EncodeFunctions::hookTable(),
+            WindowPreferences::hookTable()};
+}
+
 void showMessage(const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Morvane"), text, QMessageBox::Ok, window());
@@ -225,6 +215,8 @@ void showMessage(const QString &text)
 
 void applicationQuitting()
 {
+    // Every way out of the event loop passes here: no ffmpeg of ours outlives it.
+    ChildProcesses::endAll();
     static bool saved = false;
     if (saved)
         return;
@@ -243,10 +235,12 @@ void installProgramWiring()
     installWindowNeighbours();
     installEngineHooks();
     installStarterHooks();
+    Watch::installWatchHooks();
     setIntakeUi(std::make_shared<ProgramIntakeUi>());
     Intake::resetDragRow();
     DesktopServices::setNotificationShowHandler(Functions::RevealNotification);
     Functions::setPresetMessageHook(ProgramWiring::showMessage);
+    fill(Functions::curvesFileFieldHook, [](const QString &path) { WindowSettings::instance()->control<QWidget>(QStringLiteral("Convert_FilterCurvesASVFile"))->setProperty("text", path); });
     fill(EncodeFunctions::alertHook, ProgramWiring::showMessage);
     static bool connected = false;
     if (!connected)

@@ -8,6 +8,8 @@
 #include "platform/ShellPath.h"
 #include "platform/SpecialFolders.h"
 
+#include <QDir>
+
 namespace EncodeFunctions {
 
 namespace {
@@ -86,16 +88,10 @@ QString twoDigits(int value)
     return Format(value, QStringLiteral("00"));
 }
 
-// The file names of ffmpeg's pass statistics: a prefix in a folder of this job
-// alone, named after the output in hexadecimal so any name is a plain word.
-// Only the name's first bytes are written, so the statistics files (prefix plus
-// ffmpeg's "-0.log.mbtree") stay within the file system's 255-byte names even
-// for a long output name; the job folder already keeps jobs apart.
+// The pass statistics lie in a folder of this job alone.
 QString passLogPrefix(const QString &jobFolder, const FileRef &output)
 {
-    constexpr qsizetype maxNameBytes = 100;
-    return shellPath(jobFolder + QStringLiteral("/morvane_")
-                     + QString::fromLatin1(output->name().toUtf8().left(maxNameBytes).toHex().toUpper()));
+    return shellPath(jobFolder + u'/' + passLogName(output->name()));
 }
 
 enum class Pass { One, First, Middle, Final };
@@ -116,6 +112,13 @@ void setLines(batchObject &item, const QString &line, const QString &pass1, cons
 }
 
 } // namespace
+
+QString passLogName(const QString &outputName)
+{
+    constexpr qsizetype maxNameBytes = 100;
+    return QStringLiteral("morvane_")
+        + QString::fromLatin1(outputName.toUtf8().left(maxNameBytes).toHex().toUpper());
+}
 
 QString customOptionWords(const QString &typed, bool *ok)
 {
@@ -214,6 +217,15 @@ bool createCommandLine(qint64 index, const QString &modeText, QString *message)
         return refuse(QStringLiteral("Every output file name for \"%1\" is already taken; no command was built.")
                           .arg(item->sourcePath->name()));
     item->outputFile = output;
+    // A missing output folder (no ~/Videos on a fresh account) would fail every
+    // job inside ffmpeg; it is made here, or the job is refused before it starts.
+    if (mode != Mode::Preview) {
+        const QString folder = output->parent() ? output->parent()->nativePath() : QString();
+        if (!folder.isEmpty() && !QDir().mkpath(folder))
+            return refuse(QStringLiteral("The output folder \"%1\" does not exist and could not be created; "
+                                         "no command was built.")
+                              .arg(folder));
+    }
 
     // A preview is written into a folder of its own, never over the real output.
     if (mode == Mode::Preview) {

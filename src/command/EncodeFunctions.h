@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/FolderItem.h"
+#include "platform/Hooks.h"
 
 #include <QString>
 
@@ -46,6 +47,12 @@ bool createCommandLine(qint64 index, const QString &mode);
 // leaves the item's three line fields empty and puts the reason in message.
 bool createCommandLine(qint64 index, const QString &mode, QString *message);
 FileRef createOutputFile(const FileRef &file, qint64 index);
+// The file name prefix of ffmpeg's pass statistics for an output named
+// outputName: "morvane_" and the hexadecimal text of the name's first 100
+// bytes, so any name is a plain word and the statistics files (prefix plus
+// ffmpeg's "-0.log.mbtree") stay within the file system's 255-byte names.
+// The builder names the files with it and the job's clean-up finds them by it.
+QString passLogName(const QString &outputName);
 
 // ---- section compilers, called in this order by the builder ----
 QString compileVideoOptions(qint64 index);
@@ -75,8 +82,9 @@ QString GetVideoAspectRatio(const QString &text);
 // Bitrate in kbit/s of source audio stream `stream` from the item's probe text:
 // a number text, "0" without "kb/s", empty when there is no such stream.
 QString getAudiobitrateFromSelectedStream(qint64 index, qint64 stream);
-// The item's chapter metadata file in the temporary folder:
-// <source name without extension>_chaptermetadata.txt
+// The item's chapter metadata file, the only way to its name:
+// <source name without extension>_chaptermetadata.txt in a folder of the
+// private temporary folder that belongs to the source's full path (made here).
 FileRef chapterMetadataFile(const FileRef &source);
 
 // Whether separate audio files may replace an existing file of their name;
@@ -89,5 +97,8 @@ inline std::function<bool()> overwriteExistingAudioFiles;
 // (otherwise the text is logged).
 inline std::function<void(const QString &text)> alertHook;
 void showAlert(const QString &text);
+
+// The builder's hook entries (these two, extractionWaitFactory), for the start-up check.
+Hooks::Table hookTable();
 
 } // namespace EncodeFunctions

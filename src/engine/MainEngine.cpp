@@ -1,6 +1,7 @@
 #include "platform/ChildProcesses.h"
 #include "engine/MainEngine.h"
 
+#include "command/EncodeFunctions.h"
 #include "engine/EngineHooks.h"
 #include "engine/EngineText.h"
 #include "engine/FFmpegEngine.h"
@@ -9,6 +10,7 @@
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
 #include "platform/SpecialFolders.h"
+#include "services/Conversions.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -21,16 +23,7 @@
 
 #include <cmath>
 
-namespace {
-
-template <class F, class... A>
-void call(const F &hook, A &&...args)
-{
-    if (hook)
-        hook(std::forward<A>(args)...);
-}
-
-} // namespace
+using Hooks::call;
 
 MainEngine::MainEngine() = default;
 
@@ -144,8 +137,8 @@ void MainEngine::Initialize()
         Qt::QueuedConnection);
     ffmpeg->start(QThread::LowPriority);
 
-    if (ordinaryJob() && item.mTimerProgressAnim)
-        item.mTimerProgressAnim->start();
+    if (ordinaryJob())
+        item.slideProgressIn();
     call(engineHooks().redrawBatchList);
     item.qValue = 0;
     item.IsConverting = true;
@@ -158,7 +151,8 @@ void MainEngine::Initialize()
 
 void MainEngine::ClockTimerAction()
 {
-    if (Properties::isAnimating || !m_item)
+    // Counts whatever animates: a row's slide is drawing, not lost encoding time.
+    if (!m_item)
         return;
     if (ChildProcesses::paused()) // paused time is not encoding time
         return;
@@ -183,50 +177,59 @@ bool MainEngine::completeByFlags()
     return true;
 }
 
+// While a row slides (Properties::isAnimating) a tick leaves the drawing for
+// later, but a job that has ended is completed at once.
+
 void MainEngine::TimerAction()
 {
-    if (Properties::isAnimating || !m_item)
+    if (!m_item)
         return;
-    if (Merging) {
+    const bool draw = !Properties::isAnimating;
+    if (Merging && draw) {
         call(engineHooks().mergePanelProgress, Properties::Mergeprogressmax.load(),
              qint64(std::trunc(m_item->Encoding_Progress.load())), m_item->EncodeElapsedTime,
              m_item->EncodeRemainingTime, m_item->EncodedFileSize.get());
     }
-    if (!completeByFlags())
+    if (!completeByFlags() && draw)
         terminalRefresh();
 }
 
 void MainEngine::TimerActionMakeISO()
 {
-    if (Properties::isAnimating || !m_item)
+    if (!m_item)
         return;
-    call(engineHooks().discPanelProgress, false, Properties::Mergeprogressmax.load(),
-         qint64(std::trunc(m_item->Encoding_Progress.load())), m_item->EncodeElapsedTime);
-    if (!completeByFlags())
+    const bool draw = !Properties::isAnimating;
+    if (draw)
+        call(engineHooks().discPanelProgress, false, Properties::Mergeprogressmax.load(),
+             qint64(std::trunc(m_item->Encoding_Progress.load())), m_item->EncodeElapsedTime);
+    if (!completeByFlags() && draw)
         terminalRefresh();
 }
 
 void MainEngine::TimerActionMakeBLURAY()
 {
-    if (Properties::isAnimating || !m_item)
+    if (!m_item)
         return;
-    call(engineHooks().discPanelProgress, true, Properties::Mergeprogressmax.load(),
-         qint64(std::trunc(m_item->Encoding_Progress.load())), m_item->EncodeElapsedTime);
-    if (!completeByFlags())
+    const bool draw = !Properties::isAnimating;
+    if (draw)
+        call(engineHooks().discPanelProgress, true, Properties::Mergeprogressmax.load(),
+             qint64(std::trunc(m_item->Encoding_Progress.load())), m_item->EncodeElapsedTime);
+    if (!completeByFlags() && draw)
         terminalRefresh();
 }
 
 void MainEngine::TimerActionITM()
 {
-    if (Properties::isAnimating || !m_item)
+    if (!m_item)
         return;
-    call(engineHooks().imagesPanelProgress, qint64(std::trunc(m_item->Encoding_Progress.load())));
+    if (!Properties::isAnimating)
+        call(engineHooks().imagesPanelProgress, qint64(std::trunc(m_item->Encoding_Progress.load())));
     completeByFlags();
 }
 
 void MainEngine::TimerActionPreview()
 {
-    if (Properties::isAnimating || !m_item || !ffmpeg)
+    if (!m_item || !ffmpeg)
         return;
     if (ffmpeg->PreviewIsEncoded.load()) {
         call(engineHooks().previewPlaying);
@@ -307,8 +310,7 @@ void MainEngine::stepConvertPicture()
 
 void MainEngine::stepSlideOut()
 {
-    if (m_item->mTimerProgressAnim1)
-        m_item->mTimerProgressAnim1->start();
+    m_item->slideProgressOut();
 }
 
 void MainEngine::stepNotification(const QString &title) { call(engineHooks().notify, title, jobOutput()); }
@@ -317,12 +319,8 @@ void MainEngine::stepWatchFolderLog(const QString &secondLine)
 {
     if (!jobOptions().PrefEnableWatchFolder)
         return;
-    const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale;
     call(engineHooks().appendWatchFolderLog,
-         locale.toString(now.date(), QLocale::ShortFormat) + u' ' + locale.toString(now.time(), QLocale::ShortFormat)
-             + QStringLiteral("  -  ") + (m_item->sourcePath ? m_item->sourcePath->nativePath() : QString())
-             + u'\n');
+         Functions::watchLogHeader(m_item->sourcePath ? m_item->sourcePath->nativePath() : QString()) + u'\n');
     call(engineHooks().appendWatchFolderLog, secondLine);
     call(engineHooks().saveWatchFolder);
 }
@@ -364,7 +362,36 @@ void MainEngine::terminalRefresh()
 void MainEngine::finish(Outcome outcome)
 {
     m_outcome = outcome;
+    // Whoever hears jobCompleted may start the item's next job, which replaces
+    // this controller in the item: it must live until this call returns.
+    const std::shared_ptr<MainEngine> self = weak_from_this().lock();
     emit jobCompleted();
+    if (ordinaryJob() || Merging)
+        call(engineHooks().jobSlotFreed);
+    letGo();
+}
+
+void MainEngine::letGo()
+{
+    if (ffmpeg && !ffmpeg->isFinished()) {
+        // The error outcome does not wait for the worker; its end comes back here.
+        connect(ffmpeg.get(), &QThread::finished, this, &MainEngine::letGo,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        if (!ffmpeg->isFinished())
+            return;
+    }
+    // isFinished() holds from before the thread emits finished; let that end.
+    if (ffmpeg)
+        ffmpeg->wait();
+    // The worker holds the item and two copies of ffmpeg's output; the item
+    // holds this controller. The last references go in a later event, as this
+    // may run inside one of our own timers' slots.
+    std::shared_ptr<FFmpegEngine> worker(std::move(ffmpeg));
+    std::shared_ptr<MainEngine> self;
+    if (m_item && m_item->Engine.get() == this)
+        self = std::move(m_item->Engine);
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [worker, self] {}, Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------- outcomes
@@ -524,8 +551,7 @@ void MainEngine::removeTempFiles(const FileRef &file)
         return;
     // ffmpeg names the statistics prefix + "-" + stream index + ".log", and
     // x264 adds ".mbtree": matching the "-" keeps other outputs' files apart.
-    const QString base = QStringLiteral("morvane_") + QString::fromLatin1(file->name().toUtf8().toHex().toUpper())
-        + u'-';
+    const QString base = EncodeFunctions::passLogName(file->name()) + u'-';
     const QString folder = m_passLogFolder.isEmpty() ? QFileInfo(file->nativePath()).absolutePath() : m_passLogFolder;
     const QDir dir(folder);
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);

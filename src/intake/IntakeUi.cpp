@@ -6,9 +6,13 @@
 #include "intake/DropRouting.h"
 #include "intake/FFmpegCheck.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Neighbours.h"
+#include "platform/Executable.h"
+#include "platform/SpecialFolders.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -19,6 +23,8 @@
 
 namespace {
 std::shared_ptr<IntakeUi> g_ui;
+
+EventListBox *batchList() { return MainWindow::exists() ? MainWindow::instance()->BatchListBox : nullptr; }
 
 QTimer *startTimer()
 {
@@ -62,8 +68,13 @@ IntakeUi::Button IntakeUi::ask(const Question &q)
     if (q.cancelVisible)
         cancel = box.addButton(q.cancelCaption.isEmpty() ? QStringLiteral("Cancel") : q.cancelCaption,
                                QMessageBox::RejectRole);
-    if (action)
-        box.setDefaultButton(static_cast<QPushButton *>(action));
+    QAbstractButton *preferred = q.defaultButton == Button::Alternate ? alternate
+                                 : q.defaultButton == Button::Cancel  ? cancel
+                                                                      : action;
+    if (!preferred)
+        preferred = action;
+    if (preferred)
+        box.setDefaultButton(static_cast<QPushButton *>(preferred));
     box.exec();
     QAbstractButton *pressed = box.clickedButton();
     if (pressed && pressed == action)
@@ -129,21 +140,61 @@ void IntakeUi::setMainPage(int page)
         MainWindow::instance()->PagePanel1->setCurrentIndex(page);
 }
 
+void IntakeUi::selectBatchRow(qint64 row)
+{
+    EventListBox *list = batchList();
+    if (!list)
+        return;
+    if (QTreeWidgetItem *item = list->topLevelItem(int(row))) {
+        list->clearSelection();
+        item->setSelected(true);
+        list->setCurrentItem(item);
+    }
+    MainWindow::instance()->ClickedRow = row;
+}
+
+int IntakeUi::batchListHeight() const
+{
+    const EventListBox *list = batchList();
+    return list ? list->height() : -1;
+}
+
+void IntakeUi::refreshBatchList()
+{
+    if (EventListBox *list = batchList())
+        list->doRefresh();
+}
+
+void IntakeUi::repaintBatchList()
+{
+    if (EventListBox *list = batchList())
+        list->viewport()->update();
+}
+
 void IntakeUi::setCodecWindows(const QString &container, bool hasVideo)
 {
     // The audio-only dispatch has no entry yet; the shell's entry takes video containers.
     if (hasVideo)
-        AppHooks::call(AppHooks::setWindow, container, qint64(1));
+        Hooks::call(Neighbours::setWindow, container, qint64(1));
 }
 
 void IntakeUi::addToRecentMenu(const QString &nativePath) { OWRecentItems::addToRecentMenu(makeFileRef(nativePath)); }
 
 void IntakeUi::showFFmpegInfo(const QString &text) { AppHooks::call(AppHooks::showFFmpegInfoSheet, text); }
 
-void IntakeUi::showNoFFmpegWindow() { AppHooks::call(AppHooks::showNoFFmpegWindow); }
+
+QString IntakeUi::chooseFFmpegFile()
+{
+    QWidget *parent = MainWindow::exists() ? MainWindow::instance() : nullptr;
+    // The system's ffmpeg is what most users want: start next to it.
+    const QString system = Executable::systemFFmpeg();
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Choose a working FFmpeg binary file."),
+                                        system.isEmpty() ? SpecialFolders::desktop() : system);
+}
+
+void IntakeUi::armOpenDocumentTimer() { AppHooks::call(AppHooks::armOpenDocumentTimer); }
 
 void installIntakeAppHooks()
 {
-    AppHooks::AddFiles = [] { Functions::AddFiles(); };
-    AppHooks::GetFFmpegInfo = [](bool codecs) { return Functions::GetFFmpegInfo(codecs); };
+    Hooks::fill(AppHooks::GetFFmpegInfo, [](bool codecs) { return Functions::GetFFmpegInfo(codecs); });
 }

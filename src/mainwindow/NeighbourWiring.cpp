@@ -4,9 +4,11 @@
 #include "mainwindow/SettingsPane.h"
 #include "mainwindow/SubtitleMenu.h"
 
+#include "engine/EngineHooks.h"
 #include "engine/JobStarters.h"
 #include "intake/AddFiles.h"
 #include "intake/DropRouting.h"
+#include "intake/FFmpegCheck.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "prefs/Preferences.h"
@@ -24,18 +26,9 @@
 #include <QTimer>
 #include <QUrl>
 
-namespace {
-
-template <class F, class G>
-void fill(F &entry, G routine)
-{
-    if (!entry)
-        entry = routine;
-}
-
-} // namespace
-
 namespace Neighbours {
+
+using Hooks::fill;
 
 void installProgramRoutines()
 {
@@ -46,9 +39,10 @@ void installProgramRoutines()
         request.batchNumber = index;
         JobStarters::startController(Properties::batchList.at(index), request);
     });
-    fill(startEncoding, [](qint64 index) { EncodeFunctions::startEncoding(index); });
     fill(AddFiles, [] { Functions::AddFiles(); });
-    fill(ProcesDroppedFiles, [] { Functions::ProcesDroppedFiles(); });
+    // Every routed drop is its own run; a document opened with the program
+    // comes through the same entry with Properties::bestanden filled.
+    fill(ProcesDroppedFiles, [] { Intake::startProcesDroppedFiles(); });
     fill(ProccesDragItem, [](const QMimeData *drag) {
         QList<FileRef> items;
         for (const QUrl &url : drag->urls())
@@ -71,6 +65,8 @@ void installProgramRoutines()
     fill(PrefShowDockIconProgress, [] { return WindowPreferences::instance()->PrefShowDockIconProgress->isChecked(); });
     fill(PrefStartEncodingSystemsleeps,
          [] { return WindowPreferences::instance()->PrefStartEncodingSystemsleeps->isChecked(); });
+    fill(AddFFmpegBinary, [] { Intake::chooseAndInstallFFmpeg(); });
+    fill(looksLikeFFmpeg, [](const FileRef &file) { return Intake::looksLikeFFmpeg(file); });
     fill(paintSettingsButton, [](const QString &control, QPainter &p) { SettingsPane::paintButton(control, p); });
     fill(settingsButtonAction, [](const QString &control) { SettingsPane::buttonAction(control); });
     fill(showMenuSubtitles, [](qint64 x, qint64 y) { Functions::showMenuSubtitles(x, y); });
@@ -83,16 +79,14 @@ void installProgramRoutines()
 
     JobStarters::StarterHooks &starters = JobStarters::hooks();
     MainWindow *w = MainWindow::instance();
-    if (!starters.wakeBatchHandler)
-        starters.wakeBatchHandler = [w] {
-            w->BatchHandlerTimer->setInterval(10);
-            w->BatchHandlerTimer->setSingleShot(false);
-            w->BatchHandlerTimer->start();
-        };
-    if (!starters.invalidateRow)
-        starters.invalidateRow = [w](qint64 row) { w->BatchListBox->InvalidateCell(int(row), 0); };
-    if (!starters.showBatchPage)
-        starters.showBatchPage = [w] { w->PagePanelListboxMergingISO->setValue(0); };
+    fill(starters.wakeBatchHandler, [w] {
+        w->BatchHandlerTimer->setInterval(10);
+        w->BatchHandlerTimer->setSingleShot(false);
+        w->BatchHandlerTimer->start();
+    });
+    fill(engineHooks().jobSlotFreed, [w] { w->dispatchNow(); });
+    fill(starters.invalidateRow, [w](qint64 row) { w->BatchListBox->InvalidateCell(int(row), 0); });
+    fill(starters.showBatchPage, [w] { w->PagePanelListboxMergingISO->setValue(0); });
 }
 
 } // namespace Neighbours

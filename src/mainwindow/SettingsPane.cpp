@@ -11,6 +11,7 @@
 #include "model/RecordCopies.h"
 #include "platform/FlagScope.h"
 #include "platform/Framework.h"
+#include "platform/Hooks.h"
 #include "platform/Shell.h"
 #include "platform/ShellPath.h"
 #include "services/Conversions.h"
@@ -68,17 +69,18 @@ bool contains(const QString &text, const char *word)
 }
 
 // Tested in this order; a row matches one route at most.
+using namespace PageLoaderSlots;
 constexpr Route kRoutes[] = {
-    {"General", {}, nullptr, false, 1, 600, "General"},
-    {"Advanced", {}, nullptr, false, 2, 0, "Advanced"},
-    {"Metadata", {}, nullptr, false, 38, 550, "Metadata"},
-    {"Chapters", {}, nullptr, false, 5, 505, "Chapters"},
-    {"Video", {"Fade", "Stabilization", "Reverse"}, nullptr, false, 3, 600, "Video Stream"},
-    {"Audio", {"Fade", "Tempo", "Reverse"}, nullptr, false, 4, 540, nullptr},
-    {"Trimming", {}, nullptr, false, 0, 0, nullptr},
-    {"Subtitle", {}, "(Soft)", false, 6, 310, nullptr},
-    {"Subtitle", {}, "(Hard)", false, 7, 520, nullptr},
-    {"F", {}, nullptr, true, -1, 0, nullptr},
+    {"General", {}, nullptr, false, &general, Record::None, Step::TurnThenLoad, 1, 600, "General"},
+    {"Advanced", {}, nullptr, false, &advanced, Record::None, Step::Load, 2, 0, "Advanced"},
+    {"Metadata", {}, nullptr, false, &metadata, Record::None, Step::Load, 38, 550, "Metadata"},
+    {"Chapters", {}, nullptr, false, &chapters, Record::None, Step::Chapters, 5, 505, "Chapters"},
+    {"Video", {"Fade", "Stabilization", "Reverse"}, nullptr, false, &video, Record::None, Step::Load, 3, 600, "Video Stream"},
+    {"Audio", {"Fade", "Tempo", "Reverse"}, nullptr, false, &audio, Record::Audio, Step::Load, 4, 540, nullptr},
+    {"Trimming", {}, nullptr, false, nullptr, Record::None, Step::Trimming, 0, 0, nullptr},
+    {"Subtitle", {}, "(Soft)", false, &softSubtitle, Record::Subtitle, Step::Load, 6, 310, nullptr},
+    {"Subtitle", {}, "(Hard)", false, &hardSubtitle, Record::Subtitle, Step::Load, 7, 520, nullptr},
+    {"F", {}, nullptr, true, &filter, Record::Filter, Step::FilterPage, -1, 0, nullptr},
 };
 
 // The stream number of " Audio 2 (ac3)" or " Subtitle 1 (Soft)", less one.
@@ -98,20 +100,7 @@ void showTrimmingWindow(batchObject &item, WindowSettings &settings)
     item.EncodeTrimming = true;
     // An empty stop means the whole source, never a zero-length range.
     const QString stop = item.EncodeTrimmingStop.isEmpty() ? item.PlayTime : item.EncodeTrimmingStop;
-    if (Neighbours::showTrimming)
-        Neighbours::showTrimming(Properties::selectedBatch, timeOfDay(item.EncodeTrimmingStart), timeOfDay(stop));
-}
-
-void call(const std::function<bool(qint64)> &load, qint64 item)
-{
-    if (load)
-        load(item);
-}
-
-void call(const std::function<bool(qint64, qint64)> &load, qint64 item, qint64 index)
-{
-    if (load)
-        load(item, index);
+    Hooks::call(Neighbours::showTrimming, Properties::selectedBatch, timeOfDay(item.EncodeTrimmingStart), timeOfDay(stop));
 }
 
 void alert(const QString &text) { EncodeFunctions::showAlert(text); }
@@ -139,14 +128,12 @@ struct Button {
 
 void previewAction(MainWindow &, batchObject &item, int, int)
 {
-    if (Neighbours::showPreview)
-        Neighbours::showPreview(Properties::selectedBatch, item.PlayTime);
+    Hooks::call(Neighbours::showPreview, Properties::selectedBatch, item.PlayTime);
 }
 
 void presetAction(MainWindow &, batchObject &, int, int)
 {
-    if (Neighbours::showSaveUserPreset)
-        Neighbours::showSaveUserPreset(Properties::selectedBatch);
+    Hooks::call(Neighbours::showSaveUserPreset, Properties::selectedBatch);
 }
 
 void saveAsAction(MainWindow &w, batchObject &item, int, int)
@@ -219,21 +206,19 @@ void addAudio(MainWindow &, batchObject &item, int, int)
                                   : item.EncodeVideoStreamsObjects.first()->codec;
         if (row && row->audio)
             row->audio(codec);
-        call(PageLoaderSlots::audio, Properties::selectedBatch, 0);
+        Hooks::call(PageLoaderSlots::audio, Properties::selectedBatch, 0);
     }
     WindowCalls::populateSettingsListbox();
 }
 
 void addSubtitle(MainWindow &, batchObject &, int x, int y)
 {
-    if (Neighbours::showMenuSubtitles)
-        Neighbours::showMenuSubtitles(x, y);
+    Hooks::call(Neighbours::showMenuSubtitles, x, y);
 }
 
 void addFilter(MainWindow &, batchObject &, int x, int y)
 {
-    if (Neighbours::showFilterMenu)
-        Neighbours::showFilterMenu(x, y);
+    Hooks::call(Neighbours::showFilterMenu, x, y);
 }
 
 void addTrimming(MainWindow &, batchObject &item, int, int)
@@ -242,8 +227,7 @@ void addTrimming(MainWindow &, batchObject &item, int, int)
     item.EncodeTrimmingStart.clear();
     item.EncodeTrimmingStop.clear();
     item.EncodeTrimmingLength.clear();
-    if (Neighbours::initialiseTrimming)
-        Neighbours::initialiseTrimming(item.PlayTime);
+    Hooks::call(Neighbours::initialiseTrimming, item.PlayTime);
     WindowCalls::populateSettingsListbox();
     if (item.EncodeTrimming && !item.EncodeAdvancedObject.isEmpty())
         item.EncodeAdvancedObject.first()->EncodeOption_CopyTimestamp = false;
@@ -582,48 +566,46 @@ void MainWindow::handleClicks(qint64 row)
     const qint64 index = Properties::selectedBatch;
     WindowSettings &settings = *WindowSettings::instance();
     const Route *route = routeFor(title, code);
+    if (!route) {
+        settings.show();
+        settings.raise();
+        return;
+    }
+    if (route->step == Step::Trimming) {
+        showTrimmingWindow(*item, settings);
+        return;
+    }
+    if (route->step == Step::Chapters) {
+        if (!Properties::FFmpegPath.get()) {
+            WindowCalls::showNoFFmpegWindow();
+            return;
+        }
+        extractChapters(index);
+    }
+    qint64 record = 0;
+    switch (route->record) {
+    case Record::Audio: record = Properties::selectedAudioStream = streamIndex(title, "Audio"); break;
+    case Record::Subtitle: record = Properties::selectedSubtitleStream = streamIndex(title, "Subtitle"); break;
+    case Record::Filter:
+        record = Properties::selectedFilterStream =
+            qint64(Val(code.mid(code.indexOf(QLatin1Char('F'), 0, Qt::CaseInsensitive) + 1)));
+        break;
+    case Record::None: break;
+    }
     auto turn = [&] {
         settings.PagePanel1()->setCurrentIndex(route->page);
-        const int height = route->height ? route->height : int(checkHoogte());
-        settings.ResizeWindow(450, height);
+        settings.ResizeWindow(450, route->height ? route->height : int(checkHoogte()));
         settings.setWindowTitle(route->title ? QString::fromLatin1(route->title) : title);
     };
-    if (route) {
-        using namespace PageLoaderSlots;
-        switch (route - kRoutes) {
-        case 0: turn(); call(general, index); break;  // the only page turned before it loads
-        case 1: call(advanced, index); turn(); break;
-        case 2: call(metadata, index); turn(); break;
-        case 3:
-            if (!Properties::FFmpegPath.get()) {
-                WindowCalls::showNoFFmpegWindow();
-                return;
-            }
-            extractChapters(index);
-            call(chapters, index);
-            turn();
-            break;
-        case 4: call(video, index); turn(); break;
-        case 5:
-            Properties::selectedAudioStream = streamIndex(title, "Audio");
-            call(audio, index, Properties::selectedAudioStream);
-            turn();
-            break;
-        case 6: showTrimmingWindow(*item, settings); return;
-        case 7:
-        case 8:
-            Properties::selectedSubtitleStream = streamIndex(title, "Subtitle");
-            call(route->page == 6 ? softSubtitle : hardSubtitle, index, Properties::selectedSubtitleStream);
-            turn();
-            break;
-        case 9:
-            Properties::selectedFilterStream = qint64(Val(code.mid(code.indexOf(QLatin1Char('F'), 0, Qt::CaseInsensitive) + 1)));
-            call(filter, index, Properties::selectedFilterStream);
-            if (showWindowFilter)
-                showWindowFilter(row);
-            break;
-        default: break;
-        }
+    // Only the General page is turned before it loads.
+    if (route->step == Step::TurnThenLoad)
+        turn();
+    if (route->load)
+        Hooks::call(*route->load, index, record);
+    if (route->step == Step::FilterPage) {
+        Hooks::call(PageLoaderSlots::showWindowFilter, row);
+    } else if (route->step != Step::TurnThenLoad) {
+        turn();
     }
     settings.show();
     settings.raise();

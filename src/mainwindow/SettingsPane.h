@@ -1,4 +1,6 @@
 #pragma once
+#include "settings/PageLoaderSlots.h"
+
 #include <QString>
 
 class MainWindow;
@@ -23,11 +25,16 @@ void paintButton(const QString &control, QPainter &p);
 void buttonAction(const QString &control);
 
 // The page of a settings row, by its title and code; nullptr when none.
+enum class Record { None, Audio, Subtitle, Filter };  // the record a page edits, taken from the row
+enum class Step { Load, TurnThenLoad, Chapters, Trimming, FilterPage };
 struct Route {
     const char *word;               // the title holds it (letter case ignored) ...
     const char *excluded[3];        // ... and none of these (filter kinds named like streams)
     const char *also;               // and this too ("(Soft)"), or nullptr
     bool byCode;                    // the code holds `word` instead ("F3")
+    PageLoaderSlots::Loader *load;  // nullptr: none
+    Record record;
+    Step step;
     int page;                       // PagePanel1 page, -1: the filter selector's
     int height;                     // 0: the advanced page's height
     const char *title;              // nullptr: the row's title

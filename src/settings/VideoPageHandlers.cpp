@@ -2,6 +2,7 @@
 #include "codecs/ContainerTable.h"
 #include "mainwindow/WindowCalls.h"
 #include "platform/Framework.h"
+#include "platform/Hooks.h"
 #include "services/Conversions.h"
 #include "settings/PageHandlers.h"
 #include "settings/PageRecords.h"
@@ -80,12 +81,6 @@ QString text(WindowSettings &w, const char *name)
     return t;
 }
 
-void runCodecAdjustment(const std::function<bool()> &adjust)
-{
-    if (adjust)
-        adjust();
-}
-
 void codecChange(WindowSettings &w, QWidget *c)
 {
     auto *popup = qobject_cast<QComboBox *>(c);
@@ -118,7 +113,7 @@ void fpsChange(WindowSettings &w, QWidget *c)
         return;
     const QString rate = qobject_cast<QComboBox *>(c)->currentText();
     if (contains(video->codec, "DNxHD"))
-        runCodecAdjustment(setCodecWindows::setDNxHDOptions);
+        Hooks::call(setCodecWindows::setDNxHDOptions);
     if (contains(item->EncodeContainer, "VOB")) {
         auto *target = w.control<QComboBox>(QStringLiteral("VideoTargetsType"));
         if (contains(rate, "PAL"))
@@ -138,9 +133,9 @@ void resolutionChange(WindowSettings &w, QWidget *c)
     if (!video)
         return;
     if (contains(video->codec, "DNxHD"))
-        runCodecAdjustment(setCodecWindows::setDNxHDOptions);
+        Hooks::call(setCodecWindows::setDNxHDOptions);
     if (contains(video->codec, "DVVIDEO"))
-        runCodecAdjustment(setCodecWindows::setDVVIDEOSettings);
+        Hooks::call(setCodecWindows::setDVVIDEOSettings);
     const QString shown = qobject_cast<QComboBox *>(c)->currentText();
     auto *width = w.control<QLineEdit>(QStringLiteral("VideoResolutionX"));
     auto *height = w.control<QLineEdit>(QStringLiteral("VideoResolutionY"));

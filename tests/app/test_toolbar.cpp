@@ -141,13 +141,13 @@ TEST_F(ToolbarTest, SegmentIsReportedDuringTheClickOnly)
 TEST_F(ToolbarTest, WithoutFFmpegCommandsOpenTheMissingWindow)
 {
     int missing = 0, encoded = 0, info = 0, merged = 0, dvd = 0, mti = 0, added = 0;
-    AppHooks::showNoFFmpegWindow = [&] { ++missing; };
+    Neighbours::showNoFFmpegWindow = [&] { ++missing; };
     EncodeFunctions::startEncoding = [&](qint64) { ++encoded; };
     AppHooks::GetFFmpegInfo = [&](bool) { ++info; return QString(); };
     AppHooks::createDVDISO = [&] { ++dvd; };
     AppHooks::showWindowMTI = [&] { ++mti; };
     AppHooks::readyMergePane = [&] { ++merged; };
-    AppHooks::AddFiles = [&] { ++added; };
+    Neighbours::AddFiles = [&] { ++added; };
     makeBatch({0, 0});
     NSToolbarMain *bar = toolbar();
     bar->BtEditor->segmentButton(0)->click();
@@ -309,6 +309,31 @@ TEST_F(ToolbarTest, MergeNeedsTwoItems)
     EXPECT_TRUE(toolbar()->BtMERGE->isEnabled());
 }
 
+// A build without the authoring panes: their buttons say so and leave the batch
+// exactly as usable as before.
+TEST_F(ToolbarTest, PanesThisBuildLacksLeaveTheBatchUsable)
+{
+    setFFmpeg();
+    makeBatch({0, 0});
+    int encoded = 0;
+    EncodeFunctions::startEncoding = [&](qint64) { ++encoded; };
+    MessageCatcher messages;
+    NSToolbarMain *bar = toolbar();
+    const int page = window()->PagePanelListboxMergingISO->currentIndex();
+    for (QWidget *button : {static_cast<QWidget *>(bar->BtMERGE), static_cast<QWidget *>(bar->BtMakeISO),
+                            static_cast<QWidget *>(bar->BtImageExtract), static_cast<QWidget *>(bar->BtExtractSubs),
+                            static_cast<QWidget *>(bar->BtWatch)})
+        QMetaObject::invokeMethod(button, "click");
+    EXPECT_EQ(messages.texts.size(), 5) << messages.texts.join(" | ").toStdString();
+    EXPECT_EQ(messages.texts.first(), "Merging is not available in this version of Morvane.");
+    EXPECT_FALSE(Properties::isMakeISOorMerging);
+    EXPECT_EQ(window()->PagePanelListboxMergingISO->currentIndex(), page);
+    for (QWidget *v : bar->authoringLockedItems())
+        EXPECT_TRUE(v->isEnabled());
+    bar->BtEditor->segmentButton(0)->click();
+    EXPECT_EQ(encoded, 2);
+}
+
 TEST_F(ToolbarTest, MergePreparesThePaneAndLocksEightItems)
 {
     setFFmpeg();
@@ -316,7 +341,7 @@ TEST_F(ToolbarTest, MergePreparesThePaneAndLocksEightItems)
     Properties::batchList.at(0)->EncodeContainer = QStringLiteral("MKV");
     QStringList calls;
     AppHooks::showSettingsListPage = [&] { calls << "settings page 0"; };
-    AppHooks::setWindow = [&](const QString &c, qint64 mode) {
+    Neighbours::setWindow = [&](const QString &c, qint64 mode) {
         calls << QStringLiteral("setWindow %1 %2 guard=%3").arg(c).arg(mode).arg(Properties::dontChange);
         return true;
     };
@@ -356,7 +381,7 @@ TEST_F(ToolbarTest, MergeAndImageCommandsRefuseSilentlyWhileEncoding)
     toolbar()->BtImagetoMov->click();
     Properties::FFmpegPath = FileRef();
     int missing = 0;
-    AppHooks::showNoFFmpegWindow = [&] { ++missing; };
+    Neighbours::showNoFFmpegWindow = [&] { ++missing; };
     toolbar()->BtImagetoMov->click();  // the encoding test comes first
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(missing, 0);

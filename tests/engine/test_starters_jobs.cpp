@@ -1,9 +1,12 @@
 #include "test_starters_fixture.h"
 
 #include "engine/EngineHooks.h"
+#include "engine/EngineText.h"
 #include "engine/MainEngine.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
@@ -62,6 +65,32 @@ TEST_F(StarterJobs, ConversionRunsWhenDispatched)
     EXPECT_EQ(item->status.load(), 0);
 }
 
+TEST_F(StarterJobs, TwoPassJobOfALongNameLeavesNoStatistics)
+{
+    // 58 three-byte characters and "xy.mp4": an output name of 180 bytes.
+    const QString name = QString(58, QChar(0x65E5)) + QStringLiteral("xy.mp4");
+    ASSERT_EQ(name.toUtf8().size(), 180);
+    auto item = addClip(name);
+    auto general = item->EncodeGeneralObject.at(0);
+    general->EncodeOption_XPassEncoding = 1;
+    // The encoder named here too, so the first pass writes its statistics.
+    general->EncodeOption_CustomEncodeoptions = QStringLiteral("-c:v libx264 -b:v 200k");
+    ASSERT_TRUE(JobStarters::startConversion(0));
+    ASSERT_EQ(item->outputFile->name().toUtf8().size(), 180);
+    const QString prefix = EngineText::passLogPrefixInLine(item->encode_FFmpegCommandLinePass1.get());
+    ASSERT_FALSE(prefix.isEmpty());
+    const QDir logs = QFileInfo(prefix).absoluteDir();
+
+    ++Properties::BatchThreadCounter;
+    JobStarters::startController(item, JobStarters::JobRequest{});
+    ASSERT_EQ(waitForJob(item), MainEngine::Outcome::Success) << item->EncodeTerminalOutput.get().toStdString();
+    EXPECT_EQ(TestMedia::streamTypes(item->outputFile->nativePath()),
+              (QStringList{QStringLiteral("video"), QStringLiteral("audio")}));
+    EXPECT_TRUE(item->EncodeTerminalOutput.get().contains(QStringLiteral("-pass 1")));
+    const QStringList left = logs.entryList(QDir::Files);
+    EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
+}
+
 TEST_F(StarterJobs, PreviewEncodesItsCutAndHandsItToThePlayer)
 {
     if (!QStandardPaths::findExecutable(QStringLiteral("vlc")).isEmpty()
@@ -76,6 +105,49 @@ TEST_F(StarterJobs, PreviewEncodesItsCutAndHandsItToThePlayer)
     // No player on this system: the encoded cut stays and the user is told.
     EXPECT_NEAR(TestMedia::duration(item->outputPreviewFile->nativePath()), 1.0, 0.2);
     EXPECT_FALSE(playerMessage.isEmpty());
+    EXPECT_EQ(item->status.load(), 0);
+    EXPECT_EQ(Properties::BatchThreadCounter.load(), 0);
+}
+
+// A preview started the moment a conversion of the same item completes, while
+// the row still slides out, runs to its end; so does the next conversion.
+TEST_F(StarterJobs, PreviewRightAfterAJobOnTheSameItemFinishes)
+{
+    if (!QStandardPaths::findExecutable(QStringLiteral("vlc")).isEmpty()
+        || !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        GTEST_SKIP() << "a media player is installed";
+    auto item = addClip(QStringLiteral("again.mp4"));
+    item->AnimInitialise();
+    previewParameters = {0, 0, 0, QStringLiteral("01"), false};
+
+    ASSERT_TRUE(JobStarters::startConversion(0));
+    ++Properties::BatchThreadCounter;
+    JobStarters::startController(item, JobStarters::JobRequest{});
+    const std::shared_ptr<MainEngine> conversion = item->Engine;
+    bool previewStarted = false;
+    QObject::connect(conversion.get(), &MainEngine::jobCompleted, [&] {
+        EXPECT_TRUE(item->mTimerProgressAnim1->isActive()); // the slide-out runs
+        previewStarted = startEncodingPreview(0);
+    });
+    ASSERT_EQ(waitForJob(item), MainEngine::Outcome::Success) << item->EncodeTerminalOutput.get().toStdString();
+    ASSERT_TRUE(previewStarted) << messages.join(" | ").toStdString();
+    ASSERT_NE(item->Engine, conversion);
+    ASSERT_EQ(waitForJob(item), MainEngine::Outcome::PreviewEnded) << item->EncodeTerminalOutput.get().toStdString();
+
+    // And a conversion right after the preview: its slide-in replaces any slide.
+    ASSERT_TRUE(JobStarters::startConversion(0));
+    ++Properties::BatchThreadCounter;
+    JobStarters::startController(item, JobStarters::JobRequest{});
+    ASSERT_EQ(waitForJob(item), MainEngine::Outcome::Success) << item->EncodeTerminalOutput.get().toStdString();
+    QElapsedTimer clock;
+    clock.start();
+    while ((item->mTimerProgressAnim->isActive() || item->mTimerProgressAnim1->isActive() || item->Engine)
+           && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(item->mTimerProgressAnim->isActive());
+    EXPECT_FALSE(item->mTimerProgressAnim1->isActive());
+    EXPECT_FALSE(Properties::isAnimating);
+    EXPECT_FALSE(item->Engine);
     EXPECT_EQ(item->status.load(), 0);
     EXPECT_EQ(Properties::BatchThreadCounter.load(), 0);
 }

@@ -113,7 +113,7 @@ TEST(SettingsPaneHover, ZonesByHundredthsOfTheRow)
 TEST_F(SettingsPaneTest, GeneralRowOpensPageOneAtItsSizeTurnedBeforeLoading)
 {
     int pageWhileLoading = -1;
-    PageLoaderSlots::general = [&](qint64 index) {
+    PageLoaderSlots::general = [&](qint64 index, qint64) {
         EXPECT_EQ(index, 0);
         pageWhileLoading = WindowSettings::instance()->PagePanel1()->currentIndex();
         return true;
@@ -353,4 +353,59 @@ TEST_F(SettingsPaneTest, RowsPaintTheirRemoveMarkOnlyUnderThePointerAndTheStatus
     keep(status, "pane-status.png");
     EXPECT_EQ(redPixels(status), 0);
     item->IsConverting = false;
+
+    Properties::selectedBatch = -1;  // no item: the pane's second page with its header
+    w->PagePanel2->setValue(1);
+    spin(20);
+    keep(pane->grab().toImage(), "pane-empty.png");
+    w->PagePanel2->setValue(0);
+}
+
+TEST_F(SettingsPaneTest, TrimmingRowOpensTheTrimmingWindowOnTheWholeSourceWhenNoStopIsSet)
+{
+    item->PlayTime = "00:01:05.20";
+    item->EncodeTrimming = true;
+    QStringList shown;
+    Neighbours::showTrimming = [&](qint64 index, const QString &start, const QString &stop) {
+        shown << QString::number(index) + " " + start + " " + stop;
+    };
+    WindowSettings::instance()->hide();
+    w->handleClicks(rowOf("T"));
+    EXPECT_EQ(shown, QStringList{"0 00:00:00 00:01:05"});
+    EXPECT_EQ(WindowSettings::instance()->PagePanel1()->currentIndex(), 0);
+    EXPECT_FALSE(WindowSettings::instance()->isVisible());  // not brought forward
+}
+
+TEST_F(SettingsPaneTest, EditMarkNeedsFFmpegTheDoubleClickDoesNot)
+{
+    int noFFmpeg = 0, loads = 0;
+    Neighbours::showNoFFmpegWindow = [&] { ++noFFmpeg; };
+    PageLoaderSlots::general = [&](qint64, qint64) { return ++loads > 0; };
+    Properties::FFmpegPath = nullptr;
+    const int general = rowOf("G");
+    w->mouseOverCloseButton = false;
+    w->SettingsListbox_CellClick(general, 0, 210, 35);
+    EXPECT_EQ(noFFmpeg, 1);
+    EXPECT_EQ(loads, 0);
+    w->mouserow2 = general;
+    w->SettingsListbox_DoubleClick();
+    EXPECT_EQ(loads, 1);
+    item->IsConverting = true;
+    w->SettingsListbox_DoubleClick();
+    EXPECT_EQ(loads, 1);
+    item->IsConverting = false;
+}
+
+TEST_F(SettingsPaneTest, DrawnButtonsActOnlyWhenReleasedInside)
+{
+    QStringList actions;
+    Neighbours::settingsButtonAction = [&](const QString &c) { actions << c; };
+    w->AddButtonSettings1->MouseDown(5, 5);
+    EXPECT_TRUE(w->AddVideoPressed);
+    w->AddButtonSettings1->MouseUp(-3, 5);  // released outside
+    EXPECT_FALSE(w->AddVideoPressed);
+    EXPECT_TRUE(actions.isEmpty());
+    w->ClickedRow = -1;  // the button's own guards decide, not the window
+    w->Canvas2->MouseUp(5, 5);
+    EXPECT_EQ(actions, QStringList{"Canvas2"});
 }

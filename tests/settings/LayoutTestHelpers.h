@@ -1,4 +1,5 @@
 #pragma once
+#include "app/ListBoxNSScroll.h"
 #include "app/SliderHUD.h"
 #include "settings/LayoutRow.h"
 #include "settings/SettingsHandlers.h"
@@ -179,6 +180,12 @@ inline bool raiseFromCode(WindowSettings &w, const SettingsLayout::LayoutRow &ro
         slider->setValue(slider->value() == slider->Maximum() ? slider->Minimum() : slider->Maximum());
     } else if (event == u"Paint") {
         c->grab();
+    } else if (event == u"CellBackgroundPaint" || event == u"CellTextPaint") {
+        // Drawing a row raises both cell events for each of its cells.
+        auto *list = static_cast<ListBoxNSScroll *>(c);
+        if (list->ListCount() == 0)
+            list->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("1"), QStringLiteral("a")}));
+        c->grab();
     } else if (event == u"MouseDown" || event == u"MouseUp") {
         const QPointF at(3, 3);
         QMouseEvent e(event == u"MouseDown" ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, at,
@@ -187,8 +194,9 @@ inline bool raiseFromCode(WindowSettings &w, const SettingsLayout::LayoutRow &ro
         QApplication::sendEvent(c, &e);
         if (auto *box = qobject_cast<QComboBox *>(c))
             box->hidePopup();
-    } else if (event == u"KeyDown") {
-        QKeyEvent e(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);  // moves, types nothing
+    } else if (event == u"KeyDown" || event == u"KeyUp") {
+        // Moves, types nothing.
+        QKeyEvent e(event == u"KeyDown" ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
         QApplication::sendEvent(c, &e);
     } else if (event == u"LostFocus") {
         QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
@@ -225,7 +233,13 @@ inline void expectOwnHandlersRun(WindowSettings &w, RecordingHandlers &recording
                 continue;
             SCOPED_TRACE((name + u'_' + event).toStdString());
             recording.calls.clear();
-            if (raiseFromCode(w, *row, event)) {
+            if (!raiseFromCode(w, *row, event))
+                continue;
+            if (event.startsWith(u"Cell")) {
+                EXPECT_TRUE(recording.calls.contains(name + u'_' + event));
+                EXPECT_EQ(recording.calls.filter(QRegularExpression(u'^' + name + QStringLiteral("_Cell"))).size(),
+                          recording.calls.size());
+            } else {
                 EXPECT_EQ(recording.calls.join(u' ').toStdString(), (name + u'_' + event).toStdString());
             }
         }

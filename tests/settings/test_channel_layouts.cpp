@@ -1,4 +1,5 @@
 #include "settings/ChannelLayouts.h"
+#include "settings/WindowSettings.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -52,4 +53,15 @@ TEST(ChannelLayouts, AppendsAndSelectsRowZeroWithOneChange)
     Functions::appendChannelLayout(popup, QStringLiteral("Audio: aac, 48000 Hz, mono, fltp"));
     ASSERT_EQ(popup.count(), 5);  // both sets, one after the other
     EXPECT_EQ(popup.itemText(3), QStringLiteral("Default (Mono)"));
+}
+
+TEST(ChannelLayouts, FillTheAudioPagesChannelSpecifier)
+{
+    auto *popup = WindowSettings::instance()->control<QComboBox>("Convert_AudioMapChannelMapping");
+    popup->clear();
+    EXPECT_TRUE(Functions::Load_ChannelLayout(QStringLiteral("Stream #0:1: Audio: ac3, 48000 Hz, 5.1(side), fltp")));
+    ASSERT_EQ(popup->count(), 7);
+    EXPECT_EQ(popup->currentIndex(), 0);
+    EXPECT_EQ(popup->itemText(4), QStringLiteral("Center Sub"));
+    popup->clear();
 }

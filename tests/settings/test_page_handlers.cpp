@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QApplication>
+#include <QDir>
+#include <QStackedWidget>
 #include <QFocusEvent>
 #include <QLabel>
 
@@ -365,4 +367,43 @@ TEST_F(GeneralPage, FileSizePresetsAndTheirConstantQualityAlert)
     EXPECT_EQ(field("VideoFileSize")->text(), "");
     EXPECT_EQ(presets->currentIndex(), 0);
     EncodeFunctions::alertHook = nullptr;
+}
+
+TEST(PageHandlerNames, EveryHandlerOfALaidOutControlIsBoundToItsEvent)
+{
+    WindowSettings &w = *WindowSettings::instance();
+    const QStringList bound = w.boundMethods();
+    for (const QString &method : SettingsHandlers::registry().methods()) {
+        const QString control = method.section(u'_', 0, -2);
+        if (w.find(control)) {
+            EXPECT_TRUE(bound.contains(method)) << method.toStdString();
+        }
+    }
+}
+
+TEST_F(VideoPage, TheTwoRateModesLookApart)
+{
+    setRows(c("Convert_VideoCodec"), {"PassThru", "H264"});
+    c("Convert_VideoCodec")->setCurrentIndex(1);
+    setRows(c("VideoResolution"), {"Original", "Custom", "1280x720 (HD720)"});
+    c("VideoResolution")->setCurrentIndex(2);
+    w->PagePanel1()->setCurrentIndex(3);
+    w->ResizeWindow(450, 600);
+    w->show();
+    auto shot = [&](const char *name) {
+        QApplication::processEvents();
+        const QImage img = w->grab().toImage();
+        if (const QString folder = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR"); !folder.isEmpty())
+            img.save(QDir(folder).filePath(name));
+        return img;
+    };
+    c<SliderHUDBase>("VideoCRF")->setValue(20);
+    const QImage crf = shot("video-crf.png");
+    c<SliderHUDBase>("VideoCRF")->setValue(-1);
+    c("VideoBitRatePreset")->setCurrentIndex(0);
+    const QImage bitrate = shot("video-bitrate.png");
+    EXPECT_NE(crf, bitrate);
+    w->PagePanel1()->setCurrentIndex(1);
+    shot("general.png");
+    w->hide();
 }

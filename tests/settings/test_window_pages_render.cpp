@@ -21,7 +21,7 @@ TEST(SettingsPagesRender, MainPagesShowTheirControls)
         w.control<QLineEdit>(name)->setText("0");
     const QString keep = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
     QList<int> shown;
-    for (int page = 1; page <= 51; ++page)
+    for (int page = 1; page < SettingsPages::kPageCount; ++page)
         shown << page;
     for (int page : shown) {
         const SettingsPages::Page *p = SettingsPages::page(page);
