@@ -44,7 +44,8 @@ constexpr Step enabled(const char *c, bool on) { return {c, Verb::Enabled, on ? 
 
 using Steps = std::vector<Step>;
 
-// The shared row lists by name: "sizes" (34 rows), "bitrates" (10), "framerates" (10).
+// The shared row lists by name: "sizes" (34 rows), "bitrates" (10), "framerates" (10)
+// and the shorter frame-rate, sample-rate, audio bitrate and channel lists.
 QStringList sharedRows(const QString &name);
 // The rows a Rows step adds, localised.
 QStringList rowTexts(const char *list);

@@ -72,6 +72,15 @@ const ContainerRule kRules[] = {
     {"MOV", ".dv", "", RuleKind::Refuse, dvAudioBroken, nullptr,
      "A .dv file can only hold 16-bit PCM audio at 48 kHz in stereo. Choose that audio, remove the audio "
      "streams or choose the .mov extension; no command was built."},
+    {"MOV", "", "", RuleKind::Refuse,
+     [](const RuleBuild &b) { return optionValues(b.audioSection, "c:a").contains(QLatin1String("flac")); }, nullptr,
+     "FLAC audio cannot be stored in a MOV file. Choose ALAC or PCM for every audio stream, or the MKV container; "
+     "no command was built."},
+    // This ffmpeg writes .amv only with AMV video and IMA ADPCM audio at 22050 Hz mono, and .mtv not at all.
+    {"AVI", ".amv", "", RuleKind::Refuse, [](const RuleBuild &) { return true; }, nullptr,
+     "This ffmpeg cannot write .amv files with these settings. Choose the .avi extension; no command was built."},
+    {"AVI", ".mtv", "", RuleKind::Refuse, [](const RuleBuild &) { return true; }, nullptr,
+     "This ffmpeg cannot write .mtv files. Choose the .avi extension; no command was built."},
 };
 
 } // namespace
