@@ -1,7 +1,7 @@
 #include "PageFixture.h"
 
-#include "command/EncodeFunctions.h"
 #include "app/SliderHUD.h"
+#include "command/EncodeFunctions.h"
 #include "settings/PageDialogs.h"
 
 #include <QAbstractButton>
