@@ -1,5 +1,7 @@
 #include "app/SliderHUD.h"
 
+#include "platform/FlagScope.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -79,6 +81,7 @@ void SliderHUDBase::open()
     if (mOpened)
         return;
     mOpened = true;
+    const FlagScope opening(mOpening);
     openSlider();
 }
 

@@ -114,6 +114,27 @@ QString fontFile(const QString &name)
     return file;
 }
 
+QStringList trueTypeFonts(const QStringList &folders)
+{
+    QStringList names;
+    for (const QString &folder : folders) {
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+        while (it.hasNext()) {
+            const QFileInfo file(it.next());
+            if (file.suffix().compare(QLatin1String("ttf"), Qt::CaseInsensitive) == 0)
+                names << file.completeBaseName();
+        }
+    }
+    names.sort(Qt::CaseInsensitive);
+    names.removeDuplicates();
+    return names;
+}
+
+QStringList trueTypeFonts()
+{
+    return trueTypeFonts(systemFontFolders());
+}
+
 QStringList systemFontFolders()
 {
     static std::once_flag once;

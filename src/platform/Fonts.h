@@ -16,4 +16,10 @@ QStringList systemFontFolders();
 // finds a file.
 QString fontFile(const QString &name);
 
+// The TrueType fonts under the folders: every "*.ttf" file (extension in any
+// letter case), subfolders included, as its name without the extension;
+// sorted, each name once. The font menu of the Draw Text page.
+QStringList trueTypeFonts(const QStringList &folders);
+QStringList trueTypeFonts();  // under systemFontFolders()
+
 } // namespace Fonts

@@ -46,5 +46,10 @@ Registry &registry();
 
 // Installers of this folder.
 void installStyleHandlers(Registry &registry);
+// Every ValueBindings row's store (ValueBindings.cpp).
+void installValueBindingHandlers(Registry &registry);
+// Filter page handlers that do more than store; after the bindings, whose
+// entries they take over (FilterPageHandlers.cpp).
+void installFilterPageHandlers(Registry &registry);
 
 } // namespace SettingsHandlers
