@@ -210,10 +210,46 @@ struct Bs2bProfile {
 };
 constexpr Bs2bProfile kBs2bProfiles[] = {{700, 50}, {700, 60}, {650, 95}};
 
+// Controls whose handlers set other controls from their own value, run once
+// on the built window.
+struct InLine {
+    const char *control;
+    const char *event;
+};
+constexpr InLine kInLine[] = {
+    {"Convert_FilterAutoCrop169", "Action"}, {"Convert_FilterAutoCrop43", "Action"},
+    {"Convert_FilterAutoCrop", "Action"},    {"Convert_FilterCustomCropping", "Action"},
+    {"Convert_FilterAutoPad169", "Action"},  {"Convert_FilterAutoPad43", "Action"},
+    {"Convert_FilterCustomPadding", "Action"}, {"Convert_FilterDrawTextSetText", "Change"},
+    {"Convert_FilterChannelMapLayout", "Change"},
+};
+
+// The load guard on for a while, as it was afterwards (a window may be built
+// inside a load).
+class GuardOn
+{
+public:
+    GuardOn() : m_was(Properties::dontChange) { Properties::dontChange = true; }
+    ~GuardOn() { Properties::dontChange = m_was; }
+    GuardOn(const GuardOn &) = delete;
+    GuardOn &operator=(const GuardOn &) = delete;
+
+private:
+    bool m_was;
+};
+
 } // namespace
 
 void installFilterPageHandlers(Registry &registry)
 {
+    registry.add(QLatin1String(kBuiltPrefix) + QLatin1String("FilterPages"), [](WindowSettings &w, QWidget *, EventArgs &args) {
+        const GuardOn guard;
+        for (const InLine &in : kInLine)
+            if (QWidget *c = w.find(nameOf(in.control)))
+                w.raiseEvent(c, nameOf(in.event), args);
+        return false;
+    });
+
     addEach(registry, kGroups, "Action", [](const Group &g, WindowSettings &w, QWidget *c, EventArgs &) {
         const bool on = qobject_cast<QAbstractButton *>(c)->isChecked();
         for (const char *other : g.others)

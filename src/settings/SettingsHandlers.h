@@ -40,6 +40,11 @@ private:
     QHash<QString, Handler> mHandlers;
 };
 
+// Handlers registered under a name with this prefix ("Built_FilterPages") run
+// once on every window when its controls are built and opened, with the
+// window as the control.
+inline constexpr const char *kBuiltPrefix = "Built_";
+
 // The one registry. Filled on first use by the installers listed in
 // SettingsHandlers.cpp, where each group of pages adds its own.
 Registry &registry();
