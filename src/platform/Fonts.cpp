@@ -98,7 +98,9 @@ QString fontFile(const QString &name)
     static std::mutex lock;
     static QHash<QString, QString> known;
     const QString key = name.trimmed().toLower();
-    if (key.isEmpty())
+    // A font's name is a file name without its folder: a stored "../x" names
+    // no font, whatever fontconfig would match it to.
+    if (key.isEmpty() || key.contains(u'/') || key.contains(u'\\'))
         return {};
     {
         const std::lock_guard guard(lock);

@@ -242,6 +242,49 @@ TEST_F(FilterPages, EachConversionStoresTheFieldsValue)
     }
 }
 
+// The loaders' direction: a field shown on its control reads back as the
+// field, and showing under the guard stores nothing.
+TEST_F(FilterPages, ShowingAFieldReadsBackAsTheField)
+{
+    filter().DrawTextSize = "40";
+    filter().DrawTextFont = "Arial";  // a name the menu lacks shows its first row
+    filter().RenderTimecodeFontSize = "20";
+    filter().DrawTextColor = 0x102030;
+    filter().FadeIn = 2.5;
+    filter().RotateAngle = -30;
+    filter().EQContrast = 200;
+    filter().CropTop = 12;
+    filter().Yadifparity = 2;
+    filter().DrawTextPosX = "main_w/3";
+    filter().VignetteDither = true;
+    const FilterObject before = filter();
+    int shown = 0;
+    const FlagScope guard(Properties::dontChange);
+    for (std::span<const Binding> table : ValueBindings::allTables())
+        for (const Binding &b : table) {
+            QWidget *c = window().find(QString::fromLatin1(b.control));
+            if (!c)
+                continue;
+            const QVariant value = ValueBindings::selectedValue(b);
+            ValueBindings::show(b, c, value);
+            if (auto *slider = qobject_cast<SliderHUDBase *>(c)) {
+                const qint64 at = value.toLongLong() + (b.conversion == Conversion::ValueLess100 ? 100 : 0);
+                if (at < slider->Minimum() || at > slider->Maximum())
+                    continue;  // the slider holds its nearest end; the field stays
+            }
+            EXPECT_EQ(ValueBindings::read(b, c), value) << b.control;
+            ++shown;
+        }
+    EXPECT_GT(shown, 150);
+    for (const auto &f : FilterObject::fields())
+        EXPECT_EQ(fieldValue(filter(), f), fieldValue(before, f)) << f.name;
+
+    // A stored row the popup lacks shows none; the field keeps it.
+    const Binding *overlap = ValueBindings::find("Convert_FilterdctdnoizOverlap");
+    ValueBindings::show(*overlap, control<QWidget>("Convert_FilterdctdnoizOverlap"), qint64(16));
+    EXPECT_EQ(control<QComboBox>("Convert_FilterdctdnoizOverlap")->currentIndex(), -1);
+}
+
 TEST_F(FilterPages, NothingIsStoredUnderTheGuardWhileOpeningOrWithoutASelection)
 {
     const FilterObject before = filter();
