@@ -13,8 +13,6 @@
 #include <QHash>
 #include <QLineEdit>
 
-#include <cmath>
-#include <limits>
 
 namespace ValueBindings {
 
@@ -50,20 +48,6 @@ template <class Fn> bool withRecord(Record record, Fn &&fn)
         return false;
     }
     return false;
-}
-
-// Whole part toward zero, held inside the 64-bit range.
-qint64 truncated(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    constexpr double lo = double(std::numeric_limits<qint64>::min());
-    constexpr double hi = double(std::numeric_limits<qint64>::max());
-    if (v <= lo)
-        return std::numeric_limits<qint64>::min();
-    if (v >= hi)
-        return std::numeric_limits<qint64>::max();
-    return qint64(std::trunc(v));
 }
 
 QString textOf(const QWidget *control, bool *ok)
@@ -141,7 +125,7 @@ QVariant read(const Binding &row, const QWidget *control)
     }
     case Conversion::TextInteger: {
         const QString text = textOf(control, &ok);
-        return ok ? QVariant(truncated(Val(text))) : QVariant();
+        return ok ? QVariant(truncTo<qint64>(Val(text))) : QVariant();
     }
     case Conversion::TextDouble: {
         const QString text = textOf(control, &ok);

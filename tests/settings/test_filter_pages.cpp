@@ -69,6 +69,28 @@ const SettingsLayout::LayoutRow *layoutRowOf(const QString &name)
     return nullptr;
 }
 
+// Runs `before` ahead of the handler registered as `method`, while it lives.
+class HandlerSpy
+{
+public:
+    HandlerSpy(const QString &method, std::function<void()> before)
+        : m_method(method), m_saved(*SettingsHandlers::registry().find(method))
+    {
+        SettingsHandlers::registry().add(method, [saved = m_saved, before](WindowSettings &w, QWidget *c,
+                                                                            SettingsHandlers::EventArgs &a) {
+            before();
+            return saved(w, c, a);
+        });
+    }
+    ~HandlerSpy() { SettingsHandlers::registry().add(m_method, m_saved); }
+    HandlerSpy(const HandlerSpy &) = delete;
+    HandlerSpy &operator=(const HandlerSpy &) = delete;
+
+private:
+    QString m_method;
+    SettingsHandlers::Handler m_saved;
+};
+
 // One item with one filter, selected; the dialogs answer from the test.
 class FilterPages : public ::testing::Test
 {
@@ -388,15 +410,11 @@ TEST_F(FilterPages, ScalePresetsFillBothSizesWidthFirst)
     }
 
     // The width is in the record before the height arrives.
-    SettingsHandlers::Registry &reg = SettingsHandlers::registry();
-    const SettingsHandlers::Handler heightStore = *reg.find("Convert_FilterScaleHeight_TextChange");
     QList<qint64> widthSeen;
-    reg.add("Convert_FilterScaleHeight_TextChange", [&](WindowSettings &w, QWidget *c, SettingsHandlers::EventArgs &a) {
-        widthSeen << filter().ScaleWidth;
-        return heightStore(w, c, a);
-    });
-    preset->setCurrentIndex(preset->findText("1280x720 (HD720)"));
-    reg.add("Convert_FilterScaleHeight_TextChange", heightStore);
+    {
+        const HandlerSpy spy("Convert_FilterScaleHeight_TextChange", [&] { widthSeen << filter().ScaleWidth; });
+        preset->setCurrentIndex(preset->findText("1280x720 (HD720)"));
+    }
     EXPECT_EQ(widthSeen, QList<qint64>{1280});
     EXPECT_EQ(filter().ScaleHeight, 720);
 
@@ -428,16 +446,13 @@ TEST_F(FilterPages, TimecodeTypeWritesItsStartFirst)
 {
     auto *type = control<QComboBox>("Convert_FilterRenderTimecodeType");
     auto *start = control<QLineEdit>("Convert_FilterRenderTimeCodeStart");
-    SettingsHandlers::Registry &reg = SettingsHandlers::registry();
-    const SettingsHandlers::Handler startStore = *reg.find("Convert_FilterRenderTimeCodeStart_TextChange");
     QList<qint64> typeSeen;
-    reg.add("Convert_FilterRenderTimeCodeStart_TextChange", [&](WindowSettings &w, QWidget *c, SettingsHandlers::EventArgs &a) {
-        typeSeen << filter().RenderTimecodeType;
-        return startStore(w, c, a);
-    });
-    start->setText("01:00:00:00");
-    type->setCurrentIndex(1);
-    reg.add("Convert_FilterRenderTimeCodeStart_TextChange", startStore);
+    {
+        const HandlerSpy spy("Convert_FilterRenderTimeCodeStart_TextChange",
+                             [&] { typeSeen << filter().RenderTimecodeType; });
+        start->setText("01:00:00:00");
+        type->setCurrentIndex(1);
+    }
     EXPECT_EQ(start->text(), "09:57:00;00");
     EXPECT_EQ(filter().RenderTimeCodeStart, "09:57:00;00");
     EXPECT_EQ(filter().RenderTimecodeType, 1);
@@ -589,15 +604,12 @@ TEST_F(FilterPages, SecondVideoPathSurvivesTheWordSplitter)
 TEST_F(FilterPages, BauerProfileMovesItsSlidersBeforeItIsStored)
 {
     auto *profile = control<QComboBox>("Convert_Filterbs2bProfile");
-    SettingsHandlers::Registry &reg = SettingsHandlers::registry();
-    const SettingsHandlers::Handler feedStore = *reg.find("Convert_Filterbs2bFeed_valueChanged");
     QList<qint64> seen;
-    reg.add("Convert_Filterbs2bFeed_valueChanged", [&](WindowSettings &w, QWidget *c, SettingsHandlers::EventArgs &a) {
-        seen << filter().bs2bFcut << filter().bs2bProfile;
-        return feedStore(w, c, a);
-    });
-    profile->setCurrentIndex(1);  // "Chu Moy circuit (fcut=700, feed=60)"
-    reg.add("Convert_Filterbs2bFeed_valueChanged", feedStore);
+    {
+        const HandlerSpy spy("Convert_Filterbs2bFeed_valueChanged",
+                             [&] { seen << filter().bs2bFcut << filter().bs2bProfile; });
+        profile->setCurrentIndex(1);  // "Chu Moy circuit (fcut=700, feed=60)"
+    }
     EXPECT_EQ(seen, (QList<qint64>{700, 0}));
     EXPECT_EQ(control<SliderHUDBase>("Convert_Filterbs2bFcut")->value(), 700);
     EXPECT_EQ(control<SliderHUDBase>("Convert_Filterbs2bFeed")->value(), 60);
