@@ -1,9 +1,9 @@
 #pragma once
+#include "platform/Hooks.h"
+
 #include <QString>
 
 #include <functional>
-#include <type_traits>
-#include <utility>
 
 class batchObject;
 
@@ -15,12 +15,11 @@ namespace AppHooks {
 // Windows opened by the menu and toolbar commands.
 inline std::function<void()> showWindowAbout;        // WindowAbout, plain show
 inline std::function<void()> showWindowPreferences;  // WindowPreferences, plain show
-inline std::function<void()> showNoFFmpegWindow;     // NoFFmpegWindow.Show
 inline std::function<void(const QString &text)> showFFmpegInfoSheet;  // FFmpegInfoSheet, sheet of MainWindow
 inline std::function<void()> showWindowMTI;          // WindowMTI within MainWindow
 
-// Adding files.
-inline std::function<void()> AddFiles;               // Functions::AddFiles
+// Adding files (the missing-ffmpeg window, AddFiles and setWindow are the main
+// window's neighbours: Neighbours.h).
 inline std::function<QString(bool check)> GetFFmpegInfo;  // Functions::GetFFmpegInfo
 // MainWindow.OpenDocumentTimer: armed for one firing; its action adds
 // Properties::globalFolderItem to the batch.
@@ -30,7 +29,6 @@ inline std::function<void()> armOpenDocumentTimer;
 inline std::function<void(batchObject &item)> closeTerminalWindow;
 
 // Settings window and authoring panes.
-inline std::function<bool(const QString &container, qint64 mode)> setWindow;  // setCodecWindows::setWindow
 inline std::function<bool()> checkContainerSettings;  // Functions::checkContainerSettings
 inline std::function<bool()> ScannenBatchfiles;       // Functions::ScannenBatchfiles
 inline std::function<void()> createDVDISO;            // Functions::createDVDISO
@@ -43,17 +41,11 @@ inline std::function<void(qint64 page)> ChangePanel;  // MainWindow.ChangePanel
 inline std::function<void()> extractSubtitles;        // NSToolbarExtractSubsButton click
 inline std::function<void()> watchFolder;             // NSToolbarWatchButton click
 
+// Every entry, for the start-up check.
+Hooks::Table table();
 // Clears every entry (tests).
 void reset();
 
-// Calls an entry when it is installed; otherwise gives the result type's empty value.
-template <class R, class... Params, class... Args>
-R call(const std::function<R(Params...)> &entry, Args &&...args)
-{
-    if (entry)
-        return entry(std::forward<Args>(args)...);
-    if constexpr (!std::is_void_v<R>)
-        return R{};
-}
+using Hooks::call;
 
 } // namespace AppHooks

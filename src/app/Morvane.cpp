@@ -6,6 +6,7 @@
 #include "app/OWRecentItems.h"
 #include "app/ProgramWiring.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Neighbours.h"
 #include "model/ItemCopies.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
@@ -145,7 +146,7 @@ bool Morvane::HelpGuide() { return openPage(QStringLiteral("/MorvaneHelp/morvane
 
 bool Morvane::AddItem()
 {
-    AppHooks::call(AppHooks::AddFiles);
+    Hooks::call(Neighbours::AddFiles);
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "settings/WindowSettings.h"
 #include "tools/TerminalWindow.h"
 #include "tools/WindowProtection.h"
+#include "watch/WatchWiring.h"
 #include "update/WindowPellion.h"
 
 #include <QApplication>
@@ -31,13 +32,7 @@
 
 namespace {
 
-// An entry somebody filled already (a test's stand-in) is kept.
-template <class F, class G>
-void fill(F &entry, G routine)
-{
-    if (!entry)
-        entry = routine;
-}
+using Hooks::fill;
 
 MainWindow *window() { return MainWindow::exists() ? MainWindow::instance() : nullptr; }
 
@@ -95,11 +90,6 @@ public:
         w->setVersionChecked(row, true);
     }
 
-    void startEncoding(qint64 index) override
-    {
-        if (EncodeFunctions::startEncoding)
-            EncodeFunctions::startEncoding(index);
-    }
     void attachTerminalWindow(batchObject &item) override { terminalOf(item); }
 };
 
@@ -166,17 +156,12 @@ void installStarterHooks()
     });
     fill(h.enableToolbarItems, [] { MainToolbar()->setAuthoringItemsEnabled(true); });
     fill(h.showMessage, ProgramWiring::showMessage);
+    fill(EncodeFunctions::startEncoding, [](qint64 index) { JobStarters::startConversion(index); });
 }
 
 void installShellHooks()
 {
-    const auto addFiles = AppHooks::AddFiles;
-    const auto ffmpegInfo = AppHooks::GetFFmpegInfo;
     installIntakeAppHooks();
-    if (addFiles)
-        AppHooks::AddFiles = addFiles;
-    if (ffmpegInfo)
-        AppHooks::GetFFmpegInfo = ffmpegInfo;
     fill(AppHooks::showWindowPreferences, [] {
         WindowPreferences *w = WindowPreferences::instance();
         w->show();
@@ -195,9 +180,6 @@ void installShellHooks()
 
 void installWindowNeighbours()
 {
-    // Every routed drop is its own run; a document opened with the program
-    // comes through the same entry with Properties::bestanden filled.
-    fill(Neighbours::ProcesDroppedFiles, [] { Intake::startProcesDroppedFiles(); });
     fill(Neighbours::settingsWindowVisible, [] { return WindowSettings::exists() && WindowSettings::instance()->isVisible(); });
     fill(Neighbours::hideSettingsWindow, [] {
         if (WindowSettings::exists())
@@ -213,6 +195,13 @@ void installWindowNeighbours()
 } // namespace
 
 namespace ProgramWiring {
+
+QList<Hooks::Table> hookTables()
+{
+    return {AppHooks::table(), Neighbours::table(), engineHookTable(),
+            JobStarters::hookTable(), ModelHooks::table(), EncodeFunctions::hookTable(),
+            WindowPreferences::hookTable()};
+}
 
 void showMessage(const QString &text)
 {
@@ -243,6 +232,7 @@ void installProgramWiring()
     installWindowNeighbours();
     installEngineHooks();
     installStarterHooks();
+    Watch::installWatchHooks();
     setIntakeUi(std::make_shared<ProgramIntakeUi>());
     Intake::resetDragRow();
     DesktopServices::setNotificationShowHandler(Functions::RevealNotification);

@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/Hooks.h"
+
+#include <QList>
 #include <QString>
 
 // Connects the parts of the program at start-up: the application shell's,
@@ -8,6 +11,9 @@
 void installProgramWiring();
 
 namespace ProgramWiring {
+
+// Every hook table of the program, for the start-up check (Hooks::check).
+QList<Hooks::Table> hookTables();
 
 // The application is quitting: the preferences file is written, once per run.
 // Connected to the application's aboutToQuit by installProgramWiring.

@@ -4,6 +4,7 @@
 #include "app/NSToolbarMain.h"
 #include "engine/JobStarters.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Neighbours.h"
 #include "model/Properties.h"
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
@@ -24,7 +25,7 @@ bool requireFFmpeg()
 {
     if (hasFFmpeg())
         return true;
-    AppHooks::call(AppHooks::showNoFFmpegWindow);
+    Hooks::call(Neighbours::showNoFFmpegWindow);
     return false;
 }
 
@@ -53,7 +54,7 @@ void selectBatchRow(qint64 row)
 
 void NSToolbarAddSegment::Event_Action()
 {
-    AppHooks::call(AppHooks::AddFiles);
+    Hooks::call(Neighbours::AddFiles);
 }
 
 void NSToolbarRemoveButton::Event_Action()
@@ -177,7 +178,7 @@ void NSToolbarMergeButton::Event_Action()
     {
         const FlagScope loading(Properties::dontChange);
         const auto &first = Properties::batchList.at(Properties::selectedBatch);
-        AppHooks::call(AppHooks::setWindow, first ? first->EncodeContainer : QString(), qint64(0));
+        Hooks::call(Neighbours::setWindow, first ? first->EncodeContainer : QString(), qint64(0));
         Functions::populateBatchListbox();
     }
     // Refilling the list dropped the selection.

@@ -2,6 +2,7 @@
 #include "command/SectionText.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "platform/FolderItem.h"
 #include "text/Translations.h"
 
 using namespace SectionText;
@@ -150,9 +151,7 @@ QString separateExtension(const batchObject &item, const AudioObject &audio)
 // it. An existing file is kept unless the user allows overwriting.
 FileRef separateFile(const batchObject &item, qint64 number, const QString &extension)
 {
-    const QString name = item.outputFile->name();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString base = (dot > 0 ? name.left(dot) : name) + Str(number);
+    const QString base = nameWithoutExtension(item.outputFile->name()) + Str(number);
     const FileRef folder = item.outputFile->parent();
     FileRef file = folder->child(base + extension);
     const bool overwrite = overwriteExistingAudioFiles && overwriteExistingAudioFiles();

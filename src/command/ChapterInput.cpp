@@ -1,6 +1,7 @@
 #include "command/EncodeFunctions.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "platform/FolderItem.h"
 #include "platform/SpecialFolders.h"
 
 #include <QDir>
@@ -9,9 +10,7 @@ namespace EncodeFunctions {
 
 FileRef chapterMetadataFile(const FileRef &source)
 {
-    const QString name = source ? source->name() : QString();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot > 0 ? name.left(dot) : name;
+    const QString base = nameWithoutExtension(source ? source->name() : QString());
     return makeFileRef(QDir(SpecialFolders::privateTemporary()).filePath(base + QStringLiteral("_chaptermetadata.txt")));
 }
 

@@ -85,16 +85,10 @@ QString twoDigits(int value)
     return Format(value, QStringLiteral("00"));
 }
 
-// The file names of ffmpeg's pass statistics: a prefix in a folder of this job
-// alone, named after the output in hexadecimal so any name is a plain word.
-// Only the name's first bytes are written, so the statistics files (prefix plus
-// ffmpeg's "-0.log.mbtree") stay within the file system's 255-byte names even
-// for a long output name; the job folder already keeps jobs apart.
+// The pass statistics lie in a folder of this job alone.
 QString passLogPrefix(const QString &jobFolder, const FileRef &output)
 {
-    constexpr qsizetype maxNameBytes = 100;
-    return shellPath(jobFolder + QStringLiteral("/morvane_")
-                     + QString::fromLatin1(output->name().toUtf8().left(maxNameBytes).toHex().toUpper()));
+    return shellPath(jobFolder + u'/' + passLogName(output->name()));
 }
 
 enum class Pass { One, First, Middle, Final };
@@ -115,6 +109,13 @@ void setLines(batchObject &item, const QString &line, const QString &pass1, cons
 }
 
 } // namespace
+
+QString passLogName(const QString &outputName)
+{
+    constexpr qsizetype maxNameBytes = 100;
+    return QStringLiteral("morvane_")
+        + QString::fromLatin1(outputName.toUtf8().left(maxNameBytes).toHex().toUpper());
+}
 
 QString customOptionWords(const QString &typed, bool *ok)
 {

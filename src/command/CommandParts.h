@@ -13,10 +13,8 @@ QString streamSpecifier(const QString &line);
 // The part of the specifier after its first ":" ("1" for "0:1").
 QString streamNumber(const QString &line);
 
-// Extension of a file name without its dot ("" when there is none) and the
-// name without it.
+// Extension of a file name without its dot ("" when there is none).
 QString nameExtension(const QString &name);
-QString nameWithoutExtension(const QString &name);
 
 // The first of base + ext, base_0 + ext ... base_100 + ext in folder that
 // neither exists nor is the output of another batch item than index; null when

@@ -1,6 +1,13 @@
 #include "command/EncodeFunctions.h"
+#include "command/SubtitleExtraction.h"
 
 namespace EncodeFunctions {
+
+Hooks::Table hookTable()
+{
+    return {QStringLiteral("EncodeFunctions"),
+            {MORVANE_HOOK(overwriteExistingAudioFiles), MORVANE_HOOK(alertHook), MORVANE_HOOK(extractionWaitFactory)}};
+}
 
 void clearScratchState()
 {

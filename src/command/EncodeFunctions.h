@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/FolderItem.h"
+#include "platform/Hooks.h"
 
 #include <QString>
 
@@ -46,6 +47,12 @@ bool createCommandLine(qint64 index, const QString &mode);
 // leaves the item's three line fields empty and puts the reason in message.
 bool createCommandLine(qint64 index, const QString &mode, QString *message);
 FileRef createOutputFile(const FileRef &file, qint64 index);
+// The file name prefix of ffmpeg's pass statistics for an output named
+// outputName: "morvane_" and the hexadecimal text of the name's first 100
+// bytes, so any name is a plain word and the statistics files (prefix plus
+// ffmpeg's "-0.log.mbtree") stay within the file system's 255-byte names.
+// The builder names the files with it and the job's clean-up finds them by it.
+QString passLogName(const QString &outputName);
 
 // ---- section compilers, called in this order by the builder ----
 QString compileVideoOptions(qint64 index);
@@ -89,5 +96,8 @@ inline std::function<bool()> overwriteExistingAudioFiles;
 // (otherwise the text is logged).
 inline std::function<void(const QString &text)> alertHook;
 void showAlert(const QString &text);
+
+// The builder's hook entries (these two, extractionWaitFactory), for the start-up check.
+Hooks::Table hookTable();
 
 } // namespace EncodeFunctions

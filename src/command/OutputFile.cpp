@@ -3,6 +3,7 @@
 #include "command/EncodeFunctions.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "platform/FolderItem.h"
 #include "platform/Framework.h"
 
 namespace EncodeFunctions {
@@ -11,12 +12,6 @@ QString nameExtension(const QString &name)
 {
     const qsizetype dot = name.lastIndexOf(u'.');
     return dot < 0 ? QString() : name.mid(dot + 1);
-}
-
-QString nameWithoutExtension(const QString &name)
-{
-    const qsizetype dot = name.lastIndexOf(u'.');
-    return dot < 0 ? name : name.left(dot);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "command/SubtitleOptions.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "platform/FolderItem.h"
 #include "platform/Framework.h"
 #include "platform/Shell.h"
 #include "platform/ShellPath.h"
@@ -18,18 +19,6 @@
 namespace EncodeFunctions {
 
 ExtractionWait defaultExtractionWait(); // SubtitlePrompts.cpp
-
-namespace {
-
-// The name without its last extension; a name that only starts with a dot
-// keeps it.
-QString nameWithoutExtension(const QString &name)
-{
-    const qsizetype dot = name.lastIndexOf(u'.');
-    return dot > 0 ? name.left(dot) : name;
-}
-
-} // namespace
 
 QString subtitleStreamSpecifier(const QString &probeLine)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/FolderItem.h"
+#include "platform/Hooks.h"
 
 #include <QString>
 
@@ -58,3 +59,5 @@ struct EngineHooks
 };
 
 EngineHooks &engineHooks();
+// The entries of engineHooks(), for the start-up check.
+Hooks::Table engineHookTable();

@@ -20,6 +20,20 @@ StarterHooks &hooks()
     return h;
 }
 
+Hooks::Table hookTable()
+{
+    StarterHooks &h = hooks();
+    Hooks::Table table = Hooks::structTable<StarterHooks>(
+        QStringLiteral("StarterHooks"),
+        std::array{MORVANE_HOOK(h.closeSettingsAndTrimming), MORVANE_HOOK(h.showCommandLineEditor),
+                   MORVANE_HOOK(h.startJob), MORVANE_HOOK(h.wakeBatchHandler), MORVANE_HOOK(h.invalidateRow),
+                   MORVANE_HOOK(h.enableToolbarItems), MORVANE_HOOK(h.showBatchPage),
+                   MORVANE_HOOK(h.discPanelChoices), MORVANE_HOOK(h.resetDiscProgress),
+                   MORVANE_HOOK(h.imagesPanelStarted), MORVANE_HOOK(h.showMessage)});
+    table.entries.push_back(MORVANE_HOOK(EncodeFunctions::startEncoding));
+    return table;
+}
+
 StarterOptions &options()
 {
     static StarterOptions o;
@@ -110,12 +124,7 @@ void message(const QString &text)
         QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Morvane"), text);
 }
 
-template <class... Args, class Fn>
-void call(const Fn &hook, Args &&...args)
-{
-    if (hook)
-        hook(std::forward<Args>(args)...);
-}
+using Hooks::call;
 
 void closeWindowsWhenAsked()
 {

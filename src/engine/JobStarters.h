@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/JobKind.h"
 #include "platform/FolderItem.h"
+#include "platform/Hooks.h"
 
 #include <QList>
 #include <QString>
@@ -25,8 +26,9 @@ bool startConversion(qint64 index);
 namespace EncodeFunctions {
 
 // The conversion starter as its callers (toolbar, batch rows, file intake)
-// reach it; their tests put a stand-in here.
-inline std::function<void(qint64 index)> startEncoding = [](qint64 index) { JobStarters::startConversion(index); };
+// reach it: JobStarters::startConversion, filled at start-up; their tests put
+// a stand-in here. Empty: the batch rows queue the item themselves.
+inline std::function<void(qint64 index)> startEncoding;
 
 bool startEncodingPreview(qint64 index);
 bool startEncodingMergeConcat(qint64 index);
@@ -85,6 +87,8 @@ struct StarterHooks
 };
 
 StarterHooks &hooks();
+// The entries of hooks() and EncodeFunctions::startEncoding, for the start-up check.
+Hooks::Table hookTable();
 
 // A new MainEngine in item->Engine with the request's fields, initialised.
 void startController(const std::shared_ptr<batchObject> &item, const JobRequest &request);

@@ -1,6 +1,7 @@
 #include "platform/ChildProcesses.h"
 #include "engine/MainEngine.h"
 
+#include "command/EncodeFunctions.h"
 #include "engine/EngineHooks.h"
 #include "engine/EngineText.h"
 #include "engine/FFmpegEngine.h"
@@ -9,6 +10,7 @@
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
 #include "platform/SpecialFolders.h"
+#include "services/Conversions.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -21,16 +23,7 @@
 
 #include <cmath>
 
-namespace {
-
-template <class F, class... A>
-void call(const F &hook, A &&...args)
-{
-    if (hook)
-        hook(std::forward<A>(args)...);
-}
-
-} // namespace
+using Hooks::call;
 
 MainEngine::MainEngine() = default;
 
@@ -317,12 +310,8 @@ void MainEngine::stepWatchFolderLog(const QString &secondLine)
 {
     if (!jobOptions().PrefEnableWatchFolder)
         return;
-    const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale;
     call(engineHooks().appendWatchFolderLog,
-         locale.toString(now.date(), QLocale::ShortFormat) + u' ' + locale.toString(now.time(), QLocale::ShortFormat)
-             + QStringLiteral("  -  ") + (m_item->sourcePath ? m_item->sourcePath->nativePath() : QString())
-             + u'\n');
+         Functions::watchLogHeader(m_item->sourcePath ? m_item->sourcePath->nativePath() : QString()) + u'\n');
     call(engineHooks().appendWatchFolderLog, secondLine);
     call(engineHooks().saveWatchFolder);
 }
@@ -524,8 +513,7 @@ void MainEngine::removeTempFiles(const FileRef &file)
         return;
     // ffmpeg names the statistics prefix + "-" + stream index + ".log", and
     // x264 adds ".mbtree": matching the "-" keeps other outputs' files apart.
-    const QString base = QStringLiteral("morvane_") + QString::fromLatin1(file->name().toUtf8().toHex().toUpper())
-        + u'-';
+    const QString base = EncodeFunctions::passLogName(file->name()) + u'-';
     const QString folder = m_passLogFolder.isEmpty() ? QFileInfo(file->nativePath()).absolutePath() : m_passLogFolder;
     const QDir dir(folder);
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);

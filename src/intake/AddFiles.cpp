@@ -2,6 +2,7 @@
 #include "intake/AddFiles.h"
 
 #include "app/ListBoxNSScroll.h"
+#include "engine/JobStarters.h"
 #include "intake/DropRouting.h"
 #include "intake/IntakeUi.h"
 #include "intake/MediaInfoReader.h"
@@ -16,6 +17,7 @@
 #include "services/Conversions.h"
 #include "services/ListDisplay.h"
 #include "services/PanelSwitch.h"
+#include "platform/FolderItem.h"
 #include "platform/SpecialFolders.h"
 #include "text/Translations.h"
 
@@ -36,12 +38,6 @@ QList<QList<FileRef>> g_pendingRuns;
 
 const char *const kSideExtensions[] = {".ass", ".mks", ".srt", ".sup", ".rar", ".zip", ".sub",
                                        ".bup", ".ifo", ".idx", ".json", ".txt", ".db"};
-
-QString nameWithoutExtension(const QString &name)
-{
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot <= 0 ? name : name.left(dot);
-}
 
 // Copies a user preset into the preset folder, replacing one of the same name
 // in one step. Empty on success, else why not.
@@ -154,22 +150,15 @@ void finishRun(bool foundPrfFiles)
         Functions::populateBatchListbox();
     }
 
-    MainWindow *window = MainWindow::exists() ? MainWindow::instance() : nullptr;
-    if (window && window->BatchListBox) {
-        if (QTreeWidgetItem *row = window->BatchListBox->topLevelItem(int(last))) {
-            window->BatchListBox->clearSelection();
-            row->setSelected(true);
-            window->BatchListBox->setCurrentItem(row);
-        }
-        window->ClickedRow = last;
-    }
+    ui.selectBatchRow(last);
     Functions::populateSettingsListbox();
 
-    if (ui.scaleWindow() && window && window->BatchListBox) {
+    const int listHeight = ui.batchListHeight();
+    if (ui.scaleWindow() && listHeight >= 0) {
         const QScreen *screen = QGuiApplication::primaryScreen();
         const QSize content = ui.mainWindowContentSize();
         if (screen && content.height() < screen->geometry().height() - 350) {
-            const double fit = window->BatchListBox->height() / 150.0;
+            const double fit = listHeight / 150.0;
             const qint64 rows = Properties::batchList.size();
             if (double(rows + 1) > fit)
                 ui.resizeMainWindowContent(content.width(), int(rows * 150 + 207));
@@ -179,19 +168,17 @@ void finishRun(bool foundPrfFiles)
         Functions::FadeAndChangePanel(0);
         ui.armTimerBugBypass();
     }
-    if (window && window->BatchListBox)
-        window->BatchListBox->doRefresh();
+    ui.refreshBatchList();
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
     ui.setOverDropSquare(false);
-    if (window && window->BatchListBox)
-        window->BatchListBox->viewport()->update();
+    ui.repaintBatchList();
 
     if (ui.startEncodingAfterAddingFiles() && Properties::FFmpegPath.get()) {
         for (qint64 i = 0; i < Properties::batchList.size(); ++i) {
             const auto &candidate = Properties::batchList.at(i);
             if (!candidate->IsConverted && !candidate->IsConverting && candidate->status == 0)
-                ui.startEncoding(i);
+                Hooks::call(EncodeFunctions::startEncoding, i);
         }
     }
 }

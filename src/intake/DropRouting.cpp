@@ -1,4 +1,5 @@
 #include "intake/DropRouting.h"
+#include "watch/FileTypes.h"
 
 #include "intake/AddFiles.h"
 #include "intake/FFmpegCheck.h"
@@ -182,16 +183,7 @@ void setDragRow(qint64 row) { Properties::mouserowDrag = row; }
 
 void resetDragRow() { Properties::mouserowDrag = -1; }
 
-QString openDialogFilter()
-{
-    QStringList patterns;
-    for (const QString &ext : kExtensions.split(QLatin1Char('.'), Qt::SkipEmptyParts)) {
-        const QString p = QStringLiteral("*.") + ext;
-        if (!patterns.contains(p))
-            patterns << p;
-    }
-    return QStringLiteral("Media files (%1)").arg(patterns.join(QLatin1Char(' ')));
-}
+QString openDialogFilter() { return FileTypes1().dialogFilter(); }
 
 } // namespace Intake
 

@@ -6,6 +6,7 @@
 #include "intake/DropRouting.h"
 #include "intake/FFmpegCheck.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Neighbours.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,6 +20,8 @@
 
 namespace {
 std::shared_ptr<IntakeUi> g_ui;
+
+EventListBox *batchList() { return MainWindow::exists() ? MainWindow::instance()->BatchListBox : nullptr; }
 
 QTimer *startTimer()
 {
@@ -129,21 +132,50 @@ void IntakeUi::setMainPage(int page)
         MainWindow::instance()->PagePanel1->setCurrentIndex(page);
 }
 
+void IntakeUi::selectBatchRow(qint64 row)
+{
+    EventListBox *list = batchList();
+    if (!list)
+        return;
+    if (QTreeWidgetItem *item = list->topLevelItem(int(row))) {
+        list->clearSelection();
+        item->setSelected(true);
+        list->setCurrentItem(item);
+    }
+    MainWindow::instance()->ClickedRow = row;
+}
+
+int IntakeUi::batchListHeight() const
+{
+    const EventListBox *list = batchList();
+    return list ? list->height() : -1;
+}
+
+void IntakeUi::refreshBatchList()
+{
+    if (EventListBox *list = batchList())
+        list->doRefresh();
+}
+
+void IntakeUi::repaintBatchList()
+{
+    if (EventListBox *list = batchList())
+        list->viewport()->update();
+}
+
 void IntakeUi::setCodecWindows(const QString &container, bool hasVideo)
 {
     // The audio-only dispatch has no entry yet; the shell's entry takes video containers.
     if (hasVideo)
-        AppHooks::call(AppHooks::setWindow, container, qint64(1));
+        Hooks::call(Neighbours::setWindow, container, qint64(1));
 }
 
 void IntakeUi::addToRecentMenu(const QString &nativePath) { OWRecentItems::addToRecentMenu(makeFileRef(nativePath)); }
 
 void IntakeUi::showFFmpegInfo(const QString &text) { AppHooks::call(AppHooks::showFFmpegInfoSheet, text); }
 
-void IntakeUi::showNoFFmpegWindow() { AppHooks::call(AppHooks::showNoFFmpegWindow); }
 
 void installIntakeAppHooks()
 {
-    AppHooks::AddFiles = [] { Functions::AddFiles(); };
-    AppHooks::GetFFmpegInfo = [](bool codecs) { return Functions::GetFFmpegInfo(codecs); };
+    Hooks::fill(AppHooks::GetFFmpegInfo, [](bool codecs) { return Functions::GetFFmpegInfo(codecs); });
 }

@@ -50,6 +50,13 @@ public:
     virtual void resizeMainWindowContent(int width, int height);
     virtual int mainPage() const;                   // PagePanel1's page, -1 without window
     virtual void setMainPage(int page);             // at once, no fade
+    // Batch list: the row becomes the only selected and the current one (and
+    // the window's clicked row); its height, -1 without a list; its rows read
+    // again; a repaint.
+    virtual void selectBatchRow(qint64 row);
+    virtual int batchListHeight() const;
+    virtual void refreshBatchList();
+    virtual void repaintBatchList();
 
     // Preferences window
     virtual int subsAutoAddingRow() const { return 1; }
@@ -63,15 +70,13 @@ public:
 
     // Neighbouring subsystems
     virtual void setCodecWindows(const QString &container, bool hasVideo);
-    virtual void startEncoding(qint64 index) {}
     virtual void addToRecentMenu(const QString &nativePath);
     virtual void attachTerminalWindow(batchObject &item) {}
     virtual void showFFmpegInfo(const QString &text);  // the information sheet, modal
-    virtual void showNoFFmpegWindow();
 };
 
 IntakeUi &intakeUi();
-// Hands the application shell the adding-files entries (AppHooks).
+// Fills the application shell's entry that adding files owns (AppHooks).
 void installIntakeAppHooks();
 // Installs a replacement (null: back to the default object).
 void setIntakeUi(std::shared_ptr<IntakeUi> ui);

@@ -62,6 +62,13 @@ MainWindow::MainWindow()
 {
     Layout();
     CreateControls();
+    // Reaches whichever window exists when an item asks, never a deleted one.
+    Hooks::fill(ModelHooks::repaintBatchListBand, [](int left, int width) {
+        if (!exists() || !instance()->BatchListBox)
+            return;
+        QWidget *list = instance()->BatchListBox;
+        list->update(QRect(left, 0, width, list->height()));
+    });
 }
 
 void MainWindow::Layout()

@@ -22,18 +22,9 @@
 #include <QTimer>
 #include <QUrl>
 
-namespace {
-
-template <class F, class G>
-void fill(F &entry, G routine)
-{
-    if (!entry)
-        entry = routine;
-}
-
-} // namespace
-
 namespace Neighbours {
+
+using Hooks::fill;
 
 void installProgramRoutines()
 {
@@ -44,9 +35,10 @@ void installProgramRoutines()
         request.batchNumber = index;
         JobStarters::startController(Properties::batchList.at(index), request);
     });
-    fill(startEncoding, [](qint64 index) { EncodeFunctions::startEncoding(index); });
     fill(AddFiles, [] { Functions::AddFiles(); });
-    fill(ProcesDroppedFiles, [] { Functions::ProcesDroppedFiles(); });
+    // Every routed drop is its own run; a document opened with the program
+    // comes through the same entry with Properties::bestanden filled.
+    fill(ProcesDroppedFiles, [] { Intake::startProcesDroppedFiles(); });
     fill(ProccesDragItem, [](const QMimeData *drag) {
         QList<FileRef> items;
         for (const QUrl &url : drag->urls())
@@ -83,16 +75,13 @@ void installProgramRoutines()
 
     JobStarters::StarterHooks &starters = JobStarters::hooks();
     MainWindow *w = MainWindow::instance();
-    if (!starters.wakeBatchHandler)
-        starters.wakeBatchHandler = [w] {
-            w->BatchHandlerTimer->setInterval(10);
-            w->BatchHandlerTimer->setSingleShot(false);
-            w->BatchHandlerTimer->start();
-        };
-    if (!starters.invalidateRow)
-        starters.invalidateRow = [w](qint64 row) { w->BatchListBox->InvalidateCell(int(row), 0); };
-    if (!starters.showBatchPage)
-        starters.showBatchPage = [w] { w->PagePanelListboxMergingISO->setValue(0); };
+    fill(starters.wakeBatchHandler, [w] {
+        w->BatchHandlerTimer->setInterval(10);
+        w->BatchHandlerTimer->setSingleShot(false);
+        w->BatchHandlerTimer->start();
+    });
+    fill(starters.invalidateRow, [w](qint64 row) { w->BatchListBox->InvalidateCell(int(row), 0); });
+    fill(starters.showBatchPage, [w] { w->PagePanelListboxMergingISO->setValue(0); });
 }
 
 } // namespace Neighbours

@@ -2,43 +2,23 @@
 
 namespace Neighbours {
 
-void reset()
+Hooks::Table table()
 {
-    startJob = {};
-    startEncoding = {};
-    AddFiles = {};
-    ProcesDroppedFiles = {};
-    ProccesDragItem = {};
-    populateBatchListbox = {};
-    populateSettingsListbox = {};
-    updateStatusDisplay = {};
-    FadeAndChangePanel = {};
-    updateHomeScreen = {};
-    RevealInFinder = {};
-    RevealNotification = {};
-    DrawDockProgress = {};
-    CheckUpdate = {};
-    Preferences_Load = {};
-    settingsWindowVisible = {};
-    hideSettingsWindow = {};
-    closeSettingsWindow = {};
-    advancedPageRow = {};
-    setWindow = {};
-    Show_Codec_Menu = {};
-    PrefMaxBatchThreads = {};
-    PrefShowDockIconProgress = {};
-    PrefStartEncodingSystemsleeps = {};
-    setPrefOutputFolder = {};
-    AddFFmpegBinary = {};
-    showInstallGuide = {};
-    previewVisible = {};
-    trimmingVisible = {};
-    showNoFFmpegWindow = {};
-    showUpgradeOffer = {};
-    installToolbar = {};
-    makePane = {};
-    paintSettingsButton = {};
-    settingsButtonAction = {};
+    return {QStringLiteral("Neighbours"),
+            {MORVANE_HOOK(startJob), MORVANE_HOOK(AddFiles), MORVANE_HOOK(ProcesDroppedFiles),
+             MORVANE_HOOK(ProccesDragItem), MORVANE_HOOK(populateBatchListbox), MORVANE_HOOK(populateSettingsListbox),
+             MORVANE_HOOK(updateStatusDisplay), MORVANE_HOOK(FadeAndChangePanel), MORVANE_HOOK(updateHomeScreen),
+             MORVANE_HOOK(RevealInFinder), MORVANE_HOOK(RevealNotification), MORVANE_HOOK(DrawDockProgress),
+             MORVANE_HOOK(CheckUpdate), MORVANE_HOOK(Preferences_Load), MORVANE_HOOK(settingsWindowVisible),
+             MORVANE_HOOK(hideSettingsWindow), MORVANE_HOOK(closeSettingsWindow), MORVANE_HOOK(advancedPageRow),
+             MORVANE_HOOK(setWindow), MORVANE_HOOK(Show_Codec_Menu), MORVANE_HOOK(PrefMaxBatchThreads),
+             MORVANE_HOOK(PrefShowDockIconProgress), MORVANE_HOOK(PrefStartEncodingSystemsleeps),
+             MORVANE_HOOK(setPrefOutputFolder), MORVANE_HOOK(AddFFmpegBinary), MORVANE_HOOK(showInstallGuide),
+             MORVANE_HOOK(previewVisible), MORVANE_HOOK(trimmingVisible), MORVANE_HOOK(showNoFFmpegWindow),
+             MORVANE_HOOK(showUpgradeOffer), MORVANE_HOOK(installToolbar), MORVANE_HOOK(makePane),
+             MORVANE_HOOK(paintSettingsButton), MORVANE_HOOK(settingsButtonAction)}};
 }
+
+void reset() { Hooks::clear(table()); }
 
 } // namespace Neighbours

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/FolderItem.h"
+#include "platform/Hooks.h"
 
 #include <QString>
 
@@ -19,9 +20,7 @@ namespace Neighbours {
 // Job controller: a new MainEngine in the item's Engine with batchNumber = index
 // and every kind flag false, then MainEngine::Initialize. Empty: no job starts.
 inline std::function<void(qint64 index)> startJob;
-// EncodeFunctions::startEncoding(index). Empty: the item is queued (status 1) and
-// the dispatch timer armed at 10 ms.
-inline std::function<void(qint64 index)> startEncoding;
+// (The conversion starter is EncodeFunctions::startEncoding, JobStarters.h.)
 
 // Adding files and drop routing.
 inline std::function<void()> AddFiles;                                // Functions::AddFiles
@@ -59,7 +58,7 @@ inline std::function<void()> showInstallGuide;                 // WindowHowToIns
 // Other windows.
 inline std::function<bool()> previewVisible;    // WindowPreview
 inline std::function<bool()> trimmingVisible;   // WindowTrimming
-inline std::function<void()> showNoFFmpegWindow;
+inline std::function<void()> showNoFFmpegWindow;    // NoFFmpegWindow.Show
 inline std::function<void()> showUpgradeOffer;  // WindowPellion, modal
 
 // Toolbar and menu bar of the application shell; called once at opening.
@@ -73,6 +72,8 @@ inline std::function<QWidget *(const QString &kind, QWidget *parent)> makePane;
 inline std::function<void(const QString &control, QPainter &g)> paintSettingsButton;
 inline std::function<void(const QString &control)> settingsButtonAction;
 
+// Every entry, for the start-up check.
+Hooks::Table table();
 // Clears every entry (tests).
 void reset();
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/JobStarters.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
 #include "model/Properties.h"
@@ -112,10 +113,12 @@ inline void showNoFFmpegWindow()
         Neighbours::showNoFFmpegWindow();
 }
 
+// The conversion starter; without one the item is queued (status 1) and the
+// dispatch timer armed at 10 ms.
 inline void startEncoding(qint64 index)
 {
-    if (Neighbours::startEncoding) {
-        Neighbours::startEncoding(index);
+    if (EncodeFunctions::startEncoding) {
+        EncodeFunctions::startEncoding(index);
         return;
     }
     if (index < 0 || index >= Properties::batchList.size())

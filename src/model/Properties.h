@@ -11,7 +11,7 @@
 #include <memory>
 
 class batchObject;
-class QFileSystemWatcher;
+class FolderWatcher;
 class ProcessInfoObject;
 class ProcessActivity;
 
@@ -101,8 +101,8 @@ inline QStringList WatchFolderBuffer4;
 inline QStringList WatchFolderBuffer5;
 inline QStringList WatchFolderBuffer10;
 inline constexpr qsizetype WatchFolderSlots = 21;
-inline QList<std::shared_ptr<QFileSystemWatcher>> WatchFolderfseventer =
-    QList<std::shared_ptr<QFileSystemWatcher>>(WatchFolderSlots);
+inline QList<std::shared_ptr<FolderWatcher>> WatchFolderfseventer =
+    QList<std::shared_ptr<FolderWatcher>>(WatchFolderSlots);
 inline qint64 WatchFolderVolumesCount = 0;
 
 // The running system and other settings

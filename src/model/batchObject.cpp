@@ -1,9 +1,7 @@
 #include "model/batchObject.h"
 
-#include "mainwindow/MainWindow.h"
 #include "model/Properties.h"
 
-#include <QRect>
 #include <QThread>
 #include <QTimer>
 
@@ -19,6 +17,8 @@ void TimerDeleter::operator()(QTimer *timer) const
         timer->deleteLater();
 }
 
+Hooks::Table ModelHooks::table() { return {QStringLiteral("ModelHooks"), {MORVANE_HOOK(repaintBatchListBand)}}; }
+
 batchObject::batchObject() = default;
 batchObject::~batchObject() = default;
 
@@ -27,10 +27,7 @@ namespace {
 // Asks the batch list to repaint the band that holds every row's progress display.
 void redrawProgressBand()
 {
-    QWidget *list = MainWindow::instance()->BatchListBox;
-    if (!list)
-        return;
-    list->update(QRect(int(Properties::inspring), 0, batchObject::ProgressBandWidth, list->height()));
+    Hooks::call(ModelHooks::repaintBatchListBand, int(Properties::inspring), batchObject::ProgressBandWidth);
 }
 
 TimerPtr makeSlideTimer(std::function<void(QTimer *)> step)

@@ -2,6 +2,7 @@
 #include "model/Records.h"
 #include "model/SharedValue.h"
 #include "platform/FolderItem.h"
+#include "platform/Hooks.h"
 
 #include <QImage>
 #include <QList>
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QTimer;
@@ -23,6 +25,15 @@ struct TimerDeleter
     void operator()(QTimer *timer) const;
 };
 using TimerPtr = std::unique_ptr<QTimer, TimerDeleter>;
+
+// What an item asks of the batch list. The main window fills it when it is
+// made; empty, nothing happens (items also live without a window).
+namespace ModelHooks {
+// Repaints the list's band from x = left, width pixels wide, at full height.
+inline std::function<void(int left, int width)> repaintBatchListBand;
+// Every entry, for the start-up check.
+Hooks::Table table();
+} // namespace ModelHooks
 
 // One source file in the batch list with everything decided about converting it.
 // A plain record: other code reads and writes the fields directly. Fields marked

@@ -37,3 +37,10 @@ FileRef makeFileRef(const QString &nativePath)
         return nullptr;
     return std::make_shared<const FolderItem>(nativePath);
 }
+
+QString nameWithoutExtension(const QString &name)
+{
+    const qsizetype start = name.lastIndexOf(u'/') + 1;
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot > start ? name.left(dot) : name;
+}

@@ -27,3 +27,10 @@ using FileRef = std::shared_ptr<const FolderItem>;
 
 // Convenience: a shared item for a path, or null for an empty path.
 FileRef makeFileRef(const QString &nativePath);
+
+// A file name without its extension, by the one rule every part of the program
+// uses: the extension starts at the last "." of the last path component, unless
+// that dot begins the component (a hidden file's name has no extension).
+// "a.b.c" -> "a.b", "noext" -> "noext", "a." -> "a", ".srt" -> ".srt",
+// "my.dir/noext" -> "my.dir/noext", "my.dir/clip.mov" -> "my.dir/clip".
+QString nameWithoutExtension(const QString &name);

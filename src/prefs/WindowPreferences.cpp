@@ -67,6 +67,11 @@ WindowPreferences *WindowPreferences::instance()
 
 bool WindowPreferences::exists() { return !s_instance.isNull(); }
 
+Hooks::Table WindowPreferences::hookTable()
+{
+    return {QStringLiteral("WindowPreferences"), {MORVANE_HOOK(watchFolderSwitched), MORVANE_HOOK(showMessage)}};
+}
+
 WindowPreferences::WindowPreferences()
     : QWidget(nullptr, Qt::Window)
 {

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/Hooks.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -70,6 +72,8 @@ public:
     static inline std::function<void(bool on)> watchFolderSwitched;
     // Messages of the window; empty: a warning box.
     static inline std::function<void(const QString &text)> showMessage;
+    // These two entries, for the start-up check.
+    static Hooks::Table hookTable();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

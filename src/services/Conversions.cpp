@@ -2,10 +2,13 @@
 
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "platform/FolderItem.h"
 #include "platform/Framework.h"
 #include "platform/SpecialFolders.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QLocale>
 
 #include <cmath>
 #include <limits>
@@ -26,14 +29,6 @@ double timebaseDenominator(const QString &timebase)
 }
 
 QString twoDigits(qint64 value) { return Format(double(value), QStringLiteral("00")); }
-
-// The file's name up to its last dot ("clip.final.mov" -> "clip.final").
-QString nameWithoutExtension(const FolderItem &file)
-{
-    const QString name = file.name();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot > 0 ? name.left(dot) : name;
-}
 
 } // namespace
 
@@ -131,8 +126,20 @@ void removeChapterTempFile(qint64 index)
     const QString temporary = SpecialFolders::privateTemporary();
     if (temporary.isEmpty())
         return;
-    const QString name = nameWithoutExtension(*item->sourcePath) + QStringLiteral("_chaptermetadata.txt");
+    const QString name = nameWithoutExtension(item->sourcePath->name()) + QStringLiteral("_chaptermetadata.txt");
     QFile::remove(temporary + QLatin1Char('/') + name); // missing or undeletable: nothing to do
+}
+
+} // namespace Functions
+
+namespace Functions {
+
+QString watchLogHeader(const QString &path)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+           + locale.toString(now.time(), QLocale::ShortFormat) + QStringLiteral("  -  ") + path;
 }
 
 } // namespace Functions

@@ -10,4 +10,7 @@ QString SecondsToTimeChapters(qint64 ticks, const QString &timebase);
 QString TimeToSecondsChapters(const QString &chapterTime, const QString &timebase);
 double setBitratewithBPP(const QString &sizeText, const QString &fpsText, qint64 qualityLevel);
 void removeChapterTempFile(qint64 index);
+// The first line of a watch-folder log entry: the local date and time in the
+// locale's short formats, "  -  " and the path.
+QString watchLogHeader(const QString &path);
 } // namespace Functions

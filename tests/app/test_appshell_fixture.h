@@ -1,8 +1,10 @@
 #pragma once
+#include "TestItems.h"
 #include "app/AppHooks.h"
 #include "app/NSToolbarMain.h"
 #include "engine/JobStarters.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Neighbours.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 
@@ -48,6 +50,7 @@ protected:
         static QTemporaryDir data;
         qputenv("XDG_DATA_HOME", data.path().toUtf8());
         AppHooks::reset();
+        clearWindowEntries();
         EncodeFunctions::startEncoding = {};
         Properties::batchList.clear();
         Properties::selectedBatch = -1;
@@ -65,9 +68,18 @@ protected:
     void TearDown() override
     {
         AppHooks::reset();
+        clearWindowEntries();
         EncodeFunctions::startEncoding = {};
         Properties::batchList.clear();
         Properties::FFmpegPath = FileRef();
+    }
+
+    // The main window's entries that the shell calls too.
+    static void clearWindowEntries()
+    {
+        Neighbours::AddFiles = {};
+        Neighbours::showNoFFmpegWindow = {};
+        Neighbours::setWindow = {};
     }
 
     static MainWindow *window() { return MainWindow::instance(); }
@@ -80,9 +92,7 @@ protected:
     static void makeBatch(std::initializer_list<qint64> statuses)
     {
         for (qint64 s : statuses) {
-            auto item = std::make_shared<batchObject>();
-            item->status = s;
-            item->IsConverting = (s == 2);
+            auto item = TestItems::inState(s, s == 2);
             item->EncodePresetName = QStringLiteral("preset %1").arg(Properties::batchList.size());
             Properties::batchList.append(item);
         }

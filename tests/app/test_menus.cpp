@@ -133,7 +133,7 @@ TEST_F(MenuTest, CaptionsShortcutsAndRoles)
 TEST_F(MenuTest, HandlersBoundByItemName)
 {
     QStringList calls;
-    AppHooks::AddFiles = [&] { calls << "AddFiles"; };
+    Neighbours::AddFiles = [&] { calls << "AddFiles"; };
     AppHooks::showWindowAbout = [&] { calls << "About"; };
     AppHooks::showWindowPreferences = [&] { calls << "Preferences"; };
     trigger("AddItem");

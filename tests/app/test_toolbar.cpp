@@ -141,13 +141,13 @@ TEST_F(ToolbarTest, SegmentIsReportedDuringTheClickOnly)
 TEST_F(ToolbarTest, WithoutFFmpegCommandsOpenTheMissingWindow)
 {
     int missing = 0, encoded = 0, info = 0, merged = 0, dvd = 0, mti = 0, added = 0;
-    AppHooks::showNoFFmpegWindow = [&] { ++missing; };
+    Neighbours::showNoFFmpegWindow = [&] { ++missing; };
     EncodeFunctions::startEncoding = [&](qint64) { ++encoded; };
     AppHooks::GetFFmpegInfo = [&](bool) { ++info; return QString(); };
     AppHooks::createDVDISO = [&] { ++dvd; };
     AppHooks::showWindowMTI = [&] { ++mti; };
     AppHooks::readyMergePane = [&] { ++merged; };
-    AppHooks::AddFiles = [&] { ++added; };
+    Neighbours::AddFiles = [&] { ++added; };
     makeBatch({0, 0});
     NSToolbarMain *bar = toolbar();
     bar->BtEditor->segmentButton(0)->click();
@@ -316,7 +316,7 @@ TEST_F(ToolbarTest, MergePreparesThePaneAndLocksEightItems)
     Properties::batchList.at(0)->EncodeContainer = QStringLiteral("MKV");
     QStringList calls;
     AppHooks::showSettingsListPage = [&] { calls << "settings page 0"; };
-    AppHooks::setWindow = [&](const QString &c, qint64 mode) {
+    Neighbours::setWindow = [&](const QString &c, qint64 mode) {
         calls << QStringLiteral("setWindow %1 %2 guard=%3").arg(c).arg(mode).arg(Properties::dontChange);
         return true;
     };
@@ -356,7 +356,7 @@ TEST_F(ToolbarTest, MergeAndImageCommandsRefuseSilentlyWhileEncoding)
     toolbar()->BtImagetoMov->click();
     Properties::FFmpegPath = FileRef();
     int missing = 0;
-    AppHooks::showNoFFmpegWindow = [&] { ++missing; };
+    Neighbours::showNoFFmpegWindow = [&] { ++missing; };
     toolbar()->BtImagetoMov->click();  // the encoding test comes first
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(missing, 0);

@@ -1,4 +1,5 @@
 #pragma once
+#include "TestItems.h"
 #include "command/BuildInputs.h"
 #include "command/EncodeFunctions.h"
 #include "model/Properties.h"
@@ -48,16 +49,12 @@ protected:
     std::shared_ptr<batchObject> addItem(const QString &sourceName, const QString &extension = QStringLiteral(".mp4"),
                                          const QString &sourceFolder = QStringLiteral("src"))
     {
-        auto item = std::make_shared<batchObject>();
         QDir().mkpath(path(sourceFolder));
         QDir().mkpath(path(QStringLiteral("out")));
-        item->sourcePath = makeFileRef(path(sourceFolder + u'/' + sourceName));
+        auto item = TestItems::listItem(path(sourceFolder + u'/' + sourceName));
         item->destinationPath = makeFileRef(path(QStringLiteral("out")));
         item->EncodeFileExtension = extension;
         item->EncodeContainer = QStringLiteral("MP4");
-        item->EncodeGeneralObject << std::make_shared<GeneralObject>();
-        item->EncodeAdvancedObject << std::make_shared<AdvancedObject>();
-        Properties::batchList << item;
-        return item;
+        return TestItems::append(item);
     }
 };

@@ -19,8 +19,7 @@ protected:
     void SetUp() override
     {
         BatchFixture::SetUp();
-        if (TestMedia::ffmpeg().isEmpty())
-            GTEST_SKIP() << "ffmpeg is not installed";
+        ASSERT_TRUE(TestMedia::haveFFmpeg());
         item = addItem(QStringLiteral("clip ü 'a' $x;.mov"), QStringLiteral(".mp4"), QStringLiteral("in `b`"));
         ASSERT_TRUE(TestMedia::makeClip(item->sourcePath->nativePath(), 1.0));
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "TestItems.h"
 #include "command/EncodeFunctions.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
@@ -23,10 +24,7 @@ inline void reset()
 // source with one stereo audio stream.
 inline std::shared_ptr<batchObject> addItem()
 {
-    auto item = std::make_shared<batchObject>();
-    item->EncodeGeneralObject.append(std::make_shared<GeneralObject>());
-    item->EncodeAdvancedObject.append(std::make_shared<AdvancedObject>());
-    item->sourcePath = makeFileRef(QStringLiteral("/media/clip.mov"));
+    auto item = TestItems::listItem(QStringLiteral("/media/clip.mov"));
     item->outputFile = makeFileRef(QStringLiteral("/media/out/clip.mp4"));
     item->EncodeContainer = QStringLiteral("MP4");
     item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 1920x1080, 25 fps\n");

@@ -4,6 +4,7 @@
 #include "platform/Shell.h"
 #include "platform/ShellPath.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -11,13 +12,14 @@
 namespace SectionItems {
 
 // Real ffmpeg runs of the sections on a small lavfi clip. The command is the
-// string form the builder joins, run through the platform's word splitter.
+// builder's own line, run through the platform's word splitter as the worker
+// runs it.
 class SectionRun : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_FALSE(TestMedia::ffmpeg().isEmpty());
+        ASSERT_TRUE(TestMedia::haveFFmpeg());
         ASSERT_TRUE(dir.isValid());
         source = dir.filePath("source clip.mkv");
         ASSERT_TRUE(TestMedia::makeClip(source, 2.0));
@@ -34,19 +36,27 @@ protected:
         item->PlayTime = "00:00:02.00";
     }
 
-    // " -i src" + extra inputs + extra + map + audio + video + metadata + " -y out" + extra outputs
-    QString command(const QString &out, const QString &map, const QString &passOptions = {})
+    // The item built by createCommandLine with out as its output: the final
+    // line, with the program in front as the worker starts it. A refused
+    // build fails the test and gives "".
+    QString command(const QString &out)
     {
-        EncodeFunctions::clearScratchState();
-        item->outputFile = makeFileRef(out);
-        const qint64 i = indexOf(item);
-        EncodeFunctions::videoSection = EncodeFunctions::compileVideoOptions(i);
-        const QString audio = EncodeFunctions::compileAudioOptions(i);
-        const QString metadata = EncodeFunctions::compileMetadataOptions(i);
-        EncodeFunctions::ExtraInputFiles += EncodeFunctions::compileChapter(i);
-        return shellPath(TestMedia::ffmpeg()) + " -v error -i " + shellPath(source) + EncodeFunctions::ExtraInputFiles + passOptions
-            + map + audio + EncodeFunctions::videoSection + metadata + " -y " + shellPath(out) + EncodeFunctions::AudioSeperateFileText;
+        item->sourcePath = makeFileRef(source);
+        item->outputFile = makeFileRef(out); // the builder keeps the name when it is free
+        item->EncodeFileExtension = u'.' + QFileInfo(out).suffix();
+        QString refused;
+        if (!EncodeFunctions::createCommandLine(indexOf(item), QString(), &refused)) {
+            ADD_FAILURE() << refused.toStdString();
+            return {};
+        }
+        EXPECT_EQ(item->outputFile->nativePath(), out);
+        return withProgram(item->encode_FFmpegCommandLine);
     }
+
+    // The first-pass line of the last build, with the program in front.
+    QString firstPass() const { return withProgram(item->encode_FFmpegCommandLinePass1); }
+
+    static QString withProgram(const QString &line) { return shellPath(TestMedia::ffmpeg()) + u' ' + line; }
 
     bool run(const QString &cmd)
     {

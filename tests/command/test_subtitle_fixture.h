@@ -1,4 +1,5 @@
 #pragma once
+#include "TestItems.h"
 #include "command/EncodeFunctions.h"
 #include "command/SubtitleExtraction.h"
 #include "model/Properties.h"
@@ -24,9 +25,8 @@ protected:
     {
         Properties::batchList.clear();
         alerts.clear();
-        item = std::make_shared<batchObject>();
+        item = TestItems::item(QStringLiteral("/media/source.mkv"));
         item->EncodeContainer = QStringLiteral("MKV");
-        item->sourcePath = makeFileRef(QStringLiteral("/media/source.mkv"));
         item->outputFile = makeFileRef(QStringLiteral("/media/out/movie.mp4"));
         Properties::batchList.append(item);
         EncodeFunctions::clearScratchState();

@@ -19,7 +19,7 @@ TEST_F(SectionRun, H264ConstantRateFactorWithMetadata)
     item->EncodeMetadataObjects[0]->Title = "It's \"$5\" `now`";
 
     const QString out = dir.filePath("crf out.mp4");
-    const QString cmd = command(out, QString());
+    const QString cmd = command(out);
     EXPECT_TRUE(cmd.contains(" -c:v libx264 -crf 23 -r 25 -s 160x120 -aspect 160:120 -pix_fmt yuv420p"));
     ASSERT_TRUE(run(cmd));
     EXPECT_EQ(TestMedia::streamTypes(out), QStringList({"video", "audio"}));
@@ -35,12 +35,14 @@ TEST_F(SectionRun, TwoPassBitrateEncode)
     item->VideoSARDAR = "SAR 1:1 DAR 4:3";
     addAudio(*item, "MP3", "64kbit/s");
 
+    item->EncodeGeneralObject.at(0)->EncodeOption_XPassEncoding = 1;
+
     const QString out = dir.filePath("two pass.mkv");
-    const QString log = shellPath(dir.filePath("pass log"));
-    const QString first = command(dir.filePath("unused.mkv"), QString(), " -pass 1 -passlogfile " + log);
+    const QString final = command(out);
+    const QString first = firstPass();
     EXPECT_TRUE(first.contains(" -c:v libx264 -b:v 200k -maxrate 400k -bufsize 400k -r 25 -s 320x240 -aspect 4:3"));
-    ASSERT_TRUE(run(first.left(first.lastIndexOf(" -y ")) + " -f null -y /dev/null"));
-    ASSERT_TRUE(run(command(out, QString(), " -pass 2 -passlogfile " + log)));
+    ASSERT_TRUE(run(first));
+    ASSERT_TRUE(run(final));
     EXPECT_EQ(probe(out, "stream=codec_name").split('\n'), QStringList({"h264", "mp3"}));
     EXPECT_EQ(probe(out, "stream=display_aspect_ratio").split('\n').value(0), "4:3");
 }

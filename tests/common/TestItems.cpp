@@ -1,8 +1,41 @@
 #include "TestItems.h"
 
+#include "model/Properties.h"
 #include "model/batchObject.h"
 
 namespace TestItems {
+
+std::shared_ptr<batchObject> item(const QString &source)
+{
+    auto made = std::make_shared<batchObject>();
+    if (!source.isEmpty())
+        made->sourcePath = makeFileRef(source);
+    return made;
+}
+
+std::shared_ptr<batchObject> listItem(const QString &source)
+{
+    auto made = item(source);
+    made->EncodeGeneralObject << std::make_shared<GeneralObject>();
+    made->EncodeAdvancedObject << std::make_shared<AdvancedObject>();
+    return made;
+}
+
+std::shared_ptr<batchObject> inState(qint64 status, bool converting)
+{
+    auto made = item();
+    made->status = status;
+    made->IsConverting = converting;
+    return made;
+}
+
+std::shared_ptr<batchObject> append(std::shared_ptr<batchObject> item, bool select)
+{
+    Properties::batchList.append(item);
+    if (select)
+        Properties::selectedBatch = Properties::batchList.size() - 1;
+    return item;
+}
 
 void describeClip(batchObject &item, double seconds)
 {

@@ -8,6 +8,13 @@ namespace TestMedia {
 QString ffmpeg() { return QStandardPaths::findExecutable(QStringLiteral("ffmpeg")); }
 QString ffprobe() { return QStandardPaths::findExecutable(QStringLiteral("ffprobe")); }
 
+::testing::AssertionResult haveFFmpeg()
+{
+    if (ffmpeg().isEmpty() || ffprobe().isEmpty())
+        return ::testing::AssertionFailure() << "ffmpeg or ffprobe is not installed (the test command installs it)";
+    return ::testing::AssertionSuccess();
+}
+
 int run(const QString &program, const QStringList &args, QString *output, int timeoutMs)
 {
     QProcess p;

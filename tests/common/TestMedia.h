@@ -2,11 +2,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 // Small real media for tests, made with ffmpeg's lavfi sources.
 namespace TestMedia {
 
 QString ffmpeg();   // Debian's ffmpeg on PATH
 QString ffprobe();
+// Both are there; a test that runs them asserts it, so a missing ffmpeg fails
+// every such test alike (the test command installs it).
+::testing::AssertionResult haveFFmpeg();
 
 // Runs a program with arguments; returns its exit code (-1 when it did not start
 // or timed out) and, when asked, its merged output.

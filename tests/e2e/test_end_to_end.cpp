@@ -28,6 +28,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <iostream>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -148,6 +150,20 @@ TEST_F(EndToEnd, StartUpFindsTheUsersFFmpegAndOpensTheWindow)
     EXPECT_EQ(Properties::CurrentEncodepresetName, "H264 Main Profile [.mp4]");
     EXPECT_EQ(Properties::OutputPath->nativePath(), outputFolder());
     saveScreenshot("start.png");
+}
+
+TEST_F(EndToEnd, StartUpFillsNoHookEntryFromTwoPlaces)
+{
+    const Hooks::Check check = Hooks::check(ProgramWiring::hookTables());
+    EXPECT_TRUE(check.filledTwice.isEmpty()) << check.filledTwice.join(u'\n').toStdString();
+    // What no part of the program fills yet: the windows still to come.
+    std::cout << "Hook entries left empty after start-up (" << check.empty.size() << "):\n  "
+              << check.empty.join(QStringLiteral("\n  ")).toStdString() << std::endl;
+    // The main paths are all wired.
+    for (const char *wired : {"Neighbours::AddFiles", "Neighbours::ProcesDroppedFiles", "Neighbours::startJob",
+                              "StarterHooks::startEncoding", "EngineHooks::setTerminalText", "ModelHooks::repaintBatchListBand",
+                              "EncodeFunctions::alertHook", "AppHooks::GetFFmpegInfo"})
+        EXPECT_FALSE(check.empty.contains(QString::fromLatin1(wired))) << wired;
 }
 
 TEST_F(EndToEnd, DroppedClipConvertsThroughTheToolbarToH264AndAac)

@@ -1,4 +1,5 @@
 #pragma once
+#include "TestItems.h"
 #include "TestMedia.h"
 #include "engine/EngineHooks.h"
 #include "engine/FFmpegEngine.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        ASSERT_FALSE(TestMedia::ffmpeg().isEmpty());
+        ASSERT_TRUE(TestMedia::haveFFmpeg());
         Properties::batchList.clear();
         Properties::FFmpegPath = makeFileRef(TestMedia::ffmpeg());
         Properties::BatchThreadCounter = 0;
@@ -52,8 +53,7 @@ protected:
     std::shared_ptr<batchObject> addItem(const QString &source, const QString &playTime, const QString &output,
                                          const QString &line)
     {
-        auto item = std::make_shared<batchObject>();
-        item->sourcePath = makeFileRef(source);
+        auto item = TestItems::item(source);
         item->destinationPath = makeFileRef(dir.path());
         item->PlayTime = playTime;
         item->EncodeGeneralObject.append(std::make_shared<GeneralObject>());
@@ -61,8 +61,7 @@ protected:
         item->outputFile = makeFileRef(output);
         item->encode_FFmpegCommandLine = line;
         item->status = 1;
-        Properties::batchList.append(item);
-        return item;
+        return TestItems::append(item);
     }
 
     struct Run

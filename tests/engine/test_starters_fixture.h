@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        ASSERT_FALSE(TestMedia::ffmpeg().isEmpty());
+        ASSERT_TRUE(TestMedia::haveFFmpeg());
         Properties::batchList.clear();
         Properties::BatchThreadCounter = 0;
         Properties::isMakeISOorMerging = true;
@@ -89,13 +89,10 @@ protected:
         QDir().mkpath(path(QStringLiteral("out")));
         const QString source = path(QStringLiteral("in/") + name);
         EXPECT_TRUE(TestMedia::makeClip(source, seconds));
-        auto item = std::make_shared<batchObject>();
-        item->sourcePath = makeFileRef(source);
+        auto item = TestItems::listItem(source);
         item->destinationPath = makeFileRef(path(QStringLiteral("out")));
         item->EncodeFileExtension = QStringLiteral(".mp4");
         item->EncodeContainer = QStringLiteral("MP4");
-        item->EncodeGeneralObject << std::make_shared<GeneralObject>();
-        item->EncodeAdvancedObject << std::make_shared<AdvancedObject>();
         item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 320x240, 25 fps");
         item->AudioStreams = QStringLiteral("Stream #0:1: Audio: aac, 44100 Hz, mono, fltp");
         TestItems::describeClip(*item, seconds);

@@ -1,6 +1,7 @@
 #include "test_starters_fixture.h"
 
 #include "engine/EngineHooks.h"
+#include "engine/EngineText.h"
 #include "engine/MainEngine.h"
 
 #include <QEventLoop>
@@ -60,6 +61,32 @@ TEST_F(StarterJobs, ConversionRunsWhenDispatched)
               (QStringList{QStringLiteral("video"), QStringLiteral("audio")}));
     EXPECT_EQ(Properties::BatchThreadCounter.load(), 0);
     EXPECT_EQ(item->status.load(), 0);
+}
+
+TEST_F(StarterJobs, TwoPassJobOfALongNameLeavesNoStatistics)
+{
+    // 58 three-byte characters and "xy.mp4": an output name of 180 bytes.
+    const QString name = QString(58, QChar(0x65E5)) + QStringLiteral("xy.mp4");
+    ASSERT_EQ(name.toUtf8().size(), 180);
+    auto item = addClip(name);
+    auto general = item->EncodeGeneralObject.at(0);
+    general->EncodeOption_XPassEncoding = 1;
+    // The encoder named here too, so the first pass writes its statistics.
+    general->EncodeOption_CustomEncodeoptions = QStringLiteral("-c:v libx264 -b:v 200k");
+    ASSERT_TRUE(JobStarters::startConversion(0));
+    ASSERT_EQ(item->outputFile->name().toUtf8().size(), 180);
+    const QString prefix = EngineText::passLogPrefixInLine(item->encode_FFmpegCommandLinePass1.get());
+    ASSERT_FALSE(prefix.isEmpty());
+    const QDir logs = QFileInfo(prefix).absoluteDir();
+
+    ++Properties::BatchThreadCounter;
+    JobStarters::startController(item, JobStarters::JobRequest{});
+    ASSERT_EQ(waitForJob(item), MainEngine::Outcome::Success) << item->EncodeTerminalOutput.get().toStdString();
+    EXPECT_EQ(TestMedia::streamTypes(item->outputFile->nativePath()),
+              (QStringList{QStringLiteral("video"), QStringLiteral("audio")}));
+    EXPECT_TRUE(item->EncodeTerminalOutput.get().contains(QStringLiteral("-pass 1")));
+    const QStringList left = logs.entryList(QDir::Files);
+    EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
 }
 
 TEST_F(StarterJobs, PreviewEncodesItsCutAndHandsItToThePlayer)

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/JobStarters.h"
 #include "intake/IntakeUi.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
@@ -21,7 +22,7 @@ public:
     std::deque<Button> answers; // taken in order; None when used up
     QStringList statuses;
     QStringList recent;
-    QList<qint64> started;
+    QList<qint64> started;    // items handed to the conversion starter
     int subsRow = 0;
     QString charset = QStringLiteral("UTF-8");
     bool rotateMessage = true;
@@ -47,7 +48,6 @@ public:
     QString subsCharsetEncoding() const override { return charset; }
     bool showMetadataRotateMessage() const override { return rotateMessage; }
     bool startEncodingAfterAddingFiles() const override { return autoStart; }
-    void startEncoding(qint64 index) override { started << index; }
     void addToRecentMenu(const QString &path) override { recent << path; }
     void addActiveFFmpegBinary(const QString &name, const QString &path) override { binaries << name + "|" + path; }
     void showFFmpegInfo(const QString &text) override { infoShown << text; }
@@ -73,10 +73,12 @@ struct IntakeEnv
         Properties::CurrentEncodepresetName = QStringLiteral("Test");
         Properties::mouserowDrag = -1;
         setIntakeUi(ui);
+        EncodeFunctions::startEncoding = [recorder = ui.get()](qint64 index) { recorder->started << index; };
     }
     ~IntakeEnv()
     {
         setIntakeUi(nullptr);
+        EncodeFunctions::startEncoding = {};
         Properties::batchList.clear();
         Properties::bestanden.clear();
         Properties::DefaultBatchSettings.reset();

@@ -1,3 +1,4 @@
+#include "TestItems.h"
 #include "IntakeTestSupport.h"
 
 #include "intake/AddFiles.h"
@@ -202,7 +203,7 @@ TEST(AddFiles, SubtitleFilesBesideTheSource)
     }
     ASSERT_TRUE(writeFile(src.path("one.ass"), "x"));
     // The template carries a hard and a soft entry; the new entry replaces both.
-    auto templ = std::make_shared<batchObject>();
+    auto templ = TestItems::item();
     for (const char *type : {"Hard", "Soft"}) {
         auto s = std::make_shared<SubtitleObject>();
         s->Type = type;
@@ -314,11 +315,10 @@ TEST(AddFiles, AutomaticStartQueuesIdleItems)
     IntakeEnv env;
     Sources src;
     ASSERT_TRUE(TestMedia::makeClip(src.path("a.mp4")));
-    auto done = std::make_shared<batchObject>();
+    auto done = TestItems::item();
     done->IsConverted = true;
-    auto queued = std::make_shared<batchObject>();
-    queued->status = 1;
-    auto idle = std::make_shared<batchObject>();
+    auto queued = TestItems::inState(1);
+    auto idle = TestItems::item();
     Properties::batchList = {done, queued, idle};
     env.ui->autoStart = true;
     Properties::bestanden = {makeFileRef(src.path("a.mp4"))};

@@ -1,3 +1,4 @@
+#include "TestItems.h"
 #include "IntakeTestSupport.h"
 
 #include "intake/DropRouting.h"
@@ -31,12 +32,7 @@ QStringList queuedNames()
     return names;
 }
 
-std::shared_ptr<batchObject> itemWithSource(const QString &path)
-{
-    auto item = std::make_shared<batchObject>();
-    item->sourcePath = makeFileRef(path);
-    return item;
-}
+std::shared_ptr<batchObject> itemWithSource(const QString &path) { return TestItems::item(path); }
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "TestItems.h"
 #include "window_fixture.h"
 
 #include "mainwindow/FadeModule.h"
@@ -207,9 +208,7 @@ TEST_F(Window, StatusLineCountsFilesQueuedAndEncoding)
 TEST_F(Window, ThousandItemsFillTheListAsPaintedRows)
 {
     for (int i = 0; i < 1000; ++i) {
-        auto item = std::make_shared<batchObject>();
-        item->sourcePath = makeFileRef(QStringLiteral("/tmp/s%1.mov").arg(i));
-        Properties::batchList.append(item);
+        TestItems::append(TestItems::item(QStringLiteral("/tmp/s%1.mov").arg(i)));
     }
     w->populateBatchListbox();
     EXPECT_EQ(w->BatchListBox->ListCount(), 1000);

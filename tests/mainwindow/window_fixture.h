@@ -1,4 +1,5 @@
 #pragma once
+#include "TestItems.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
 #include "model/Properties.h"
@@ -106,10 +107,8 @@ protected:
     void addItems(int count)
     {
         for (int i = 0; i < count; ++i) {
-            auto item = std::make_shared<batchObject>();
+            auto item = TestItems::append(TestItems::item(QStringLiteral("/tmp/source %1.mov").arg(i)));
             item->EncodePresetName = QString(QChar('A' + i));
-            item->sourcePath = makeFileRef(QStringLiteral("/tmp/source %1.mov").arg(i));
-            Properties::batchList.append(item);
         }
         w->populateBatchListbox();
         spin(5);  // the list lays its rows and scroll bar out

@@ -142,3 +142,14 @@ TEST_F(ProgressSlideTimers, EachStepRepaintsOnlyTheProgressBand)
     EXPECT_GE(recorder.paints, 1);
     EXPECT_EQ(recorder.painted.boundingRect(), QRect(120, 0, 400, list->height()));
 }
+
+TEST_F(ProgressSlideTimers, ASlideWithoutAWindowMakesNone)
+{
+    delete MainWindow::instance();
+    ASSERT_FALSE(MainWindow::exists());
+    batchObject item;
+    item.AnimInitialise();
+    item.TimerProgressAnim();
+    item.TimerProgressAnim1();
+    EXPECT_FALSE(MainWindow::exists());
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "TestItems.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "model/ItemCopies.h"
@@ -83,7 +84,7 @@ void fill(QList<std::shared_ptr<R>> &array, int n, const QString &prefix)
 // An item as the add-files routine leaves it: one general and one advanced record.
 inline std::shared_ptr<batchObject> listItem(const QString &prefix)
 {
-    auto item = std::make_shared<batchObject>();
+    auto item = TestItems::item();
     item->EncodeGeneralObject.append(tagged<GeneralObject>(prefix + "g"));
     item->EncodeAdvancedObject.append(tagged<AdvancedObject>(prefix + "adv"));
     return item;

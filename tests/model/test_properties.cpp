@@ -1,8 +1,9 @@
+#include "TestItems.h"
 #include "test_item_fixture.h"
 
 #include "model/QueueQueries.h"
 
-#include <QFileSystemWatcher>
+#include "platform/FolderWatcher.h"
 
 // Only the values no other test changes for good are checked here.
 TEST(Properties, StartingValues)
@@ -55,10 +56,7 @@ class QueueQueries : public ModelTest, public ::testing::WithParamInterface<Queu
 TEST_P(QueueQueries, AnswerFromStatusAndConvertingFlag)
 {
     for (const auto &[status, converting] : GetParam().items) {
-        auto item = std::make_shared<batchObject>();
-        item->status = status;
-        item->IsConverting = converting;
-        Properties::batchList.append(item);
+        TestItems::append(TestItems::inState(status, converting));
     }
     EXPECT_EQ(Functions::checkIfEncoding(), GetParam().encoding);
     EXPECT_EQ(Functions::checkIfCeued(), GetParam().queued);

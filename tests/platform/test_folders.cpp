@@ -1,3 +1,4 @@
+#include "platform/FolderItem.h"
 #include "platform/SpecialFolders.h"
 #include "platform/Tools.h"
 
@@ -56,4 +57,26 @@ TEST(Tools, FindsTheDebianTools)
     EXPECT_TRUE(iso.endsWith("/genisoimage") || iso.endsWith("/mkisofs")) << iso.toStdString();
     EXPECT_TRUE(findTool("no-such-tool-here").isEmpty());
     EXPECT_TRUE(findTool("../bin/sh").isEmpty());
+}
+
+TEST(FileNames, NameWithoutExtension)
+{
+    const struct
+    {
+        const char *name, *without;
+    } cases[] = {
+        {"clip.mov", "clip"},
+        {"a.b.c", "a.b"},
+        {"noext", "noext"},
+        {"a.", "a"},
+        {".srt", ".srt"},       // a hidden file's name has no extension
+        {".hidden.srt", ".hidden"},
+        {"", ""},
+        {"my.dir/noext", "my.dir/noext"}, // a folder's dot is no extension
+        {"/m/my.dir/clip.mov", "/m/my.dir/clip"},
+        {"/m/my.dir/.srt", "/m/my.dir/.srt"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(nameWithoutExtension(QString::fromUtf8(c.name)), QString::fromUtf8(c.without)) << c.name;
+    EXPECT_EQ(nameWithoutExtension(FolderItem(QStringLiteral("/m/my.dir/noext")).name()), QStringLiteral("noext"));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "TestItems.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "presets/KeyLineText.h"
@@ -51,14 +52,10 @@ protected:
     // source with one audio stream. Appended and selected.
     std::shared_ptr<batchObject> addItem(bool withAudio = true)
     {
-        auto item = std::make_shared<batchObject>();
-        item->EncodeGeneralObject.append(std::make_shared<GeneralObject>());
-        item->EncodeAdvancedObject.append(std::make_shared<AdvancedObject>());
+        auto item = TestItems::listItem();
         if (withAudio)
             item->AudioStreams = QStringLiteral("Stream #0:1: Audio: aac, 48000 Hz, stereo\n");
-        Properties::batchList.append(item);
-        Properties::selectedBatch = Properties::batchList.size() - 1;
-        return item;
+        return TestItems::append(item, true);
     }
 
     QString userFolder() const { return dataHome.path() + QStringLiteral("/Morvane6"); }

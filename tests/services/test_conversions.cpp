@@ -1,3 +1,4 @@
+#include "TestItems.h"
 #include "Printers.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
@@ -118,9 +119,7 @@ TEST(Conversions, RemoveChapterTempFileRemovesTheSharedFile)
     ASSERT_FALSE(temporary.isEmpty());
     QTemporaryDir sources;
     auto add = [&](const QString &name) {
-        auto item = std::make_shared<batchObject>();
-        item->sourcePath = makeFileRef(sources.filePath(name));
-        Properties::batchList.append(item);
+        TestItems::append(TestItems::item(sources.filePath(name)));
         return Properties::batchList.size() - 1;
     };
     const qint64 mkv = add(QStringLiteral("holiday.trip.mkv"));

@@ -1,3 +1,4 @@
+#include "TestItems.h"
 #include "Printers.h"
 #include "app/ListBoxNSScroll.h"
 #include "mainwindow/MainWindow.h"
@@ -52,21 +53,17 @@ protected:
     // Makes an item with a general and an advanced record and selects it.
     batchObject &selectNewItem()
     {
-        auto item = std::make_shared<batchObject>();
+        auto item = TestItems::item();
         item->EncodeGeneralObject.append(record<GeneralObject>());
         item->EncodeAdvancedObject.append(record<AdvancedObject>());
-        Properties::batchList.append(item);
-        Properties::selectedBatch = Properties::batchList.size() - 1;
+        TestItems::append(item, true);
         MainWindow::instance()->ClickedRow = Properties::selectedBatch;
         return *item;
     }
 
     static std::shared_ptr<batchObject> itemWithState(qint64 status, bool converting)
     {
-        auto item = std::make_shared<batchObject>();
-        item->status = status;
-        item->IsConverting = converting;
-        return item;
+        return TestItems::inState(status, converting);
     }
 
     static QString statusLine() { return MainWindow::instance()->filecountLabel->text(); }

@@ -1,3 +1,4 @@
+#include "TestItems.h"
 #include "Printers.h"
 #include "TestMedia.h"
 #include "model/Properties.h"
@@ -40,9 +41,7 @@ WindowMediaInfo *report(const QString &path, bool full)
 
 void selectSource(const QString &path)
 {
-    auto item = std::make_shared<batchObject>();
-    item->sourcePath = makeFileRef(path);
-    Properties::batchList = {item};
+    Properties::batchList = {TestItems::item(path)};
     Properties::selectedBatch = 0;
 }
 
@@ -80,8 +79,9 @@ TEST(MediaInfoReport, ArgumentsNeverReadAsOptions)
 
 TEST(MediaInfoReport, RealReportOfAnAwkwardlyNamedFile)
 {
-    if (findTool("mediainfo").isEmpty() || TestMedia::ffmpeg().isEmpty())
-        GTEST_SKIP() << "mediainfo or ffmpeg missing";
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    if (findTool("mediainfo").isEmpty())
+        GTEST_SKIP() << "mediainfo missing";
     QTemporaryDir dir;
     const QString marker = dir.filePath("ran");
     const QString path = dir.filePath(QStringLiteral("clip 'q' \"d\" $(touch ran) `x` \\b.mp4"));
