@@ -6,11 +6,11 @@
 #include "settings/WindowSettings.h"
 
 #include "app/SliderHUD.h"
-#include "intake/DropRouting.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "platform/FolderItem.h"
 #include "platform/Framework.h"
+#include "watch/FileTypes.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -161,24 +161,24 @@ void fillFontMenu(QComboBox &popup)
 struct FileButton {
     const char *control;
     const char *title;
-    const char *filter;      // empty: the accepted media types
+    const char *filter;      // empty: the set's
+    const FileTypeSet &(*types)();
     const char *fileField;   // file reference, or null
     const char *textField;   // text, or null
     enum Shown : quint8 { Name, NativePath, ShellPath } shown;
     const char *display;     // the field that shows the choice
 };
 constexpr FileButton kFileButtons[] = {
-    {"PushButton5", "Select a PNG file", "image/png (*.png *.PNG)", "WatermarkFile", "WatermarkFileDisplay",
+    {"PushButton5", "Select a PNG file", "image/png (*.png *.PNG)", nullptr, "WatermarkFile", "WatermarkFileDisplay",
      FileButton::Name, "Convert_FilterWatermarkFileDisplay"},
     // Curves files only: the media types would hide the file the button asks for.
-    {"PushButton6", "Select .asv file.", "Curves files (*.asv *.ASV)", "CurvesASVFile", "CurvesASVFileDisplay",
+    {"PushButton6", "Select .asv file.", "Curves files (*.asv *.ASV)", nullptr, "CurvesASVFile", "CurvesASVFileDisplay",
      FileButton::Name, "Convert_FilterCurvesASVFile"},
     // Kept in the escaped form the command takes; the compiler checks it.
-    {"PushButton8", "Select video file.", "", nullptr, "FramePackExternalFile", FileButton::ShellPath,
+    {"PushButton8", "Select video file.", "", FileTypes1, nullptr, "FramePackExternalFile", FileButton::ShellPath,
      "Convert_FramePackExternalFileDisplay"},
-    {"PushButton11", "Select LUT file (.dat, .cube, .m3d and .3dl)",
-     "Video/Cube;Video/dat;Video/3dl;Video/m3d (*.cube *.dat *.3dl *.m3d *.CUBE *.DAT *.3DL *.M3D)", "LUT3DFile",
-     nullptr, FileButton::NativePath, "Convert_FilterLUT3DFIle"},
+    {"PushButton11", "Select LUT file (.dat, .cube, .m3d and .3dl)", "", FileTypes11, "LUT3DFile", nullptr,
+     FileButton::NativePath, "Convert_FilterLUT3DFIle"},
 };
 
 // Whatever the load guard says: only a user presses a button.
@@ -187,7 +187,7 @@ bool chooseFile(const FileButton &b, WindowSettings &window)
     FilterDialogs::FileRequest request;
     request.title = QString::fromUtf8(b.title);
     request.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    request.filter = *b.filter ? QString::fromUtf8(b.filter) : Intake::openDialogFilter();
+    request.filter = b.types ? b.types().dialogFilter() : QString::fromUtf8(b.filter);
     const QString path = FilterDialogs::hooks().openFile(request);
     if (path.isEmpty())
         return false;

@@ -16,6 +16,7 @@
 #include "settings/SettingsHandlers.h"
 #include "settings/ValueBindings.h"
 #include "settings/WindowSettings.h"
+#include "watch/FileTypes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -578,6 +579,7 @@ TEST_F(FilterPages, FileButtonsStoreTheChosenFileAndCancelKeepsIt)
     answer = "/v/a b.mp4";
     raise(control<QWidget>("PushButton8"), "Action");
     EXPECT_EQ(requests.last().title, "Select video file.");
+    EXPECT_EQ(requests.last().filter, FileTypes1().dialogFilter());
     EXPECT_EQ(filter().FramePackExternalFile, "/v/a\\ b.mp4");
     EXPECT_EQ(control<QLineEdit>("Convert_FramePackExternalFileDisplay")->text(), "/v/a\\ b.mp4");
     raise(control<QWidget>("PushButton9"), "Action");
