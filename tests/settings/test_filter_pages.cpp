@@ -587,6 +587,48 @@ TEST_F(FilterPages, FileButtonsStoreTheChosenFileAndCancelKeepsIt)
     EXPECT_EQ(control<QLineEdit>("Convert_FramePackExternalFileDisplay")->text(), "");
 }
 
+// Controls of the last filter pages, on a window of their own until their
+// layout rows land: the LUT button and a moved combo box of each kind.
+TEST_F(FilterPages, LutButtonAndTheMovedComboBoxes)
+{
+    using namespace SettingsLayout;
+    const LayoutRow rows[] = {
+        {.n = 1, .name = "PagePanel1", .kind = Kind::PagePanel, .page = kOnWindow, .width = 450, .height = 631,
+         .parent = "", .panels = 66},
+        {.n = 2, .name = "Convert_FilterLUT3DFIle", .kind = Kind::TextField, .page = 57, .width = 200, .height = 22,
+         .events = "Open"},
+        {.n = 3, .name = "PushButton11", .kind = Kind::PushButton, .page = 57, .top = 30, .width = 120, .height = 20,
+         .text = "Add 3D LUT File", .events = "Action"},
+        {.n = 4, .name = "Convert_FilterSetSAR", .kind = Kind::ComboBox, .page = 60, .left = 150, .top = 22,
+         .width = 75, .height = 22, .text = "1:1", .events = "Open Change"},
+        {.n = 5, .name = "Convert_FilterTimeCutterStart", .kind = Kind::ComboBox, .page = 52, .left = 150,
+         .top = 16, .width = 100, .height = 22, .text = "0", .events = "Open Change"},
+    };
+    const std::span<const LayoutRow> table(rows);
+    WindowSettings w(std::span<const std::span<const LayoutRow>>(&table, 1));
+
+    answer = "/luts/film look.cube";
+    SettingsHandlers::EventArgs args;
+    w.raiseEvent(w.find("PushButton11"), "Action", args);
+    EXPECT_EQ(requests.last().title, "Select LUT file (.dat, .cube, .m3d and .3dl)");
+    EXPECT_EQ(requests.last().filter, FileTypes11().dialogFilter());
+    ASSERT_TRUE(filter().LUT3DFile);
+    EXPECT_EQ(filter().LUT3DFile->nativePath(), answer);
+    EXPECT_EQ(w.control<QLineEdit>("Convert_FilterLUT3DFIle")->text(), answer);
+
+    auto *sar = w.control<QComboBox>("Convert_FilterSetSAR");  // black, left, moved
+    EXPECT_EQ(sar->geometry(), QRect(150, 631 - 589 - 20, 81, 20));
+    EXPECT_TRUE(sar->styleSheet().contains("#000000"));
+    EXPECT_EQ(sar->lineEdit()->alignment() & Qt::AlignHCenter, 0);
+    auto *start = w.control<QComboBox>("Convert_FilterTimeCutterStart");  // white, centred, moved
+    EXPECT_EQ(start->geometry(), QRect(150, 631 - 594 - 21, 104, 21));
+    EXPECT_TRUE(start->styleSheet().contains("#ffffff"));
+    sar->setEditText("16:11 ,x");
+    start->setEditText("1:02.5");
+    EXPECT_EQ(filter().SetSAR, "16:11 ,x");  // free texts stay raw; the compiler checks them
+    EXPECT_EQ(filter().CutTimerStart, "1:02.5");
+}
+
 // The 2nd video's stored text, split as the command is, names exactly the file.
 TEST_F(FilterPages, SecondVideoPathSurvivesTheWordSplitter)
 {
