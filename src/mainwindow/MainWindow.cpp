@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/SettingsPane.h"
 
 #include "mainwindow/Graphics.h"
 #include "mainwindow/Neighbours.h"
@@ -124,12 +125,13 @@ void MainWindow::addSettingsButton(DrawnCanvas *&member, const char *name, QRect
         }
         return true;
     };
-    c->MouseUp = [this, c, pressed, control](int, int) {
+    c->MouseUp = [c, pressed, control](int x, int y) {
         if (pressed) {
             *pressed = false;
             c->update();
         }
-        if (ClickedRow != -1 && Neighbours::settingsButtonAction)
+        // Acts only when released inside; the button's own guards decide the rest.
+        if (c->rect().contains(x, y) && Neighbours::settingsButtonAction)
             Neighbours::settingsButtonAction(control);
     };
 }
@@ -174,6 +176,7 @@ void MainWindow::CreateControls()
     SettingsListbox->setSelectionMode(QAbstractItemView::SingleSelection);
     SettingsListbox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_layout->add(SettingsListbox, PagePanel2, {689, 100, 260, 363}, TRB);
+    SettingsPane::install(*this);
 
     addSettingsButton(Canvas5, "Canvas5", {785, 463, 40, 38}, RB, "Preview", &EyeButtonHighlighted, nullptr);
     addSettingsButton(Canvas2, "Canvas2", {691, 463, 54, 38}, RB, "Save Preset", &saveButtonHighlighted, nullptr);

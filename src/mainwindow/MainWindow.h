@@ -169,6 +169,16 @@ public:
     void showPopups(qint64 x, qint64 y, qint64 rowSlot, qint64 item);
     static QString popoverText(qint64 item, int *widthChars = nullptr, int *lineCount = nullptr);
 
+    // ---- settings list of the selected item (SettingsPane.cpp) ----
+    bool SettingsListbox_CellBackgroundPaint(Graphics &g, qint64 row, qint64 column);
+    bool SettingsListbox_CellTextPaint(Graphics &g, qint64 row, qint64 column);
+    bool SettingsListbox_CellClick(qint64 row, qint64 column, qint64 x, qint64 y);
+    void SettingsListbox_MouseMove(qint64 x, qint64 y);
+    void SettingsListbox_DoubleClick();
+    void SettingsListbox_MouseExit();
+    void removeSettingsRow(qint64 row);  // takes the row's record off the selected item
+    void handleClicks(qint64 row);       // opens the settings window on the row's page
+
     // ---- pane backdrops, drop zone, first-run page, top bar ----
     void paintPaneHeader(Graphics &g, const QString &title, double size, double offset);
     void Canvas1_Paint(Graphics &g);

@@ -268,13 +268,18 @@ void MainWindow::filecountLabel_Open()
 
 void MainWindow::Canvas9_Paint(Graphics &g)
 {
-    g.ForeColor = QColor(0x4C, 0x4C, 0x4C);
-    g.FillRect(0, 0, g.Width(), g.Height());
-    g.TextFont = QStringLiteral("HelveticaNeue-Light");
-    g.TextSize = 14;
-    g.ForeColor = QColor(0xB5, 0xB4, 0xB5);
+    const double W = g.Width(), H = g.Height();
+    g.ForeColor = QColor(40, 40, 40);
+    g.FillRect(0, 0, W, H);
+    g.Transparency = 80;
+    g.DrawPicture(BundlePictures::get(QStringLiteral("EditMovie")), itrunc(W * 0.5 - 68), itrunc(H * 0.5 - 120), 160,
+                  140, 0, 0, 512, 512);
+    g.TextFont = highResolution() ? QStringLiteral("HelveticaNeue-Light") : QStringLiteral("Helvetica");
+    g.Transparency = 0;
+    g.ForeColor = QColor(255, 255, 255);
+    g.TextSize = 12;
     const QString text = QStringLiteral("Select Batch File to Edit");
-    g.DrawString(text, itrunc(g.Width() * 0.5 - g.StringWidth(text) * 0.5), itrunc(g.Height() * 0.5));
+    g.DrawString(text, itrunc(W * 0.5 - g.StringWidth(text) * 0.5), itrunc(H * 0.5 + 40));
 }
 
 void MainWindow::paintPaneHeader(Graphics &g, const QString &title, double size, double offset)

@@ -22,6 +22,8 @@ Registry &registry()
         installStyleHandlers(made);
         installValueBindingHandlers(made);
         installFilterPageHandlers(made);
+        installGeneralPageHandlers(made);
+        installVideoPageHandlers(made);
         return made;
     }();
     return r;

@@ -56,5 +56,7 @@ void installValueBindingHandlers(Registry &registry);
 // Filter page handlers that do more than store; after the bindings, whose
 // entries they take over (FilterPageHandlers.cpp).
 void installFilterPageHandlers(Registry &registry);
+void installGeneralPageHandlers(Registry &registry);
+void installVideoPageHandlers(Registry &registry);
 
 } // namespace SettingsHandlers

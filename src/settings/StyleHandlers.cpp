@@ -70,6 +70,11 @@ constexpr FieldLook kBorderlessFields[] = {
     {"Convert_FilterDelogoHeight", true}, {"Convert_FilterDeshakeTop", true},
     {"Convert_FilterDeshakeLeft", true}, {"Convert_FilterDeshakeWidth", true},
     {"Convert_FilterDeshakeHeight", true}, {"Convert_FilterLUT3DFIle", true},
+    // General page
+    {"VideoFOURCC", true}, {"VideoBrand", true}, {"VideoFileSize", true}, {"VideoProbeSize", true},
+    {"VideoUserDecodeOptions", true}, {"VideoUserencodeOptions", true},
+    // Video page
+    {"VideoResolutionX", false}, {"VideoResolutionY", false}, {"VideoBufsize", false}, {"VideoMaxrate", false},
 };
 
 // Combo boxes that lie on a backdrop: clear and borderless, their pop-down
@@ -98,6 +103,9 @@ constexpr ComboLook kBorderlessCombos[] = {
     {"Convert_FilterSetSAR", kLeft, false, 589, 6, 20},
     {"Convert_FilterSetDAR", kLeft, false, 589, 6, 20},
     {"Convert_FilterDetelecinePattern", kLeft, false, 527, 6, 20},
+    // Video page
+    {"VideoFPS", kLeft},
+    {"VideoBitrateManual", kCentred},
 };
 constexpr int kPagePanelHeight = 631;
 
