@@ -349,8 +349,9 @@ constexpr Binding kRows[] = {
     row("Convert_FilterDetelecineFirstField", "DeTelecineFirstField"),
     slider("Convert_FilterDetelecineStartField", "DeTelecineStartFrame"),
     combo("Convert_FilterDetelecinePattern", "DeTelecinePatern"),
-    // Video Reverse
+    // Video and Audio Reverse
     box("Convert_FilterVideoReverse", "VideoReverse"),
+    box("Convert_FilterAudioReverse", "AudioReverse"),
 };
 
 } // namespace

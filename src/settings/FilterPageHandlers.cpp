@@ -220,7 +220,6 @@ constexpr InLine kInLine[] = {
     {"Convert_FilterAutoCrop", "Action"},    {"Convert_FilterCustomCropping", "Action"},
     {"Convert_FilterAutoPad169", "Action"},  {"Convert_FilterAutoPad43", "Action"},
     {"Convert_FilterCustomPadding", "Action"}, {"Convert_FilterDrawTextSetText", "Change"},
-    {"Convert_FilterChannelMapLayout", "Change"},
 };
 
 // The load guard on for a while, as it was afterwards (a window may be built

@@ -40,27 +40,6 @@ using ValueBindings::Conversion;
 
 namespace {
 
-// Controls of the last filter pages, whose layout rows come with controls
-// 961 to 1,115; their bindings are checked against the record alone until then.
-const QStringList kLaterRows = {
-    "Convert_FilterSetPTSValue", "Convert_FilterTimeCutterStart", "Convert_FilterTimeCutterEnd",
-    "Convert_FilterdynaudnormF", "Convert_FilterdynaudnormG", "Convert_FilterdynaudnormP",
-    "Convert_FilterdynaudnormM", "Convert_FilterdynaudnormR", "Convert_FilterdynaudnormS",
-    "Convert_FilterdynaudnormN", "Convert_FilterdynaudnormB", "Convert_FilterDeshakeTop",
-    "Convert_FilterDeshakeLeft", "Convert_FilterDeshakeWidth", "Convert_FilterDeshakeHeight",
-    "Convert_FilterDeshakeBlockSize", "Convert_FilterDeshakeContrast", "Convert_FilterDeshakeEdge",
-    "Convert_FilterDeshakeSearchStrategy", "Convert_FilterFramerateFPS", "Convert_FilterFramerateInterpStart",
-    "Convert_FilterFramerateInterpEnd", "Convert_FilterFramerateScene", "Convert_FilterFramerateSceneDetect",
-    "Convert_FilterFramestepStep", "Convert_FilterLUT3DMode", "Convert_FilteratadenoiseA1",
-    "Convert_FilteratadenoiseB1", "Convert_FilteratadenoiseA2", "Convert_FilteratadenoiseB2",
-    "Convert_FilteratadenoiseA3", "Convert_FilteratadenoiseB3", "Convert_FilteratadenoiseS",
-    "Convert_FilterGradfunStrength", "Convert_FilterGradfunRadius", "Convert_FilterSetSAR",
-    "Convert_FilterSetDAR", "Convert_FilterChannelMapLayout", "ChannelMapFrontLeft", "ChannelMapFrontCenter",
-    "ChannelMapFrontRight", "ChannelMapMidLeft", "ChannelMapMidCenter", "ChannelMapMidRight",
-    "ChannelMapBackLeft", "ChannelMapBackRight", "Convert_FilterBlurredBackgroundOrientation",
-    "Convert_FilterBlurredBackgroundBlurStrength", "Convert_FilterDetelecineFirstField",
-    "Convert_FilterDetelecineStartField", "Convert_FilterDetelecinePattern", "Convert_FilterVideoReverse",
-};
 
 const SettingsLayout::LayoutRow *layoutRowOf(const QString &name)
 {
@@ -162,10 +141,7 @@ TEST_F(FilterPages, EveryBindingNamesARealFieldAndAControlThatRaisesItsEvent)
             EXPECT_STREQ(def->name, b.field);  // the exact spelling
             EXPECT_EQ(ValueBindings::find(control), &b) << b.control << ": one row per control";
             const SettingsLayout::LayoutRow *row = layoutRowOf(control);
-            if (!row) {
-                EXPECT_TRUE(kLaterRows.contains(control)) << b.control;
-                continue;
-            }
+            ASSERT_TRUE(row) << b.control;
             EXPECT_TRUE(QString::fromLatin1(row->events).split(u' ').contains(QLatin1String(b.event)))
                 << b.control << " " << b.event;
             using K = SettingsLayout::Kind;
@@ -294,6 +270,11 @@ TEST_F(FilterPages, ShowingAFieldReadsBackAsTheField)
                 const qint64 at = value.toLongLong() + (b.conversion == Conversion::ValueLess100 ? 100 : 0);
                 if (at < slider->Minimum() || at > slider->Maximum())
                     continue;  // the slider holds its nearest end; the field stays
+            }
+            auto *popup = qobject_cast<QComboBox *>(c);
+            if (b.conversion == Conversion::RowIndex && value.toLongLong() >= popup->count()) {
+                EXPECT_FALSE(ValueBindings::read(b, c).isValid()) << b.control;  // no such row: none shown
+                continue;
             }
             EXPECT_EQ(ValueBindings::read(b, c), value) << b.control;
             ++shown;
@@ -587,8 +568,7 @@ TEST_F(FilterPages, FileButtonsStoreTheChosenFileAndCancelKeepsIt)
     EXPECT_EQ(control<QLineEdit>("Convert_FramePackExternalFileDisplay")->text(), "");
 }
 
-// Controls of the last filter pages, on a window of their own until their
-// layout rows land: the LUT button and a moved combo box of each kind.
+// The LUT button and a moved combo box of each kind, on a window of their own.
 TEST_F(FilterPages, LutButtonAndTheMovedComboBoxes)
 {
     using namespace SettingsLayout;
@@ -685,6 +665,17 @@ TEST_F(FilterPages, StyledControlsOfTheFilterPages)
     EXPECT_EQ(angle->lineEdit()->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     EXPECT_TRUE(control<QComboBox>("Convert_FilterFadeIn")->styleSheet().contains("#ffffff"));
     EXPECT_EQ(control<QComboBox>("Convert_FilterFadeIn")->geometry().top(), layoutRowOf("Convert_FilterFadeIn")->top);
+    struct Moved {
+        const char *name;
+        int frameTop, extraWidth, height;
+    };
+    for (const Moved &m : {Moved{"Convert_FilterTimeCutterEnd", 552, 4, 21}, Moved{"Convert_FilterFramerateFPS", 588, 4, 21},
+                           Moved{"Convert_FilterDetelecinePattern", 527, 6, 20}}) {
+        const SettingsLayout::LayoutRow *row = layoutRowOf(m.name);
+        EXPECT_EQ(control<QComboBox>(m.name)->geometry(),
+                  QRect(row->left, 631 - m.frameTop - m.height, row->width + m.extraWidth, m.height))
+            << m.name;
+    }
     EXPECT_EQ(control<QComboBox>("Convert_FilterdctdnoizOverlap")->currentIndex(), 0);
     EXPECT_EQ(control<QComboBox>("Convert_FilterScaleInRange")->count(), 6);
 }
@@ -755,9 +746,8 @@ TEST_F(FilterPages, ChannelLayoutsShowTheirSlotsAndAUsersChoiceResetsThem)
     w.control<QComboBox>("Convert_AudioStream")->addItem("Stream #0:1: Audio: aac (LC), 48000 Hz, 5.1, fltp");
     auto *layout = w.control<QComboBox>("Convert_FilterChannelMapLayout");
     QWidget *page = w.PagePanel1()->widget(62);
-    // The built window shows the layout it starts on.
-    EXPECT_TRUE(w.control<QLabel>("LabelFC")->isVisibleTo(page));
-    EXPECT_FALSE(w.control<QLabel>("LabelFL")->isVisibleTo(page));
+    // The built window keeps the layout's design: every slot shows.
+    EXPECT_TRUE(w.control<QLabel>("LabelFL")->isVisibleTo(page));
     EXPECT_EQ(filter().ChannelMappingLayout, 0);
     for (int r : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 0}) {
         layout->setCurrentIndex(r);
