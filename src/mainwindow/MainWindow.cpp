@@ -7,6 +7,7 @@
 #include "model/Properties.h"
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
+#include "platform/FlagScope.h"
 #include "platform/SleepInhibitor.h"
 #include "platform/SpecialFolders.h"
 
@@ -181,7 +182,7 @@ void MainWindow::CreateControls()
     addSettingsButton(Canvas5, "Canvas5", {785, 463, 40, 38}, RB, "Preview", &EyeButtonHighlighted, nullptr);
     addSettingsButton(Canvas2, "Canvas2", {691, 463, 54, 38}, RB, "Save Preset", &saveButtonHighlighted, nullptr);
     addSettingsButton(Canvas8, "Canvas8", {905, 463, 44, 38}, RB, "Set Folder/Filename", &DocButtonHighlighted, nullptr);
-    addSettingsButton(Canvas7, "Canvas7", {865, 463, 40, 38}, RB, "Show in Finder", &ZoomButtonHighlighted, nullptr);
+    addSettingsButton(Canvas7, "Canvas7", {865, 463, 40, 38}, RB, "Show in File Manager", &ZoomButtonHighlighted, nullptr);
     addSettingsButton(Canvas6, "Canvas6", {825, 463, 40, 38}, RB, "Show Detailed Info", &InfoButtonHighlighted, nullptr);
     Canvas9 = addCanvas("Canvas9", PagePanel2->page(1), PagePanel2, {691, 57, 258, 443}, TRB);
     Canvas9->Paint = [this](QPainter &p) { Graphics g(p, Canvas9->width(), Canvas9->height()); Canvas9_Paint(g); };
@@ -401,7 +402,7 @@ void MainWindow::Event_Open()
     if (Neighbours::Preferences_Load) {
         Neighbours::Preferences_Load();
     } else if (!Properties::FFmpegPath.get()) {
-        const QString candidate = QDir(SpecialFolders::appFolder()).filePath(QStringLiteral("FFmpeg"));
+        const QString candidate = SpecialFolders::defaultFFmpeg();
         if (QFileInfo::exists(candidate))
             Properties::FFmpegPath = makeFileRef(candidate);
     }
@@ -475,7 +476,12 @@ QString MainWindow::closeRefusalText()
 
 bool MainWindow::Event_CancelClose(bool appQuitting)
 {
+    // A close asked for while the refusal is on screen is refused with it.
+    static bool refusing = false;
+    if (refusing)
+        return true;
     if (Functions::checkIfEncoding()) {
+        const FlagScope shown(refusing);
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Morvane"), closeRefusalText(), QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("CloseRefusal"));
         box.exec();

@@ -142,6 +142,7 @@ public:
 
     // ---- run timers ----
     void BatchHandlerTimer_Action();
+    void dispatchNow();  // one dispatch pass as soon as the event loop is back
     void ProgressUpdateTimer_Action();
     void StartEncodingTimer_Action();
     void StartProcesDroppedFiles_Action();
@@ -185,6 +186,11 @@ public:
     void frontscreenCanvas1_Paint(Graphics &g);
     void frontscreenCanvas11_Paint(Graphics &g);
     void frontscreenCanvas21_Paint(Graphics &g);
+    // The first-run page's lines, top to bottom, as the canvas draws them.
+    static QStringList firstRunLines();
+    // On a narrow window: the first-run instructions moved inside it, the
+    // picture beside them out of their way.
+    void keepFirstRunPageInside();
     void TopBar_Paint(Graphics &g);
     void filecountLabel_Open();
     void Canvas9_Paint(Graphics &g);

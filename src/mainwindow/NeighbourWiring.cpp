@@ -4,9 +4,11 @@
 #include "mainwindow/SettingsPane.h"
 #include "mainwindow/SubtitleMenu.h"
 
+#include "engine/EngineHooks.h"
 #include "engine/JobStarters.h"
 #include "intake/AddFiles.h"
 #include "intake/DropRouting.h"
+#include "intake/FFmpegCheck.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "prefs/Preferences.h"
@@ -63,6 +65,8 @@ void installProgramRoutines()
     fill(PrefShowDockIconProgress, [] { return WindowPreferences::instance()->PrefShowDockIconProgress->isChecked(); });
     fill(PrefStartEncodingSystemsleeps,
          [] { return WindowPreferences::instance()->PrefStartEncodingSystemsleeps->isChecked(); });
+    fill(AddFFmpegBinary, [] { Intake::chooseAndInstallFFmpeg(); });
+    fill(looksLikeFFmpeg, [](const FileRef &file) { return Intake::looksLikeFFmpeg(file); });
     fill(paintSettingsButton, [](const QString &control, QPainter &p) { SettingsPane::paintButton(control, p); });
     fill(settingsButtonAction, [](const QString &control) { SettingsPane::buttonAction(control); });
     fill(showMenuSubtitles, [](qint64 x, qint64 y) { Functions::showMenuSubtitles(x, y); });
@@ -80,6 +84,7 @@ void installProgramRoutines()
         w->BatchHandlerTimer->setSingleShot(false);
         w->BatchHandlerTimer->start();
     });
+    fill(engineHooks().jobSlotFreed, [w] { w->dispatchNow(); });
     fill(starters.invalidateRow, [w](qint64 row) { w->BatchListBox->InvalidateCell(int(row), 0); });
     fill(starters.showBatchPage, [w] { w->PagePanelListboxMergingISO->setValue(0); });
 }

@@ -52,7 +52,8 @@ inline std::function<qint64()> PrefMaxBatchThreads;            // row index; emp
 inline std::function<bool()> PrefShowDockIconProgress;         // empty: true
 inline std::function<bool()> PrefStartEncodingSystemsleeps;    // empty: true
 inline std::function<void(const QString &)> setPrefOutputFolder;
-inline std::function<void()> AddFFmpegBinary;
+inline std::function<void()> AddFFmpegBinary;                  // Intake::chooseAndInstallFFmpeg
+inline std::function<bool(const FileRef &)> looksLikeFFmpeg;   // Intake::looksLikeFFmpeg; empty: false
 inline std::function<void()> showInstallGuide;                 // WindowHowToInstall, modal
 
 // Other windows.
