@@ -59,6 +59,8 @@ TEST_F(AudioPage, PassThruDisablesAndMp2TakesItsBitrateRow)
     EXPECT_EQ(audio().bitrate, "128kbit/s");
     EXPECT_EQ(audio().codec, "Mp2");
     EXPECT_TRUE(w->find("Convert_AudioBitrate")->isEnabled());
+    // Styled onto its backdrop: 6 wider, 20 high, the top kept.
+    EXPECT_EQ(w->find("Convert_AudioBitrate")->geometry(), QRect(163, 262, 167, 20));
 
     // A load stores nothing but still applies the rules.
     Properties::dontChange = true;

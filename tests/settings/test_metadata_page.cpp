@@ -50,3 +50,13 @@ TEST_F(MetadataPage, ValuesAsTypedKeysWithoutBlanks)
     EXPECT_TRUE(tags().Remove);
     EXPECT_FALSE(tags().Copy);
 }
+
+TEST_F(MetadataPage, FieldsAreBorderlessAndWhiteOnTheirBackdrops)
+{
+    for (const char *name : {"Convert_MetadataTitle", "Convert_MetadataServiceProvider", "Convert_SubtitleExternalFile",
+                             "Convert_AudioExternalFileDisplay"}) {
+        QLineEdit *f = field(name);
+        EXPECT_FALSE(f->hasFrame()) << name;
+        EXPECT_EQ(f->palette().color(QPalette::Text), QColor(Qt::white)) << name;
+    }
+}

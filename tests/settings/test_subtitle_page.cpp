@@ -1,5 +1,6 @@
 #include "PageFixture.h"
 
+#include "app/SliderHUD.h"
 #include "command/EncodeFunctions.h"
 #include "settings/PageDialogs.h"
 
@@ -105,4 +106,72 @@ TEST_F(SoftPage, CaptionsSelectTheirRadioAndGuardStoresNothing)
     EXPECT_TRUE(entry().StreamLangauge.isEmpty());
     c<QAbstractButton>("Convert_SubtitleFixDuration")->click();
     EXPECT_TRUE(entry().FixDuration);
+}
+
+namespace {
+
+struct HardPage : SoftPage {
+    QColor picked;
+    void SetUp() override
+    {
+        SoftPage::SetUp();
+        entry().Type = QStringLiteral("Hard");
+        PageTest::setRows(c("Convert_HardburningSubtitleStream"), {"Stream #0:2: Subtitle: subrip", "Stream #0:3: Subtitle: ass"});
+        SettingsHandlers::colourQuestion = [this](const QString &, const QColor &) { return picked; };
+    }
+    void TearDown() override
+    {
+        SettingsHandlers::colourQuestion = nullptr;
+        SoftPage::TearDown();
+    }
+    void raise(const char *control, const char *event)
+    {
+        SettingsHandlers::EventArgs args;
+        w->raiseEvent(w->find(QString::fromLatin1(control)), QString::fromLatin1(event), args);
+    }
+};
+
+} // namespace
+
+TEST_F(HardPage, StreamFileColoursFontsAndTransparency)
+{
+    chosen = QStringLiteral("/tmp/burn.ass");
+    w->control<QPushButton>(QStringLiteral("PushButton2"))->click();
+    ASSERT_TRUE(entry().ExternalHardburningSubtitleFile);
+    EXPECT_TRUE(entry().HardburningUseExternalFile);
+    EXPECT_FALSE(entry().HardburningUseEmbededStream);
+    c("Convert_HardburningSubtitleStream")->setCurrentIndex(1);
+    EXPECT_EQ(entry().StreamHardBurnStreamID, 1);
+    EXPECT_TRUE(entry().HardburningUseEmbededStream);
+    EXPECT_FALSE(entry().HardburningUseExternalFile);
+    EXPECT_TRUE(entry().ExternalHardburningSubtitleFile);
+    EXPECT_FALSE(entry().SoftUseExternalFile);  // the soft pair is not touched
+
+    picked = QColor(0x12, 0x34, 0x56);
+    raise("Convert_HardburningFontColor", "MouseUp");
+    EXPECT_EQ(entry().HardburnForceColor, 0x123456);
+    picked = QColor();  // cancelled: the well's colour is stored again
+    entry().HardburnForceColor = 0;
+    raise("Convert_HardburningFontColor", "MouseUp");
+    EXPECT_EQ(entry().HardburnForceColor, 0x123456);
+
+    for (const int v : {0, 255}) {
+        c<SliderHUDBase>("Convert_HardburningTransparency")->setValue(v);
+        EXPECT_EQ(entry().HardburnForceTransparency, v);
+    }
+
+    // Font rows: family names, sorted, once each; the stored font stays selected.
+    entry().HardburnForceFont = QStringLiteral("DejaVu Sans");
+    raise("Convert_HardburningFont", "MouseDown");
+    QStringList rows;
+    for (int i = 0; i < c("Convert_HardburningFont")->count(); ++i)
+        rows << c("Convert_HardburningFont")->itemText(i);
+    QStringList sorted = rows;
+    sorted.sort();
+    sorted.removeDuplicates();
+    EXPECT_EQ(rows, sorted);
+    EXPECT_EQ(entry().HardburnForceFont, "DejaVu Sans");
+    if (rows.contains("DejaVu Sans")) {
+        EXPECT_EQ(c("Convert_HardburningFont")->currentText(), "DejaVu Sans");
+    }
 }
