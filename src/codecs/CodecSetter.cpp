@@ -69,6 +69,14 @@ QStringList expand(const QString &list)
 
 } // namespace
 
+Steps join(std::initializer_list<Steps> parts)
+{
+    Steps all;
+    for (const Steps &p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
 QStringList sharedRows(const QString &name)
 {
     for (const NamedList &l : kSharedLists)

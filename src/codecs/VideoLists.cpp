@@ -8,14 +8,6 @@ namespace setCodecWindows {
 
 namespace {
 
-Steps join(std::initializer_list<Steps> parts)
-{
-    Steps all;
-    for (const Steps &p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 // The three lists nearly every entry opens with: the standard sizes on
 // "Original", a bitrate row, a frame-rate list on its first row.
 Steps opening(int bitrateRow, const char *fps)

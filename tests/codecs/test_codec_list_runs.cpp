@@ -5,13 +5,12 @@
 #include "TestMedia.h"
 #include "command/EncodeFunctions.h"
 #include "model/AdvancedDefaults.h"
-#include "platform/Shell.h"
+#include "RunCommands.h"
 #include "platform/ShellPath.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <thread>
 
 // The MKV and AVI video rows and the MOV, MKV and AVI audio rows at their
 // entries' defaults, built by the real builder and run by the real ffmpeg.
@@ -169,18 +168,7 @@ TEST_F(ListRun, EveryRowEncodesAtItsDefaults)
         for (const QString &row : QString::fromLatin1(a.rows).split(u'|'))
             add(*a.k, QString::fromLatin1(a.k->defaultVideo), row);
 
-    // Eight at a time: other suites share the machine.
-    for (size_t from = 0; from < jobs.size(); from += 8) {
-        std::vector<std::thread> threads;
-        for (size_t i = from; i < std::min(jobs.size(), from + 8); ++i)
-            threads.emplace_back([&job = jobs[i]] {
-                Shell shell;
-                job.ok = shell.Execute(job.command, 180000);
-                job.log = shell.Result();
-            });
-        for (std::thread &t : threads)
-            t.join();
-    }
+    runCommands(jobs);
     for (const Job &job : jobs) {
         SCOPED_TRACE(std::string(job.container->name) + " " + job.video.toStdString() + "/" + job.audio.toStdString()
                      + ": " + job.command.toStdString());
