@@ -38,11 +38,11 @@ QImage noImagePicture()
     return image;
 }
 
-QImage getThumbNail(const FileRef &file, qint64 seconds)
+QImage makeThumbnail(const QString &ffmpegPath, const FileRef &file, qint64 seconds,
+                     const std::function<bool(Shell &)> &wait)
 {
-    const FileRef ffmpeg = Properties::FFmpegPath.get();
     const QString folder = SpecialFolders::privateTemporary();
-    if (!ffmpeg || !file || folder.isEmpty())
+    if (ffmpegPath.isEmpty() || !file || folder.isEmpty())
         return noImagePicture();
     // A name of its own, so two thumbnails never share a file.
     const QString out = QDir(folder).filePath(
@@ -52,12 +52,20 @@ QImage getThumbNail(const FileRef &file, qint64 seconds)
                               QStringLiteral("-vf"), QStringLiteral("scale=150:-1"),
                               QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-y"), out};
     Shell shell;
-    if (shell.Start(ffmpeg->nativePath(), args))
-        MediaProbe::waitWithEvents(shell, MediaProbe::kThumbnailTimeoutMs);
+    if (shell.Start(ffmpegPath, args))
+        wait(shell);
     QImage image;
     const bool loaded = image.load(out, "PNG");
     QFile::remove(out);
     return loaded && !image.isNull() ? image : noImagePicture();
+}
+
+QImage getThumbNail(const FileRef &file, qint64 seconds)
+{
+    const FileRef ffmpeg = Properties::FFmpegPath.get();
+    return makeThumbnail(ffmpeg ? ffmpeg->nativePath() : QString(), file, seconds, [](Shell &shell) {
+        return MediaProbe::waitWithEvents(shell, MediaProbe::kThumbnailTimeoutMs);
+    });
 }
 
 } // namespace Functions
