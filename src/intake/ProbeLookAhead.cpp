@@ -12,7 +12,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 struct ProbeLookAhead::State {
@@ -24,7 +23,7 @@ struct ProbeLookAhead::State {
     std::condition_variable ready;
     std::atomic<qsizetype> next{0};
     std::atomic<bool> stop{false};
-    std::vector<std::thread> workers;
+    std::vector<std::unique_ptr<QThread>> workers;
 
     // Runs to the end, the time-out or a stop, without touching the window.
     bool runToEnd(Shell &shell, int timeoutMs)
@@ -53,13 +52,13 @@ struct ProbeLookAhead::State {
                 else
                     r.report = probe.Result();
                 const ProbeValues values = MediaProbe::readProbeReport(r.report, file->nativePath());
-                // A file without a picture stream gets the placeholder at once.
-                r.thumbnail = values.videoFound && !stop
-                                  ? Functions::makeThumbnail(ffmpeg, file, Functions::TimeToSeconds(values.duration),
-                                                             [this](Shell &s) {
-                                                                 return runToEnd(s, MediaProbe::kThumbnailTimeoutMs);
-                                                             })
-                                  : Functions::noImagePicture();
+                // No run for a file without a picture stream; the placeholder is
+                // drawn on the main thread (text drawing is not for workers).
+                if (values.videoFound && !stop)
+                    r.thumbnail = Functions::makeThumbnail(ffmpeg, file, Functions::TimeToSeconds(values.duration),
+                                                           [this](Shell &s) {
+                                                               return runToEnd(s, MediaProbe::kThumbnailTimeoutMs);
+                                                           });
             }
             {
                 std::lock_guard lock(mutex);
@@ -83,14 +82,16 @@ ProbeLookAhead::ProbeLookAhead(const FileRef &ffmpeg, const QList<FileRef> &file
         return;
     const int workers = int(qMin<qsizetype>(poolSize(), files.size()));
     for (int w = 0; w < workers; ++w)
-        m->workers.emplace_back([state = m.get()] { state->work(); });
+        m->workers.emplace_back(QThread::create([state = m.get()] { state->work(); }));
+    for (auto &t : m->workers)
+        t->start();
 }
 
 ProbeLookAhead::~ProbeLookAhead()
 {
     m->stop = true;
-    for (std::thread &t : m->workers)
-        t.join();
+    for (auto &t : m->workers)
+        t->wait();
 }
 
 ProbeLookAhead::Result ProbeLookAhead::take(qsizetype index)
@@ -100,8 +101,12 @@ ProbeLookAhead::Result ProbeLookAhead::take(qsizetype index)
     for (;;) {
         {
             std::unique_lock lock(m->mutex);
-            if (m->ready.wait_for(lock, std::chrono::milliseconds(10), [&] { return m->done[size_t(index)] != 0; }))
-                return std::move(m->results[size_t(index)]);
+            if (m->ready.wait_for(lock, std::chrono::milliseconds(10), [&] { return m->done[size_t(index)] != 0; })) {
+                Result r = std::move(m->results[size_t(index)]);
+                if (r.thumbnail.isNull())
+                    r.thumbnail = Functions::noImagePicture();
+                return r;
+            }
         }
         intakeUi().processEvents(0);
     }

@@ -71,7 +71,7 @@ QImage makeThumbnail(const QString &ffmpegPath, const FileRef &file, qint64 seco
 {
     const QString folder = SpecialFolders::privateTemporary();
     if (ffmpegPath.isEmpty() || !file || folder.isEmpty())
-        return noImagePicture();
+        return {};
     const double at = thumbnailTime(seconds);
     bool ranClean = false;
     QImage image = frameAt(ffmpegPath, folder, file, at, wait, &ranClean);
@@ -79,15 +79,16 @@ QImage makeThumbnail(const QString &ffmpegPath, const FileRef &file, qint64 seco
     // the first frame is always there.
     if (image.isNull() && ranClean && at > 0)
         image = frameAt(ffmpegPath, folder, file, 0, wait, &ranClean);
-    return image.isNull() ? noImagePicture() : image;
+    return image;
 }
 
 QImage getThumbNail(const FileRef &file, qint64 seconds)
 {
     const FileRef ffmpeg = Properties::FFmpegPath.get();
-    return makeThumbnail(ffmpeg ? ffmpeg->nativePath() : QString(), file, seconds, [](Shell &shell) {
+    const QImage image = makeThumbnail(ffmpeg ? ffmpeg->nativePath() : QString(), file, seconds, [](Shell &shell) {
         return MediaProbe::waitWithEvents(shell, MediaProbe::kThumbnailTimeoutMs);
     });
+    return image.isNull() ? noImagePicture() : image;
 }
 
 } // namespace Functions

@@ -16,7 +16,8 @@ namespace Functions {
 QImage getThumbNail(const FileRef &file, qint64 seconds);
 
 // The same picture made by the ffmpeg at `ffmpegPath`, waiting for each run
-// with `wait` (true when it ended by itself). Safe on any thread.
+// with `wait` (true when it ended by itself); a null picture where
+// getThumbNail shows the placeholder. Safe on any thread (it draws nothing).
 QImage makeThumbnail(const QString &ffmpegPath, const FileRef &file, qint64 seconds,
                      const std::function<bool(Shell &)> &wait);
 
