@@ -82,12 +82,7 @@ public:
     }
     void addActiveFFmpegBinary(const QString &name, const QString &plainPath) override
     {
-        WindowPreferences *w = prefs();
-        for (int i = 0; i < w->versionRowCount(); ++i)
-            w->setVersionChecked(i, false);
-        const int row = w->addVersionRow(name);
-        w->setVersionCell(row, 1, plainPath);
-        w->setVersionChecked(row, true);
+        prefs()->activateExecutable(name, plainPath);
     }
 
     void attachTerminalWindow(batchObject &item) override { terminalOf(item); }
