@@ -13,6 +13,7 @@
 #include "model/batchObject.h"
 #include "platform/DesktopServices.h"
 #include "prefs/Preferences.h"
+#include "prefs/PrefsWiring.h"
 #include "prefs/WindowPreferences.h"
 #include "presets/Presets.h"
 #include "services/ListDisplay.h"
@@ -228,6 +229,7 @@ void installProgramWiring()
     installEngineHooks();
     installStarterHooks();
     Watch::installWatchHooks();
+    Prefs::installPrefsHooks();
     setIntakeUi(std::make_shared<ProgramIntakeUi>());
     Intake::resetDragRow();
     DesktopServices::setNotificationShowHandler(Functions::RevealNotification);

@@ -55,7 +55,11 @@ void installProgramRoutines()
     fill(DrawDockProgress, [](qint64 progress, qint64 active, qint64 items) {
         Functions::DrawDockProgress(progress, 0, 0, active, items);
     });
-    fill(CheckUpdate, [](bool manual) { Functions::CheckUpdate(manual); });
+    fill(CheckUpdate, [](bool manual) {
+        // The silent start-up check only when the user wants to be told.
+        if (manual || WindowPreferences::instance()->AutoCheckUpdate->isChecked())
+            Functions::CheckUpdate(manual);
+    });
     fill(Preferences_Load, [] { return Functions::Preferences_Load(); });
     fill(PrefMaxBatchThreads, [] { return qint64(WindowPreferences::instance()->PrefMaxBatchThreads->currentIndex()); });
     fill(PrefShowDockIconProgress, [] { return WindowPreferences::instance()->PrefShowDockIconProgress->isChecked(); });

@@ -1,0 +1,28 @@
+#include "prefs/PrefsWiring.h"
+
+#include "app/AppHooks.h"
+#include "mainwindow/Neighbours.h"
+#include "prefs/WindowAbout.h"
+#include "prefs/WindowHowToInstall.h"
+#include "prefs/WindowPreferences.h"
+#include "prefs/WindowSaveUserPreset.h"
+
+namespace Prefs {
+
+void installPrefsHooks()
+{
+    Hooks::fill(Neighbours::AddFFmpegBinary, [] { WindowPreferences::instance()->AddFFmpegBinary(); });
+    Hooks::fill(Neighbours::showInstallGuide, [] {
+        WindowHowToInstall guide;
+        guide.exec();
+    });
+    Hooks::fill(AppHooks::showWindowAbout, [] {
+        WindowAbout *w = WindowAbout::instance();
+        w->show();
+        w->raise();
+        w->activateWindow();
+    });
+    Hooks::fill(AppHooks::showSaveUserPreset, [] { WindowSaveUserPreset::openForSelected(); });
+}
+
+} // namespace Prefs
