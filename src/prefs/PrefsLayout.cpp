@@ -3,6 +3,8 @@
 #include "prefs/WindowPreferences.h"
 #include "text/Translations.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QStringList>
 
 namespace PrefsLayout {
@@ -173,6 +175,20 @@ QStringList rowTexts(const Row &row)
     if (*row.text)
         texts << QString::fromUtf8(row.text).split(u'\r');
     return texts;
+}
+
+void shrinkToFit(QLabel *label)
+{
+    QFont font = label->font();
+    while (QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+        if (font.pixelSize() > 8)
+            font.setPixelSize(font.pixelSize() - 1);
+        else if (font.pointSizeF() > 6)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        else
+            break;
+    }
+    label->setFont(font);
 }
 
 } // namespace PrefsLayout

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QTreeWidget;
 class WindowPreferences;
@@ -69,5 +70,9 @@ std::span<const Page> pages();
 
 // The row texts of a control: localised texts first, then the literal ones.
 QStringList rowTexts(const Row &row);
+
+// Makes a one-line label's font smaller until its text fits its box (fixed
+// boxes meet fonts wider than the ones they were drawn for).
+void shrinkToFit(QLabel *label);
 
 } // namespace PrefsLayout

@@ -1,6 +1,7 @@
 #include "prefs/WindowAbout.h"
 
 #include "model/Properties.h"
+#include "prefs/PrefsLayout.h"
 #include "prefs/WindowPreferences.h"
 
 #include <QCloseEvent>
@@ -41,6 +42,7 @@ QLabel *line(QWidget *parent, const char *name, const QRect &box, const QString 
         f.setPointSize(size);
     f.setBold(bold);
     l->setFont(f);
+    PrefsLayout::shrinkToFit(l);
     return l;
 }
 

@@ -1,6 +1,7 @@
 #include "prefs/WindowHowToInstall.h"
 
 #include "mainwindow/MainWindow.h"
+#include "prefs/PrefsLayout.h"
 #include "text/Translations.h"
 
 #include <QDesktopServices>
@@ -52,6 +53,7 @@ QLabel *label(QWidget *parent, const char *name, const QRect &box, const QString
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, colour);
     l->setPalette(p);
+    PrefsLayout::shrinkToFit(l);
     return l;
 }
 

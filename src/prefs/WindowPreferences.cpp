@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -80,6 +81,14 @@ WindowPreferences::WindowPreferences()
 
     Toolbar11 = new Toolbar1(this);
     addToolBar(Toolbar11);
+    // Six captioned items share the window's 468 points.
+    QFont small = Toolbar11->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    Toolbar11->setFont(small);
+    Toolbar11->setIconSize({24, 24});
+    Toolbar11->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; } "
+                                            "QToolButton { padding: 0px; margin: 0px; }"));
+    Toolbar11->layout()->setContentsMargins(0, 0, 0, 0);
     connect(Toolbar11, &QToolBar::actionTriggered, this,
             [this](QAction *item) { Toolbar11_Action(item->objectName()); });
 
