@@ -126,28 +126,11 @@ void WindowPreferences::AddFFmpegBinary()
     if (!Functions::checkFFmpeg(file->shellPath()))
         return;
 
-    IntakeUi &ui = intakeUi();
-    SpecialFolders::ensureAppFolder();
-    const QString folder = SpecialFolders::appFolder();
-    const QString target = QDir(folder).filePath(file->name());
-    const QString source = QFileInfo(chosen).canonicalFilePath();
-    const bool sameFile = !source.isEmpty() && source == QFileInfo(target).canonicalFilePath();
-    if (!sameFile && QFileInfo::exists(target)) {
-        IntakeUi::Question q;
-        q.message = file->name() + QStringLiteral(" already exists");
-        q.explanation = QStringLiteral("Do you want to overwrite?");
-        q.actionCaption = QStringLiteral("Overwrite");
-        q.cancelVisible = true;
-        if (ui.ask(q) != IntakeUi::Button::Action)
-            return;
-    }
-    // A checked temporary copy replaces the file only once it answered as ffmpeg.
-    const QString error = Intake::installCopy(file, folder);
-    if (!error.isEmpty()) {
-        ui.alert(QStringLiteral("The FFmpeg binary could not be copied to the Morvane folder.\n\n") + error);
+    // A checked temporary copy replaces a file only once it answered as ffmpeg.
+    const QString target = Intake::installIntoAppFolder(file);
+    if (target.isEmpty())
         return;
-    }
-    ui.setMainPage(1);
+    intakeUi().setMainPage(1);
     activateExecutable(file->name(), target);
     AppHooks::call(AppHooks::showFFmpegInfoSheet, Functions::GetFFmpegInfo(true));
 }
@@ -174,10 +157,8 @@ bool WindowPreferences::LoadUserPresetsintoList()
     return false;
 }
 
-void WindowPreferences::PushButton3_Action()
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(SpecialFolders::appFolder()));
-}
+// Presets and executables share the application folder.
+void WindowPreferences::PushButton3_Action() { PushButton5_Action(); }
 
 void WindowPreferences::PushButton4_Action()
 {
@@ -197,7 +178,7 @@ void WindowPreferences::PushButton4_Action()
 
 // ---- folders ----
 
-QString WindowPreferences::pickFolder(const QString &title)
+bool WindowPreferences::pickFolder(const QString &title, QLineEdit *field, FileRef &property)
 {
     QString folder;
     if (chooseFolder) {
@@ -212,23 +193,22 @@ QString WindowPreferences::pickFolder(const QString &title)
             folder = dialog.selectedFiles().constFirst();
     }
     if (folder.isEmpty())
-        return {};
+        return false;
     folder = QDir::cleanPath(folder);
     const bool writable = folderWritable ? folderWritable(folder) : QFileInfo(folder).isWritable();
     if (!writable) {
         message(shellPath(folder).remove(u'\\') + QStringLiteral("/\r\ryou do not have writting permission for this folder"));
-        return {};
+        return false;
     }
-    return folder;
+    field->setText(QDir::toNativeSeparators(folder));
+    property = makeFileRef(folder);
+    return true;
 }
 
 void WindowPreferences::PushButton1_Action()
 {
-    const QString folder = pickFolder(QStringLiteral("Destination Folder"));
-    if (folder.isEmpty())
+    if (!pickFolder(QStringLiteral("Destination Folder"), PrefOutputFolder, Properties::OutputPath))
         return;
-    PrefOutputFolder->setText(QDir::toNativeSeparators(folder));
-    Properties::OutputPath = makeFileRef(folder);
     if (!Properties::batchList.isEmpty())
         message(QStringLiteral("The new destination folder will be used for newly added batch files.\n\n"
                                "The current batch file(s) will use the previous destination folder."));
@@ -236,11 +216,8 @@ void WindowPreferences::PushButton1_Action()
 
 void WindowPreferences::PushButton7_Action()
 {
-    const QString folder = pickFolder(QStringLiteral("Set Watch Folder"));
-    if (folder.isEmpty())
+    if (!pickFolder(QStringLiteral("Set Watch Folder"), PrefWatchFolder, Properties::volumetoWatch))
         return;
-    PrefWatchFolder->setText(QDir::toNativeSeparators(folder));
-    Properties::volumetoWatch = makeFileRef(folder);
     // A running watch moves to the new folder.
     if (PrefEnableWatchFolder->isChecked()) {
         Hooks::call(watchFolderSwitched, false);

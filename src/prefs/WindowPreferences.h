@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/FolderItem.h"
 #include "platform/Hooks.h"
 #include "prefs/PrefsLayout.h"
 
@@ -139,8 +140,9 @@ private:
     void PrefPreviewPlayer_Open();
     void message(const QString &text);
     bool ask(const QString &message, const QString &explanation, const QString &yes);
-    // The chosen folder, when the user picked a writable one; else empty.
-    QString pickFolder(const QString &title);
+    // Lets the user choose a folder; a writable one is shown in the field and
+    // stored in the property (true).
+    bool pickFolder(const QString &title, QLineEdit *field, FileRef &property);
     int toolbarHeight() const;
 
     QHash<QString, QWidget *> m_controls;
