@@ -6,11 +6,13 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake ninja-build ccache pkg-config git qt6-base-dev
           libgl-dev libgtest-dev ffmpeg mediainfo dvdauthor genisoimage
-          libssl-dev openssl unzip zip)
+          libssl-dev openssl unzip zip desktop-file-utils)
 
+# One query for all of them: a start should cost no more than the build check.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null | grep ' install ok installed$' || true)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  grep -q "^$p " <<<"$installed" || missing+=("$p")
 done
 if ((${#missing[@]})); then
   if [ "$(id -u)" = 0 ]; then
@@ -27,10 +29,7 @@ if ((${#missing[@]})); then
 fi
 
 BUILD=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-# Qt's automoc can miss headers added to an existing build tree; rescanning is cheap.
-rm -f "$BUILD"/*_autogen/timestamp
-cmake --build "$BUILD" --parallel "$(nproc)"
+bash scripts/build.sh . "$BUILD"
 
 case "${1:-run}" in
   run)  exec "$BUILD/morvane" "${@:2}" ;;

@@ -6,7 +6,7 @@ Hooks::Table table()
 {
     return {QStringLiteral("AppHooks"),
             {MORVANE_HOOK(showWindowAbout), MORVANE_HOOK(showWindowPreferences), MORVANE_HOOK(showFFmpegInfoSheet),
-             MORVANE_HOOK(showWindowMTI), MORVANE_HOOK(showSaveUserPreset), MORVANE_HOOK(GetFFmpegInfo), MORVANE_HOOK(armOpenDocumentTimer),
+             MORVANE_HOOK(showWindowMTI), MORVANE_HOOK(GetFFmpegInfo), MORVANE_HOOK(armOpenDocumentTimer),
              MORVANE_HOOK(closeTerminalWindow), MORVANE_HOOK(checkContainerSettings), MORVANE_HOOK(ScannenBatchfiles),
              MORVANE_HOOK(createDVDISO), MORVANE_HOOK(showSettingsListPage), MORVANE_HOOK(readyMergePane),
              MORVANE_HOOK(initialiseIMT), MORVANE_HOOK(ChangePanel), MORVANE_HOOK(extractSubtitles),

@@ -17,8 +17,6 @@ inline std::function<void()> showWindowAbout;        // WindowAbout, plain show
 inline std::function<void()> showWindowPreferences;  // WindowPreferences, plain show
 inline std::function<void(const QString &text)> showFFmpegInfoSheet;  // FFmpegInfoSheet, sheet of MainWindow
 inline std::function<void()> showWindowMTI;          // WindowMTI within MainWindow
-// WindowSaveUserPreset, sheet of MainWindow, for the selected item (none: nothing).
-inline std::function<void()> showSaveUserPreset;
 
 // Adding files (the missing-ffmpeg window, AddFiles and setWindow are the main
 // window's neighbours: Neighbours.h).

@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -32,6 +33,9 @@ class ListBoxNSScroll : public QTreeWidget
 {
     Q_OBJECT
 public:
+    // What a cell is: shown text, or text the user edits in place.
+    enum CellType { TypeDefault = 0, TypeEditable = 3 };
+
     explicit ListBoxNSScroll(QWidget *parent = nullptr);
     ~ListBoxNSScroll() override;
 
@@ -52,6 +56,21 @@ public:
     QSize contentSize(bool withHeader) const;
     XScrollView *scrollView() const { return myScrollView.get(); }
     void open();  // runs once, at the first show; windows may call it earlier
+
+    // Cells are TypeDefault until set; an editable cell opens its editor on a
+    // double click, Return, or EditCell.
+    void setCellType(int row, int column, CellType type);
+    CellType cellType(int row, int column) const;
+    void EditCell(int row, int column);
+
+    // Drawing hooks of every cell, with the painter's origin at the cell's top
+    // left and drawing clipped to the cell. Each returns true when it did all
+    // the drawing; otherwise the default background or text is drawn, the
+    // text with the pen the hook left (so a hook may only change the colour).
+    // The text hook gets where the text starts: x from the cell's left, y the
+    // baseline.
+    std::function<bool(QPainter &g, int row, int column)> cellBackgroundPaint;
+    std::function<bool(QPainter &g, int row, int column, int x, int y)> cellTextPaint;
 
 signals:
     void Open();

@@ -1,5 +1,6 @@
 #include "app/MainMenuBar.h"
 
+#include "mainwindow/MainWindow.h"
 #include "text/Translations.h"
 
 #include <QApplication>
@@ -28,12 +29,14 @@ std::vector<MenuRow> menuTable()
     return {
         {"FileMenu", nullptr, QStringLiteral("&File"), "", none},
         {"FileMenu", "AddItem", QStringLiteral("Add File"), "Cmd+O", none},
-        {"FileMenu", "FileQuit", QStringLiteral("&Quit"), "Cmd+Q", QAction::QuitRole},
         {"FileMenu", "About", Translations::Toolbar_About(), "", QAction::AboutRole},
         {"FileMenu", "UntitledSeparator1", QStringLiteral("-"), "", app},
         {"FileMenu", "CheckUpdate", Translations::Toolbar_CheckUpdate(), "", app},
         {"FileMenu", "UntitledSeparator", QStringLiteral("-"), "", app},
         {"FileMenu", "Preferences", Translations::Toolbar_Preferences(), "Cmd+,", QAction::PreferencesRole},
+        // Last, as Linux programs have it.
+        {"FileMenu", "FileQuitSeparator", QStringLiteral("-"), "", none},
+        {"FileMenu", "FileQuit", QStringLiteral("&Quit"), "Cmd+Q", QAction::QuitRole},
 
         {"EditMenu", nullptr, QStringLiteral("&Edit"), "", none},
         {"EditMenu", "EditUndo", QStringLiteral("&Undo"), "Cmd+Z", none},
@@ -59,17 +62,32 @@ std::vector<MenuRow> menuTable()
 
 // The standard editing commands go to the focused text control, as they would
 // from its own key bindings.
-void editCommand(const char *slot, int key = 0)
+// The Edit items act on the focused control: by its slot, or (Delete) by a key.
+struct EditItem { const char *name; const char *slot; int key; };
+constexpr EditItem kEditItems[] = {
+    {"EditUndo", "undo", 0},       {"EditCut", "cut", 0},
+    {"EditCopy", "copy", 0},       {"EditPaste", "paste", 0},
+    {"EditClear", nullptr, Qt::Key_Delete}, {"EditSelectAll", "selectAll", 0},
+};
+
+bool actsOn(const QWidget *focus, const EditItem &e)
+{
+    if (!focus)
+        return false;
+    return e.key || focus->metaObject()->indexOfMethod(QByteArray(e.slot) + "()") >= 0;
+}
+
+void editCommand(const EditItem &e)
 {
     QWidget *focus = QApplication::focusWidget();
-    if (!focus)
+    if (!actsOn(focus, e))
         return;
-    if (key) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    if (e.key) {
+        QKeyEvent press(QEvent::KeyPress, e.key, Qt::NoModifier);
         QApplication::sendEvent(focus, &press);
         return;
     }
-    QMetaObject::invokeMethod(focus, slot);
+    QMetaObject::invokeMethod(focus, e.slot);
 }
 
 } // namespace
@@ -139,17 +157,27 @@ QKeySequence MainMenuBar::shortcutFor(const QString &text)
 
 void MainMenuBar::connectPlatformCommands()
 {
+    // Quitting is closing the main window: it refuses (once) while jobs run,
+    // else it quits the application, which closes the other windows.
     connect(item(QStringLiteral("FileQuit")), &QAction::triggered, qApp, [] {
-        QApplication::closeAllWindows();
-        QCoreApplication::quit();
+        if (MainWindow::exists())
+            MainWindow::instance()->close();
+        else
+            QCoreApplication::quit();
     });
-    const struct { const char *name; const char *slot; int key; } edits[] = {
-        {"EditUndo", "undo", 0},       {"EditCut", "cut", 0},
-        {"EditCopy", "copy", 0},       {"EditPaste", "paste", 0},
-        {"EditClear", nullptr, Qt::Key_Delete}, {"EditSelectAll", "selectAll", 0},
-    };
-    for (const auto &e : edits) {
-        connect(item(QString::fromLatin1(e.name)), &QAction::triggered, this,
-                [slot = e.slot, key = e.key] { editCommand(slot, key); });
-    }
+    for (const EditItem &e : kEditItems)
+        connect(item(QString::fromLatin1(e.name)), &QAction::triggered, this, [&e] { editCommand(e); });
+    // An item the focused control cannot take is disabled, so its shortcut
+    // reaches the control and the menu shows what can be done.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { updateEditItems(now); });
+    if (QMenu *edit = menu(QStringLiteral("EditMenu")))
+        connect(edit, &QMenu::aboutToShow, this, [this] { updateEditItems(QApplication::focusWidget()); });
+    updateEditItems(QApplication::focusWidget());
+}
+
+void MainMenuBar::updateEditItems(const QWidget *focus)
+{
+    for (const EditItem &e : kEditItems)
+        if (QAction *a = item(QString::fromLatin1(e.name)))
+            a->setEnabled(actsOn(focus, e));
 }

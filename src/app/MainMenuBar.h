@@ -23,6 +23,9 @@ public:
     // "Cmd+" stands for the Control key here and "Option+" for Alt.
     static QKeySequence shortcutFor(const QString &text);
 
+    // Enables each Edit item that can act on the focused control.
+    void updateEditItems(const QWidget *focus);
+
 private:
     void connectPlatformCommands();  // Quit and the Edit menu act as the desktop's own
 };

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 #include <QUrl>
@@ -48,6 +49,8 @@ Morvane::~Morvane() = default;
 
 void Morvane::start(const QStringList &arguments)
 {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/morvane.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("morvane"));
     installProgramWiring();
     MainMenuBar *bar = MainMenuBar::instance();
     bindMenuHandlers(bar);

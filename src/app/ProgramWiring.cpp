@@ -11,6 +11,7 @@
 #include "mainwindow/Neighbours.h"
 #include "mainwindow/SummaryPopover.h"
 #include "model/batchObject.h"
+#include "platform/ChildProcesses.h"
 #include "platform/DesktopServices.h"
 #include "prefs/Preferences.h"
 #include "prefs/PrefsWiring.h"
@@ -210,6 +211,8 @@ void showMessage(const QString &text)
 
 void applicationQuitting()
 {
+    // Every way out of the event loop passes here: no ffmpeg of ours outlives it.
+    ChildProcesses::endAll();
     static bool saved = false;
     if (saved)
         return;
@@ -234,6 +237,7 @@ void installProgramWiring()
     Intake::resetDragRow();
     DesktopServices::setNotificationShowHandler(Functions::RevealNotification);
     Functions::setPresetMessageHook(ProgramWiring::showMessage);
+    fill(Functions::curvesFileFieldHook, [](const QString &path) { WindowSettings::instance()->control<QWidget>(QStringLiteral("Convert_FilterCurvesASVFile"))->setProperty("text", path); });
     fill(EncodeFunctions::alertHook, ProgramWiring::showMessage);
     static bool connected = false;
     if (!connected)

@@ -34,6 +34,17 @@ void alert(const QString &text)
     QMessageBox::warning(MainWindow::instance(), QString(), text);
 }
 
+// A pane or window this build does not have: said once, and nothing is
+// prepared for it (no lock on the batch, no page turned to an empty pane).
+template <class Hook>
+bool offered(const Hook &hook, const QString &what)
+{
+    if (hook)
+        return true;
+    alert(what + QStringLiteral(" is not available in this version of Morvane."));
+    return false;
+}
+
 void stopTimer(const TimerPtr &timer)
 {
     if (timer)
@@ -169,6 +180,8 @@ void NSToolbarMergeButton::Event_Action()
         alert(QStringLiteral("Merging needs at least 2 batch files.\n\nAdd more files and try again."));
         return;
     }
+    if (!offered(AppHooks::readyMergePane, QStringLiteral("Merging")))
+        return;
     MainWindow *w = MainWindow::instance();
     Properties::isMakeISOorMerging = true;
     Properties::selectedBatch = 0;
@@ -194,7 +207,7 @@ void NSToolbarMergeButton::Event_Action()
 
 void NSToolbarMakeISOButton::Event_Action()
 {
-    if (!requireFFmpeg())
+    if (!requireFFmpeg() || !offered(AppHooks::createDVDISO, QStringLiteral("Making a disc image")))
         return;
     AppHooks::call(AppHooks::createDVDISO);
 }
@@ -204,6 +217,8 @@ void NSToolbarImageButton::Event_Action()
     if (!requireFFmpeg())
         return;
     if (Properties::batchList.isEmpty() || Functions::checkIfEncoding())
+        return;
+    if (!offered(AppHooks::showWindowMTI, QStringLiteral("Exporting to images")))
         return;
     AppHooks::call(AppHooks::showWindowMTI);
 }
@@ -218,16 +233,20 @@ void NSToolbarImagetoMovButton::Event_Action()
         alert(QStringLiteral("Initialising error.\n\nPlease add the first and last image file."));
         return;
     }
+    if (!offered(AppHooks::initialiseIMT, QStringLiteral("Images to movie")))
+        return;
     AppHooks::call(AppHooks::initialiseIMT);
     AppHooks::call(AppHooks::ChangePanel, qint64(3));
 }
 
 void NSToolbarExtractSubsButton::Event_Action()
 {
-    AppHooks::call(AppHooks::extractSubtitles);
+    if (offered(AppHooks::extractSubtitles, QStringLiteral("Extracting subtitles")))
+        AppHooks::call(AppHooks::extractSubtitles);
 }
 
 void NSToolbarWatchButton::Event_Action()
 {
-    AppHooks::call(AppHooks::watchFolder);
+    if (offered(AppHooks::watchFolder, QStringLiteral("Watch folders")))
+        AppHooks::call(AppHooks::watchFolder);
 }

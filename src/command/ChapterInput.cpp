@@ -4,14 +4,22 @@
 #include "platform/FolderItem.h"
 #include "platform/SpecialFolders.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 
 namespace EncodeFunctions {
 
 FileRef chapterMetadataFile(const FileRef &source)
 {
+    const QString path = source ? source->nativePath() : QString();
     const QString base = nameWithoutExtension(source ? source->name() : QString());
-    return makeFileRef(QDir(SpecialFolders::privateTemporary()).filePath(base + QStringLiteral("_chaptermetadata.txt")));
+    // One folder per source path: two sources of one name in different
+    // folders keep their own chapter lists.
+    const QByteArray key = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    QDir folder(SpecialFolders::privateTemporary());
+    const QString sub = QStringLiteral("chapters-") + QString::fromLatin1(key);
+    folder.mkpath(sub);
+    return makeFileRef(folder.filePath(sub + u'/' + base + QStringLiteral("_chaptermetadata.txt")));
 }
 
 QString compileChapter(qint64 index)

@@ -7,6 +7,8 @@
 #include "platform/ShellPath.h"
 #include "platform/SpecialFolders.h"
 
+#include <QDir>
+
 namespace EncodeFunctions {
 
 namespace {
@@ -214,6 +216,15 @@ bool createCommandLine(qint64 index, const QString &modeText, QString *message)
         return refuse(QStringLiteral("Every output file name for \"%1\" is already taken; no command was built.")
                           .arg(item->sourcePath->name()));
     item->outputFile = output;
+    // A missing output folder (no ~/Videos on a fresh account) would fail every
+    // job inside ffmpeg; it is made here, or the job is refused before it starts.
+    if (mode != Mode::Preview) {
+        const QString folder = output->parent() ? output->parent()->nativePath() : QString();
+        if (!folder.isEmpty() && !QDir().mkpath(folder))
+            return refuse(QStringLiteral("The output folder \"%1\" does not exist and could not be created; "
+                                         "no command was built.")
+                              .arg(folder));
+    }
 
     // A preview is written into a folder of its own, never over the real output.
     if (mode == Mode::Preview) {

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class batchObject;
+
 // Helpers shared by the builder's own sections.
 namespace EncodeFunctions {
 
@@ -12,6 +14,10 @@ QString probeLine(const QString &probeText, qint64 n);
 QString streamSpecifier(const QString &line);
 // The part of the specifier after its first ":" ("1" for "0:1").
 QString streamNumber(const QString &line);
+
+// Video records that map a source stream: none when the source has no video
+// stream, whatever records the preset left on the item.
+qint64 mappedVideoCount(const batchObject &item);
 
 // Extension of a file name without its dot ("" when there is none).
 QString nameExtension(const QString &name);

@@ -82,8 +82,9 @@ QString GetVideoAspectRatio(const QString &text);
 // Bitrate in kbit/s of source audio stream `stream` from the item's probe text:
 // a number text, "0" without "kb/s", empty when there is no such stream.
 QString getAudiobitrateFromSelectedStream(qint64 index, qint64 stream);
-// The item's chapter metadata file in the temporary folder:
-// <source name without extension>_chaptermetadata.txt
+// The item's chapter metadata file, the only way to its name:
+// <source name without extension>_chaptermetadata.txt in a folder of the
+// private temporary folder that belongs to the source's full path (made here).
 FileRef chapterMetadataFile(const FileRef &source);
 
 // Whether separate audio files may replace an existing file of their name;

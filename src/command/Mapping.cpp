@@ -31,6 +31,11 @@ QString streamSpecifier(const QString &line)
     return end > start ? head.mid(start, end - start) : QString();
 }
 
+qint64 mappedVideoCount(const batchObject &item)
+{
+    return probeLine(item.VideoStreams, 1).trimmed().isEmpty() ? 0 : item.EncodeVideoStreamsObjects.size();
+}
+
 QString streamNumber(const QString &line)
 {
     const QString specifier = streamSpecifier(line);
@@ -52,7 +57,7 @@ QString compileMapping(qint64 index)
     const auto &item = Properties::batchList.at(index);
     QString section;
     qint64 nextInput = 1; // input 0 is the source
-    const qint64 videoCount = item->EncodeVideoStreamsObjects.size();
+    const qint64 videoCount = mappedVideoCount(*item);
 
     for (qint64 i = 0; i < videoCount; ++i)
         section += QStringLiteral(" -map ") + specifierWord(streamSpecifier(probeLine(item->VideoStreams, 1)));

@@ -1,3 +1,4 @@
+#include "command/CommandParts.h"
 #include "command/EncodeFunctions.h"
 #include "command/SectionText.h"
 #include "model/Properties.h"
@@ -345,7 +346,7 @@ QString compileVideoOptions(qint64 index)
 {
     batchObject &item = *Properties::batchList.at(index);
     item.StatusVideoText.clear();
-    if (item.EncodeVideoStreamsObjects.isEmpty() || item.VideoStreams.isEmpty())
+    if (mappedVideoCount(item) == 0)
         return QStringLiteral(" -vn");
     QString result;
     // Copied up front: the records are not ours to keep while we append.

@@ -13,7 +13,8 @@ Hooks::Table engineHookTable()
     return Hooks::structTable<EngineHooks>(
         QStringLiteral("EngineHooks"),
         std::array{MORVANE_HOOK(h.redrawBatchList), MORVANE_HOOK(h.redrawSettingsList),
-                   MORVANE_HOOK(h.updateStatusDisplay), MORVANE_HOOK(h.setConvertControlRunning),
+                   MORVANE_HOOK(h.updateStatusDisplay), MORVANE_HOOK(h.jobSlotFreed),
+                   MORVANE_HOOK(h.setConvertControlRunning),
                    MORVANE_HOOK(h.closeSummaryPopover), MORVANE_HOOK(h.terminalJobStarted),
                    MORVANE_HOOK(h.terminalVisible), MORVANE_HOOK(h.setTerminalText), MORVANE_HOOK(h.showErrorWindow),
                    MORVANE_HOOK(h.notify), MORVANE_HOOK(h.revealFile), MORVANE_HOOK(h.requestAttention),

@@ -18,6 +18,9 @@ struct EngineHooks
     std::function<void()> redrawBatchList;
     std::function<void()> redrawSettingsList;
     std::function<void()> updateStatusDisplay;
+    // A conversion or merge ended and freed its slot: the main window's dispatch
+    // pass runs at once instead of on its next tick. Empty: the next tick refills.
+    std::function<void()> jobSlotFreed;
     // Convert control: pause/stop pictures while jobs run, play picture when none does.
     std::function<void(bool running)> setConvertControlRunning;
     std::function<void()> closeSummaryPopover;

@@ -420,11 +420,9 @@ QString remainingText(double progressPercent, const QString &playTime, qint64 co
     if (whole < 1 || whole > 100)
         return QString();
     const qint64 percent = qint64(whole);
-    const qint64 r = qint64(std::trunc(double(counter) - double(counter) / (double(percent) / 100.0)));
-    const qint64 hours = r / 3600;
-    const qint64 minutes = (r - hours * 3600) / 60;
-    const qint64 seconds = r - hours * 3600 - minutes * 60;
-    return QStringLiteral("-") + clock(qAbs(hours), qAbs(minutes), qAbs(seconds), r < -3599);
+    // Time still to go, never shown as a negative time.
+    const qint64 r = qMax<qint64>(0, qint64(std::trunc(double(counter) / (double(percent) / 100.0) - double(counter))));
+    return clock(r / 3600, (r % 3600) / 60, r % 60, r > 3599);
 }
 
 } // namespace EngineText

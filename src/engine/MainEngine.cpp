@@ -137,8 +137,8 @@ void MainEngine::Initialize()
         Qt::QueuedConnection);
     ffmpeg->start(QThread::LowPriority);
 
-    if (ordinaryJob() && item.mTimerProgressAnim)
-        item.mTimerProgressAnim->start();
+    if (ordinaryJob())
+        item.slideProgressIn();
     call(engineHooks().redrawBatchList);
     item.qValue = 0;
     item.IsConverting = true;
@@ -151,7 +151,8 @@ void MainEngine::Initialize()
 
 void MainEngine::ClockTimerAction()
 {
-    if (Properties::isAnimating || !m_item)
+    // Counts whatever animates: a row's slide is drawing, not lost encoding time.
+    if (!m_item)
         return;
     if (ChildProcesses::paused()) // paused time is not encoding time
         return;
@@ -176,50 +177,59 @@ bool MainEngine::completeByFlags()
     return true;
 }
 
+// While a row slides (Properties::isAnimating) a tick leaves the drawing for
+// later, but a job that has ended is completed at once.
+
 void MainEngine::TimerAction()
 {
-    if (Properties::isAnimating || !m_item)
+    if (!m_item)
         return;
-    if (Merging) {
+    const bool draw = !Properties::isAnimating;
+    if (Merging && draw) {
         call(engineHooks().mergePanelProgress, Properties::Mergeprogressmax.load(),
              qint64(std::trunc(m_item->Encoding_Progress.load())), m_item->EncodeElapsedTime,
              m_item->EncodeRemainingTime, m_item->EncodedFileSize.get());
     }
-    if (!completeByFlags())
+    if (!completeByFlags() && draw)
         terminalRefresh();
 }
 
 void MainEngine::TimerActionMakeISO()
 {
-    if (Properties::isAnimating || !m_item)
+    if (!m_item)
         return;
-    call(engineHooks().discPanelProgress, false, Properties::Mergeprogressmax.load(),
-         qint64(std::trunc(m_item->Encoding_Progress.load())), m_item->EncodeElapsedTime);
-    if (!completeByFlags())
+    const bool draw = !Properties::isAnimating;
+    if (draw)
+        call(engineHooks().discPanelProgress, false, Properties::Mergeprogressmax.load(),
+             qint64(std::trunc(m_item->Encoding_Progress.load())), m_item->EncodeElapsedTime);
+    if (!completeByFlags() && draw)
         terminalRefresh();
 }
 
 void MainEngine::TimerActionMakeBLURAY()
 {
-    if (Properties::isAnimating || !m_item)
+    if (!m_item)
         return;
-    call(engineHooks().discPanelProgress, true, Properties::Mergeprogressmax.load(),
-         qint64(std::trunc(m_item->Encoding_Progress.load())), m_item->EncodeElapsedTime);
-    if (!completeByFlags())
+    const bool draw = !Properties::isAnimating;
+    if (draw)
+        call(engineHooks().discPanelProgress, true, Properties::Mergeprogressmax.load(),
+             qint64(std::trunc(m_item->Encoding_Progress.load())), m_item->EncodeElapsedTime);
+    if (!completeByFlags() && draw)
         terminalRefresh();
 }
 
 void MainEngine::TimerActionITM()
 {
-    if (Properties::isAnimating || !m_item)
+    if (!m_item)
         return;
-    call(engineHooks().imagesPanelProgress, qint64(std::trunc(m_item->Encoding_Progress.load())));
+    if (!Properties::isAnimating)
+        call(engineHooks().imagesPanelProgress, qint64(std::trunc(m_item->Encoding_Progress.load())));
     completeByFlags();
 }
 
 void MainEngine::TimerActionPreview()
 {
-    if (Properties::isAnimating || !m_item || !ffmpeg)
+    if (!m_item || !ffmpeg)
         return;
     if (ffmpeg->PreviewIsEncoded.load()) {
         call(engineHooks().previewPlaying);
@@ -300,8 +310,7 @@ void MainEngine::stepConvertPicture()
 
 void MainEngine::stepSlideOut()
 {
-    if (m_item->mTimerProgressAnim1)
-        m_item->mTimerProgressAnim1->start();
+    m_item->slideProgressOut();
 }
 
 void MainEngine::stepNotification(const QString &title) { call(engineHooks().notify, title, jobOutput()); }
@@ -353,7 +362,36 @@ void MainEngine::terminalRefresh()
 void MainEngine::finish(Outcome outcome)
 {
     m_outcome = outcome;
+    // Whoever hears jobCompleted may start the item's next job, which replaces
+    // this controller in the item: it must live until this call returns.
+    const std::shared_ptr<MainEngine> self = weak_from_this().lock();
     emit jobCompleted();
+    if (ordinaryJob() || Merging)
+        call(engineHooks().jobSlotFreed);
+    letGo();
+}
+
+void MainEngine::letGo()
+{
+    if (ffmpeg && !ffmpeg->isFinished()) {
+        // The error outcome does not wait for the worker; its end comes back here.
+        connect(ffmpeg.get(), &QThread::finished, this, &MainEngine::letGo,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        if (!ffmpeg->isFinished())
+            return;
+    }
+    // isFinished() holds from before the thread emits finished; let that end.
+    if (ffmpeg)
+        ffmpeg->wait();
+    // The worker holds the item and two copies of ffmpeg's output; the item
+    // holds this controller. The last references go in a later event, as this
+    // may run inside one of our own timers' slots.
+    std::shared_ptr<FFmpegEngine> worker(std::move(ffmpeg));
+    std::shared_ptr<MainEngine> self;
+    if (m_item && m_item->Engine.get() == this)
+        self = std::move(m_item->Engine);
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, [worker, self] {}, Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------- outcomes

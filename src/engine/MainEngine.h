@@ -14,8 +14,10 @@ class batchObject;
 
 // The main-thread controller of one job, kept in the item's Engine field. The
 // creator sets the index and the kind, then calls Initialize(); the job timer
-// follows the worker and completes the job exactly once.
-class MainEngine : public QObject, public JobKind
+// follows the worker and completes the job exactly once. Once the job has
+// completed and its worker has ended, the controller drops the worker and the
+// item drops the controller, so no item stays alive through its last job.
+class MainEngine : public QObject, public JobKind, public std::enable_shared_from_this<MainEngine>
 {
     Q_OBJECT
 public:
@@ -58,6 +60,7 @@ private:
     void cancelOutcome();
     void cancelAfterWorker();
     void finish(Outcome outcome);
+    void letGo();
 
     // The numbered completion steps every outcome is made of.
     void stepTerminalText();

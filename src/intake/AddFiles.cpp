@@ -4,6 +4,7 @@
 #include "app/ListBoxNSScroll.h"
 #include "engine/JobStarters.h"
 #include "intake/DropRouting.h"
+#include "intake/FFmpegCheck.h"
 #include "intake/IntakeUi.h"
 #include "intake/MediaInfoReader.h"
 #include "intake/ProbeText.h"
@@ -373,7 +374,17 @@ namespace Functions {
 
 void ProcesDroppedFiles()
 {
-    const QList<FileRef> snapshot = Properties::bestanden;
+    // An ffmpeg executable chosen with Add File or named on the command line is
+    // installed, as a dropped one is, never probed as media.
+    QList<FileRef> snapshot;
+    for (const FileRef &file : std::as_const(Properties::bestanden)) {
+        if (Intake::looksLikeFFmpeg(file))
+            Intake::installDroppedFFmpeg(file);
+        else
+            snapshot.append(file);
+    }
+    if (snapshot.isEmpty())
+        return;
     if (g_runActive) {
         g_pendingRuns.append(snapshot);
         return;

@@ -206,7 +206,7 @@ void ProccesDragItem(const QList<FileRef> &items)
         ~RowReset() { Intake::resetDragRow(); }
     } rowReset;
 
-    if (Intake::nameExtension(firstName).isEmpty() && firstName.contains(QStringLiteral("ffmpeg"), CI)) {
+    if (Intake::looksLikeFFmpeg(first)) {
         try {
             Intake::installDroppedFFmpeg(first);
             return;

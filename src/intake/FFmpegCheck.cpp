@@ -1,11 +1,13 @@
 #include "intake/FFmpegCheck.h"
 
 #include "app/ListBoxNSScroll.h"
+#include "intake/DropRouting.h"
 #include "intake/IntakeUi.h"
 #include "intake/MediaProbe.h"
 #include "mainwindow/MainWindow.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "platform/Executable.h"
 #include "platform/Shell.h"
 #include "platform/ShellPath.h"
 #include "platform/SpecialFolders.h"
@@ -65,6 +67,9 @@ void registerActive(const FileRef &active)
     Functions::updateStatusDisplay();
     if (window && window->BatchListBox)
         window->BatchListBox->setScrollPosition(0);
+    // Files given on the command line before an ffmpeg was known are added now.
+    if (!Properties::globalFolderItem.isEmpty())
+        ui.armOpenDocumentTimer();
 }
 } // namespace
 
@@ -136,6 +141,21 @@ QString installCopy(const FileRef &file, const QString &folder)
     return {};
 }
 
+bool looksLikeFFmpeg(const FileRef &file)
+{
+    if (!file || file->isDirectory())
+        return false;
+    const QString name = file->name();
+    return nameExtension(name).isEmpty() && name.contains(QStringLiteral("ffmpeg"), CI);
+}
+
+void chooseAndInstallFFmpeg()
+{
+    const QString chosen = intakeUi().chooseFFmpegFile();
+    if (!chosen.isEmpty())
+        installDroppedFFmpeg(makeFileRef(chosen));
+}
+
 void installDroppedFFmpeg(const FileRef &file)
 {
     IntakeUi &ui = intakeUi();
@@ -152,6 +172,10 @@ void installDroppedFFmpeg(const FileRef &file)
     q.actionCaption = Translations::Warning_Copy_FFmpeg();
     q.alternateCaption = QStringLiteral("Use");
     q.alternateVisible = q.cancelVisible = true;
+    // A dynamically linked ffmpeg (Debian's) breaks as a copy once the system's
+    // libraries move on: using it where it is is the safe choice.
+    if (Executable::isDynamicallyLinked(file->nativePath()))
+        q.defaultButton = IntakeUi::Button::Alternate;
     const IntakeUi::Button answer = ui.ask(q);
     if (answer == IntakeUi::Button::Alternate) {
         registerActive(file);

@@ -34,6 +34,14 @@ bool anyItemBusy();
 // True when an executable's output opens with ffmpeg's version banner.
 bool hasVersionBanner(const QString &output);
 
+// A file offered as media that is an ffmpeg executable instead: a file whose
+// name has no extension and contains "ffmpeg" in any letter case.
+bool looksLikeFFmpeg(const FileRef &file);
+
+// The first-start page's "Choose FFmpeg Binary": an open dialog, and the chosen
+// file takes the route of a dropped executable.
+void chooseAndInstallFFmpeg();
+
 // Installs a dropped ffmpeg executable (copy into the application folder or
 // use in place) after checking it; empties the batch list. Refused while an
 // item is queued or converting.

@@ -7,9 +7,12 @@
 #include "intake/FFmpegCheck.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
+#include "platform/Executable.h"
+#include "platform/SpecialFolders.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -65,8 +68,13 @@ IntakeUi::Button IntakeUi::ask(const Question &q)
     if (q.cancelVisible)
         cancel = box.addButton(q.cancelCaption.isEmpty() ? QStringLiteral("Cancel") : q.cancelCaption,
                                QMessageBox::RejectRole);
-    if (action)
-        box.setDefaultButton(static_cast<QPushButton *>(action));
+    QAbstractButton *preferred = q.defaultButton == Button::Alternate ? alternate
+                                 : q.defaultButton == Button::Cancel  ? cancel
+                                                                      : action;
+    if (!preferred)
+        preferred = action;
+    if (preferred)
+        box.setDefaultButton(static_cast<QPushButton *>(preferred));
     box.exec();
     QAbstractButton *pressed = box.clickedButton();
     if (pressed && pressed == action)
@@ -174,6 +182,17 @@ void IntakeUi::addToRecentMenu(const QString &nativePath) { OWRecentItems::addTo
 
 void IntakeUi::showFFmpegInfo(const QString &text) { AppHooks::call(AppHooks::showFFmpegInfoSheet, text); }
 
+
+QString IntakeUi::chooseFFmpegFile()
+{
+    QWidget *parent = MainWindow::exists() ? MainWindow::instance() : nullptr;
+    // The system's ffmpeg is what most users want: start next to it.
+    const QString system = Executable::systemFFmpeg();
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Choose a working FFmpeg binary file."),
+                                        system.isEmpty() ? SpecialFolders::desktop() : system);
+}
+
+void IntakeUi::armOpenDocumentTimer() { AppHooks::call(AppHooks::armOpenDocumentTimer); }
 
 void installIntakeAppHooks()
 {

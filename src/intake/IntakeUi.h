@@ -29,6 +29,7 @@ public:
         bool actionVisible = true;
         bool alternateVisible = false;
         bool cancelVisible = false;
+        Button defaultButton = Button::Action; // the one Return presses
     };
 
     virtual ~IntakeUi() = default;
@@ -73,6 +74,10 @@ public:
     virtual void addToRecentMenu(const QString &nativePath);
     virtual void attachTerminalWindow(batchObject &item) {}
     virtual void showFFmpegInfo(const QString &text);  // the information sheet, modal
+    // The open dialog for an ffmpeg executable; empty when cancelled.
+    virtual QString chooseFFmpegFile();
+    // Adds the files kept from the command line (Properties::globalFolderItem) soon.
+    virtual void armOpenDocumentTimer();
 };
 
 IntakeUi &intakeUi();

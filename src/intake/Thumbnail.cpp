@@ -12,10 +12,13 @@
 
 namespace Functions {
 
-qint64 thumbnailTime(qint64 s)
+double thumbnailTime(qint64 s)
 {
     if (s < 1)
         return 0;
+    // A frame at 2 s does not exist in a clip of 2 s or less.
+    if (s <= 2)
+        return double(s) / 2;
     if (s < 10)
         return 2;
     if (s > 320)
@@ -23,7 +26,7 @@ qint64 thumbnailTime(qint64 s)
     if (s > 120)
         return 120;
     if (s < 60)
-        return s / 2;
+        return double(s / 2);
     return 10;
 }
 
@@ -38,26 +41,45 @@ QImage noImagePicture()
     return image;
 }
 
+namespace {
+
+// One frame at `at` seconds, or a null picture when ffmpeg wrote none;
+// `ranClean` tells whether ffmpeg exited with status 0 (a seek past the end
+// does, a source without video does not).
+QImage frameAt(const QString &ffmpeg, const QString &folder, const FileRef &file, double at, bool *ranClean)
+{
+    // A name of its own, so two thumbnails never share a file.
+    const QString out = QDir(folder).filePath(
+        QStringLiteral("thumbnail-%1.png").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    const QStringList args = {QStringLiteral("-ss"), QString::number(at),
+                              QStringLiteral("-i"), MediaProbe::fileArgument(file->nativePath()),
+                              QStringLiteral("-vf"), QStringLiteral("scale=150:-1"),
+                              QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-y"), out};
+    Shell shell;
+    *ranClean = shell.Start(ffmpeg, args) && MediaProbe::waitWithEvents(shell, MediaProbe::kThumbnailTimeoutMs)
+        && shell.ExitCode() == 0;
+    QImage image;
+    image.load(out, "PNG");
+    QFile::remove(out);
+    return image;
+}
+
+} // namespace
+
 QImage getThumbNail(const FileRef &file, qint64 seconds)
 {
     const FileRef ffmpeg = Properties::FFmpegPath.get();
     const QString folder = SpecialFolders::privateTemporary();
     if (!ffmpeg || !file || folder.isEmpty())
         return noImagePicture();
-    // A name of its own, so two thumbnails never share a file.
-    const QString out = QDir(folder).filePath(
-        QStringLiteral("thumbnail-%1.png").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
-    const QStringList args = {QStringLiteral("-ss"), QString::number(thumbnailTime(seconds)),
-                              QStringLiteral("-i"), MediaProbe::fileArgument(file->nativePath()),
-                              QStringLiteral("-vf"), QStringLiteral("scale=150:-1"),
-                              QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-y"), out};
-    Shell shell;
-    if (shell.Start(ffmpeg->nativePath(), args))
-        MediaProbe::waitWithEvents(shell, MediaProbe::kThumbnailTimeoutMs);
-    QImage image;
-    const bool loaded = image.load(out, "PNG");
-    QFile::remove(out);
-    return loaded && !image.isNull() ? image : noImagePicture();
+    const double at = thumbnailTime(seconds);
+    bool ranClean = false;
+    QImage image = frameAt(ffmpeg->nativePath(), folder, file, at, &ranClean);
+    // A duration that was wrong or missing must not cost a video its picture:
+    // the first frame is always there.
+    if (image.isNull() && ranClean && at > 0)
+        image = frameAt(ffmpeg->nativePath(), folder, file, 0, &ranClean);
+    return image.isNull() ? noImagePicture() : image;
 }
 
 } // namespace Functions

@@ -6,6 +6,7 @@
 #include "platform/Framework.h"
 #include "text/Translations.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -56,7 +57,8 @@ bool MainWindow::BatchListBox_CellTextPaint(Graphics &g, qint64 row, qint64 colu
     g.ForeColor = BatchListBox->Selected(int(row)) ? QColor(138, 138, 138) : QColor(123, 123, 123);
     g.FillRect(0, 0, LW, LH);
 
-    if (row == Properties::selectedBatch) {
+    // Every selected row shows the mark (Select All selects them all).
+    if (row == Properties::selectedBatch || BatchListBox->Selected(int(row))) {
         CGSetShadow(g, 2, 2, 5.5, kShadowColour);
         drawScaled(g, QStringLiteral("LeftPointer.png"), LW - 24, 48, 22, 44);
         CGClearShadow(g);
@@ -76,10 +78,13 @@ bool MainWindow::BatchListBox_CellTextPaint(Graphics &g, qint64 row, qint64 colu
     const QString name = item->sourcePath ? item->sourcePath->name() : QString();
     g.ForeColor = QColor(245, 245, 245);
     g.TextSize = 15;
-    g.DrawString(name + QStringLiteral("  (") + item->Filesize + QStringLiteral(")"), 240, 57, LW - 140);
+    // The lines level with the start button (52 to 94) end before it.
+    const double beforeButton = CW - 85 - 10;
+    g.DrawString(name + QStringLiteral("  (") + item->Filesize + QStringLiteral(")"), 240, 57,
+                 std::min(LW - 140, beforeButton - 240));
     g.TextSize = 12;
     const FileRef folder = item->sourcePath ? item->sourcePath->parent() : FileRef();
-    g.DrawString(folder ? folder->nativePath() : QString(), 240, 71, LW - 140);
+    g.DrawString(folder ? folder->nativePath() : QString(), 240, 71, std::min(LW - 140, beforeButton - 240));
 
     g.ForeColor = QColor(255, 255, 255);
     g.DrawString(item->PlayTime, 80, 142);
@@ -91,7 +96,7 @@ bool MainWindow::BatchListBox_CellTextPaint(Graphics &g, qint64 row, qint64 colu
     const QString sep = QStringLiteral("  ");
     g.DrawString(item->VideoCodec + sep + item->VideoPixelFormat + sep + item->VideoResolution + sep
                      + item->VideoSARDAR + sep + item->VideoBitrate + sep + item->VideoFPS,
-                 280, 101, LW - 320);
+                 280, 101, std::min(LW - 320, beforeButton - 280));
 
     QString audio;
     if (item->AudioCodec.isEmpty()) {

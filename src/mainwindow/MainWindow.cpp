@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/SettingsPane.h"
 
 #include "mainwindow/Graphics.h"
 #include "mainwindow/Neighbours.h"
@@ -6,6 +7,7 @@
 #include "model/Properties.h"
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
+#include "platform/FlagScope.h"
 #include "platform/SleepInhibitor.h"
 #include "platform/SpecialFolders.h"
 
@@ -124,12 +126,13 @@ void MainWindow::addSettingsButton(DrawnCanvas *&member, const char *name, QRect
         }
         return true;
     };
-    c->MouseUp = [this, c, pressed, control](int, int) {
+    c->MouseUp = [c, pressed, control](int x, int y) {
         if (pressed) {
             *pressed = false;
             c->update();
         }
-        if (ClickedRow != -1 && Neighbours::settingsButtonAction)
+        // Acts only when released inside; the button's own guards decide the rest.
+        if (c->rect().contains(x, y) && Neighbours::settingsButtonAction)
             Neighbours::settingsButtonAction(control);
     };
 }
@@ -174,11 +177,12 @@ void MainWindow::CreateControls()
     SettingsListbox->setSelectionMode(QAbstractItemView::SingleSelection);
     SettingsListbox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_layout->add(SettingsListbox, PagePanel2, {689, 100, 260, 363}, TRB);
+    SettingsPane::install(*this);
 
     addSettingsButton(Canvas5, "Canvas5", {785, 463, 40, 38}, RB, "Preview", &EyeButtonHighlighted, nullptr);
     addSettingsButton(Canvas2, "Canvas2", {691, 463, 54, 38}, RB, "Save Preset", &saveButtonHighlighted, nullptr);
     addSettingsButton(Canvas8, "Canvas8", {905, 463, 44, 38}, RB, "Set Folder/Filename", &DocButtonHighlighted, nullptr);
-    addSettingsButton(Canvas7, "Canvas7", {865, 463, 40, 38}, RB, "Show in Finder", &ZoomButtonHighlighted, nullptr);
+    addSettingsButton(Canvas7, "Canvas7", {865, 463, 40, 38}, RB, "Show in File Manager", &ZoomButtonHighlighted, nullptr);
     addSettingsButton(Canvas6, "Canvas6", {825, 463, 40, 38}, RB, "Show Detailed Info", &InfoButtonHighlighted, nullptr);
     Canvas9 = addCanvas("Canvas9", PagePanel2->page(1), PagePanel2, {691, 57, 258, 443}, TRB);
     Canvas9->Paint = [this](QPainter &p) { Graphics g(p, Canvas9->width(), Canvas9->height()); Canvas9_Paint(g); };
@@ -398,7 +402,7 @@ void MainWindow::Event_Open()
     if (Neighbours::Preferences_Load) {
         Neighbours::Preferences_Load();
     } else if (!Properties::FFmpegPath.get()) {
-        const QString candidate = QDir(SpecialFolders::appFolder()).filePath(QStringLiteral("FFmpeg"));
+        const QString candidate = SpecialFolders::defaultFFmpeg();
         if (QFileInfo::exists(candidate))
             Properties::FFmpegPath = makeFileRef(candidate);
     }
@@ -472,7 +476,12 @@ QString MainWindow::closeRefusalText()
 
 bool MainWindow::Event_CancelClose(bool appQuitting)
 {
+    // A close asked for while the refusal is on screen is refused with it.
+    static bool refusing = false;
+    if (refusing)
+        return true;
     if (Functions::checkIfEncoding()) {
+        const FlagScope shown(refusing);
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Morvane"), closeRefusalText(), QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("CloseRefusal"));
         box.exec();

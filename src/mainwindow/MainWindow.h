@@ -142,6 +142,7 @@ public:
 
     // ---- run timers ----
     void BatchHandlerTimer_Action();
+    void dispatchNow();  // one dispatch pass as soon as the event loop is back
     void ProgressUpdateTimer_Action();
     void StartEncodingTimer_Action();
     void StartProcesDroppedFiles_Action();
@@ -169,12 +170,27 @@ public:
     void showPopups(qint64 x, qint64 y, qint64 rowSlot, qint64 item);
     static QString popoverText(qint64 item, int *widthChars = nullptr, int *lineCount = nullptr);
 
+    // ---- settings list of the selected item (SettingsPane.cpp) ----
+    bool SettingsListbox_CellBackgroundPaint(Graphics &g, qint64 row, qint64 column);
+    bool SettingsListbox_CellTextPaint(Graphics &g, qint64 row, qint64 column);
+    bool SettingsListbox_CellClick(qint64 row, qint64 column, qint64 x, qint64 y);
+    void SettingsListbox_MouseMove(qint64 x, qint64 y);
+    void SettingsListbox_DoubleClick();
+    void SettingsListbox_MouseExit();
+    void removeSettingsRow(qint64 row);  // takes the row's record off the selected item
+    void handleClicks(qint64 row);       // opens the settings window on the row's page
+
     // ---- pane backdrops, drop zone, first-run page, top bar ----
     void paintPaneHeader(Graphics &g, const QString &title, double size, double offset);
     void Canvas1_Paint(Graphics &g);
     void frontscreenCanvas1_Paint(Graphics &g);
     void frontscreenCanvas11_Paint(Graphics &g);
     void frontscreenCanvas21_Paint(Graphics &g);
+    // The first-run page's lines, top to bottom, as the canvas draws them.
+    static QStringList firstRunLines();
+    // On a narrow window: the first-run instructions moved inside it, the
+    // picture beside them out of their way.
+    void keepFirstRunPageInside();
     void TopBar_Paint(Graphics &g);
     void filecountLabel_Open();
     void Canvas9_Paint(Graphics &g);

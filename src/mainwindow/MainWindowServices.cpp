@@ -4,6 +4,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/WindowCalls.h"
 #include "model/QueueQueries.h"
+#include "platform/Executable.h"
 #include "platform/Framework.h"
 #include "platform/SleepInhibitor.h"
 #include "settings/SettingsPages.h"
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -136,6 +138,23 @@ void MainWindow::updateHomeScreen()
     const QRect r11 = l.rect(frontscreenCanvas11);
     l.setTop(frontscreenCanvas21, itrunc(H * 0.5 - 160));
     l.setLeft(frontscreenCanvas21, r11.left() + r11.width() + 100);
+    keepFirstRunPageInside();
+}
+
+void MainWindow::keepFirstRunPageInside()
+{
+    QWidget *picture = frontscreenCanvas11;
+    QWidget *instructions = frontscreenCanvas21;
+    const QWidget *page = instructions->parentWidget();
+    constexpr int margin = 10, gap = 20;
+    const int maxLeft = std::max(margin, page->width() - instructions->width() - margin);
+    if (instructions->x() <= maxLeft)
+        return;
+    // The instructions stay whole; the picture beside them moves left and, when
+    // that is not enough, shrinks rather than run under them.
+    instructions->move(maxLeft, instructions->y());
+    const int side = std::max(0, std::min(picture->width(), maxLeft - gap - margin));
+    picture->setGeometry(std::max(margin, std::min(picture->x(), maxLeft - gap - side)), picture->y(), side, side);
 }
 
 void MainWindow::updateKeepAwake()
@@ -225,26 +244,44 @@ void MainWindow::frontscreenCanvas11_Paint(Graphics &g)
     g.DrawPicture(BundlePictures::get(QStringLiteral("FilmStrip.png")), 0, 0, g.Width(), g.Height(), 0, 0, 800, 915);
 }
 
+namespace {
+struct FirstRunLine { int y; int size; bool bold; QString text; };
+
+QList<FirstRunLine> firstRunPage()
+{
+    // Where the system has an ffmpeg, the page says where, so it can be chosen.
+    static const QString system = Executable::systemFFmpeg(); // looked up once, not per paint
+    return {
+        {36, 28, true, QStringLiteral("What do I need to get going?")},
+        {90, 20, false, QStringLiteral("1. A working FFmpeg program")},
+        {120, 14, false, system.isEmpty() ? QStringLiteral("Compile or download a pre-compiled binary.")
+                                          : QStringLiteral("This system has one: ") + system},
+        {170, 20, false, QStringLiteral("2. Installing the binary.")},
+        {200, 14, false, QStringLiteral("Drag'n'drop the FFmpeg binary icon into the Morvane window.")},
+        {224, 14, false, QStringLiteral("Or add the FFmpeg binary")},
+        {275, 20, false, QStringLiteral("3. You're ready to go")},
+        {305, 14, false, QStringLiteral("Have fun using Morvane.")},
+    };
+}
+} // namespace
+
+QStringList MainWindow::firstRunLines()
+{
+    QStringList texts;
+    for (const FirstRunLine &l : firstRunPage())
+        texts << l.text;
+    return texts;
+}
+
 void MainWindow::frontscreenCanvas21_Paint(Graphics &g)
 {
     g.TextFont = highResolution() ? QStringLiteral("HelveticaNeue-Light") : QStringLiteral("Helvetica");
     g.ForeColor = QColor(0xFF, 0xFF, 0xFF);
     g.Transparency = 20;
-    struct Line { int y; int size; bool bold; const char *text; };
-    static const Line lines[] = {
-        {36, 28, true, "What do I need to get going?"},
-        {90, 20, false, "1. A working Mac OS X FFmpeg binary"},
-        {120, 14, false, "Compile or download a pre-compiled binary."},
-        {170, 20, false, "2. Installing the binary."},
-        {200, 14, false, "Drag'n'drop the FFmpeg binary icon into the Morvane window."},
-        {224, 14, false, "Or add the FFmpeg binary"},
-        {275, 20, false, "3. You're ready to go"},
-        {305, 14, false, "Have fun using Morvane."},
-    };
-    for (const Line &l : lines) {
+    for (const FirstRunLine &l : firstRunPage()) {
         g.TextSize = l.size;
         g.Bold = l.bold;
-        g.DrawString(QString::fromLatin1(l.text), 10, l.y);
+        g.DrawString(l.text, 10, l.y);
     }
     g.Bold = false;
 }
@@ -268,13 +305,18 @@ void MainWindow::filecountLabel_Open()
 
 void MainWindow::Canvas9_Paint(Graphics &g)
 {
-    g.ForeColor = QColor(0x4C, 0x4C, 0x4C);
-    g.FillRect(0, 0, g.Width(), g.Height());
-    g.TextFont = QStringLiteral("HelveticaNeue-Light");
-    g.TextSize = 14;
-    g.ForeColor = QColor(0xB5, 0xB4, 0xB5);
+    const double W = g.Width(), H = g.Height();
+    g.ForeColor = QColor(40, 40, 40);
+    g.FillRect(0, 0, W, H);
+    g.Transparency = 80;
+    g.DrawPicture(BundlePictures::get(QStringLiteral("EditMovie")), itrunc(W * 0.5 - 68), itrunc(H * 0.5 - 120), 160,
+                  140, 0, 0, 512, 512);
+    g.TextFont = highResolution() ? QStringLiteral("HelveticaNeue-Light") : QStringLiteral("Helvetica");
+    g.Transparency = 0;
+    g.ForeColor = QColor(255, 255, 255);
+    g.TextSize = 12;
     const QString text = QStringLiteral("Select Batch File to Edit");
-    g.DrawString(text, itrunc(g.Width() * 0.5 - g.StringWidth(text) * 0.5), itrunc(g.Height() * 0.5));
+    g.DrawString(text, itrunc(W * 0.5 - g.StringWidth(text) * 0.5), itrunc(H * 0.5 + 40));
 }
 
 void MainWindow::paintPaneHeader(Graphics &g, const QString &title, double size, double offset)

@@ -1,15 +1,19 @@
 // Fills the window's neighbour entries with the program's own routines.
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
+#include "mainwindow/SettingsPane.h"
 #include "mainwindow/SubtitleMenu.h"
 
+#include "engine/EngineHooks.h"
 #include "engine/JobStarters.h"
 #include "intake/AddFiles.h"
 #include "intake/DropRouting.h"
+#include "intake/FFmpegCheck.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "prefs/Preferences.h"
 #include "prefs/WindowPreferences.h"
+#include "prefs/WindowSaveUserPreset.h"
 #include "services/DockProgress.h"
 #include "services/ListDisplay.h"
 #include "services/PanelSwitch.h"
@@ -65,16 +69,12 @@ void installProgramRoutines()
     fill(PrefShowDockIconProgress, [] { return WindowPreferences::instance()->PrefShowDockIconProgress->isChecked(); });
     fill(PrefStartEncodingSystemsleeps,
          [] { return WindowPreferences::instance()->PrefStartEncodingSystemsleeps->isChecked(); });
-    fill(settingsButtonAction, [](const QString &control) {
-        // The add-subtitle button offers its menu for an item that is not converting.
-        if (control != QLatin1String("AddButtonSettings3"))
-            return;
-        const qint64 index = Properties::selectedBatch;
-        if (index < 0 || index >= Properties::batchList.size() || !Properties::batchList.at(index)
-            || Properties::batchList.at(index)->IsConverting.load())
-            return;
-        Functions::showMenuSubtitles(0, 0);
-    });
+    fill(AddFFmpegBinary, [] { Intake::chooseAndInstallFFmpeg(); });
+    fill(looksLikeFFmpeg, [](const FileRef &file) { return Intake::looksLikeFFmpeg(file); });
+    fill(paintSettingsButton, [](const QString &control, QPainter &p) { SettingsPane::paintButton(control, p); });
+    fill(settingsButtonAction, [](const QString &control) { SettingsPane::buttonAction(control); });
+    fill(showMenuSubtitles, [](qint64 x, qint64 y) { Functions::showMenuSubtitles(x, y); });
+    fill(showSaveUserPreset, [](qint64 item) { WindowSaveUserPreset::openFor(item); });
     fill(setPrefOutputFolder, [](const QString &path) { WindowPreferences::instance()->PrefOutputFolder->setText(path); });
 
     JobStarters::StarterHooks &starters = JobStarters::hooks();
@@ -84,6 +84,7 @@ void installProgramRoutines()
         w->BatchHandlerTimer->setSingleShot(false);
         w->BatchHandlerTimer->start();
     });
+    fill(engineHooks().jobSlotFreed, [w] { w->dispatchNow(); });
     fill(starters.invalidateRow, [w](qint64 row) { w->BatchListBox->InvalidateCell(int(row), 0); });
     fill(starters.showBatchPage, [w] { w->PagePanelListboxMergingISO->setValue(0); });
 }

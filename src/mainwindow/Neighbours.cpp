@@ -13,10 +13,12 @@ Hooks::Table table()
              MORVANE_HOOK(hideSettingsWindow), MORVANE_HOOK(closeSettingsWindow), MORVANE_HOOK(advancedPageRow),
              MORVANE_HOOK(setWindow), MORVANE_HOOK(Show_Codec_Menu), MORVANE_HOOK(PrefMaxBatchThreads),
              MORVANE_HOOK(PrefShowDockIconProgress), MORVANE_HOOK(PrefStartEncodingSystemsleeps),
-             MORVANE_HOOK(setPrefOutputFolder), MORVANE_HOOK(AddFFmpegBinary), MORVANE_HOOK(showInstallGuide),
+             MORVANE_HOOK(setPrefOutputFolder), MORVANE_HOOK(AddFFmpegBinary), MORVANE_HOOK(looksLikeFFmpeg), MORVANE_HOOK(showInstallGuide),
              MORVANE_HOOK(previewVisible), MORVANE_HOOK(trimmingVisible), MORVANE_HOOK(showNoFFmpegWindow),
              MORVANE_HOOK(showUpgradeOffer), MORVANE_HOOK(installToolbar), MORVANE_HOOK(makePane),
-             MORVANE_HOOK(paintSettingsButton), MORVANE_HOOK(settingsButtonAction)}};
+             MORVANE_HOOK(paintSettingsButton), MORVANE_HOOK(settingsButtonAction),
+             MORVANE_HOOK(showPreview), MORVANE_HOOK(showSaveUserPreset), MORVANE_HOOK(showMenuSubtitles),
+             MORVANE_HOOK(showFilterMenu), MORVANE_HOOK(initialiseTrimming), MORVANE_HOOK(showTrimming)}};
 }
 
 void reset() { Hooks::clear(table()); }

@@ -52,7 +52,8 @@ inline std::function<qint64()> PrefMaxBatchThreads;            // row index; emp
 inline std::function<bool()> PrefShowDockIconProgress;         // empty: true
 inline std::function<bool()> PrefStartEncodingSystemsleeps;    // empty: true
 inline std::function<void(const QString &)> setPrefOutputFolder;
-inline std::function<void()> AddFFmpegBinary;
+inline std::function<void()> AddFFmpegBinary;                  // Intake::chooseAndInstallFFmpeg
+inline std::function<bool(const FileRef &)> looksLikeFFmpeg;   // Intake::looksLikeFFmpeg; empty: false
 inline std::function<void()> showInstallGuide;                 // WindowHowToInstall, modal
 
 // Other windows.
@@ -71,6 +72,15 @@ inline std::function<QWidget *(const QString &kind, QWidget *parent)> makePane;
 // The settings pane's drawn buttons and list: paint and act for the named control.
 inline std::function<void(const QString &control, QPainter &g)> paintSettingsButton;
 inline std::function<void(const QString &control)> settingsButtonAction;
+
+// Settings pane: windows its buttons and rows open. Empty: nothing opens.
+inline std::function<void(qint64 item, const QString &playTime)> showPreview;   // WindowPreview on the item
+inline std::function<void(qint64 item)> showSaveUserPreset;                     // WindowSaveUserPreset sheet
+inline std::function<void(qint64 x, qint64 y)> showMenuSubtitles;               // Functions::showMenuSubtitles
+inline std::function<void(qint64 x, qint64 y)> showFilterMenu;                  // Functions::showMenu
+inline std::function<void(const QString &playTime)> initialiseTrimming;         // TimeSlide1.Initialise, window hidden
+// WindowTrimming shown on the item's range, start and stop as "HH:MM:SS".
+inline std::function<void(qint64 item, const QString &start, const QString &stop)> showTrimming;
 
 // Every entry, for the start-up check.
 Hooks::Table table();

@@ -40,28 +40,27 @@ void repeating(QTimer *t)
 
 void MainWindow::BatchHandlerTimer_Action()
 {
-    if (Properties::isAnimating || Properties::isAnimating1)
-        return;  // the timer keeps its period and tries again
+    // A row's slide only delays drawing; queued jobs start whatever animates.
     BatchHandlerTimer->setInterval(1000);
     BatchHandlerTimer->stop();
 
+    // Every free slot is filled in this one pass, in list order.
     qint64 active = 0;
     for (qsizetype i = 0; i < Properties::batchList.size(); ++i) {
         const std::shared_ptr<batchObject> item = Properties::batchList.at(i);
-        const qint64 status = item->status.load();
         // An item whose job already runs (a preview or merge started it) is never started twice.
-        if (status == 1 && !item->IsConverting.load() && Neighbours::startJob) {
-            const qint64 limitRow = WindowCalls::maxBatchThreadsRow();
-            if (Properties::BatchThreadCounter.load() <= limitRow) {
-                Properties::BatchThreadCounter += 1;
-                Neighbours::startJob(i);
-                WindowCalls::updateStatusDisplay();
-                break;
-            }
+        if (item->status.load() == 1 && !item->IsConverting.load() && Neighbours::startJob
+            && Properties::BatchThreadCounter.load() <= WindowCalls::maxBatchThreadsRow()) {
+            Properties::BatchThreadCounter += 1;
+            Neighbours::startJob(i);
+            WindowCalls::updateStatusDisplay();
         }
+        const qint64 status = item->status.load();
         if (status == 1 || status == 2)
             ++active;
-        QThread::yieldCurrentThread();
+        // No yield per item: the jobs run on threads of their own, and on a busy
+        // machine each yield can hold the main thread, and every job's end, for
+        // a whole time slice.
     }
 
     if (active > 0) {
@@ -73,6 +72,12 @@ void MainWindow::BatchHandlerTimer_Action()
     }
     updateKeepAwake();
     repeating(BatchHandlerTimer);
+}
+
+void MainWindow::dispatchNow()
+{
+    // Queued: the caller is a job's completion, which should end before new jobs start.
+    QMetaObject::invokeMethod(this, &MainWindow::BatchHandlerTimer_Action, Qt::QueuedConnection);
 }
 
 void MainWindow::ProgressUpdateTimer_Action()
@@ -101,7 +106,6 @@ void MainWindow::ProgressUpdateTimer_Action()
                 p = 99;  // an unknown total shows as nearly done, as the row does
             progress = qint64(std::trunc(double(progress) + p));
         }
-        QThread::yieldCurrentThread();
     }
     drawDockProgress(progress, active, Properties::batchList.size());
     repeating(ProgressUpdateTimer);
@@ -124,7 +128,15 @@ void MainWindow::OpenDocumentTimer_Action()
 {
     OpenDocumentTimer->stop();
     Properties::bestanden.clear();
-    if (!Properties::FFmpegPath.get()) {
+    // Without an ffmpeg the files are kept for when one is installed, unless
+    // they offer one themselves.
+    const auto offersFFmpeg = [] {
+        for (const FileRef &file : std::as_const(Properties::globalFolderItem))
+            if (Neighbours::looksLikeFFmpeg && Neighbours::looksLikeFFmpeg(file))
+                return true;
+        return false;
+    };
+    if (!Properties::FFmpegPath.get() && !offersFFmpeg()) {
         WindowCalls::showNoFFmpegWindow();
         return;
     }

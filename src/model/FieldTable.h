@@ -25,6 +25,8 @@ enum class KeyRule {
     OriginalAsZero, // the localised "Original" row is written as 0
     OnlyWhenSet,    // a file key is left out when there is no file
     RgbTriple,      // a colour is written as key+"Red", key+"Green", key+"Blue"
+    NativePath,     // a file written as its native path, and left out when there is none
+    EmptyAsDefault, // an empty text is written as the localised "Default"
 };
 
 namespace FieldCType {

@@ -85,7 +85,7 @@
     F(Integer, EncodeOption_264Tune, 0, "Videox264Tune") \
     F(Text, EncodeOption_264Level, {}, "Videox264Level") \
     F(Integer, EncodeOption_264WeightedP, 0, "Videox264WeightedP") \
-    F(Text, EncodeOption_264Partitions, {}, "Videox264Partitions") \
+    F(Text, EncodeOption_264Partitions, {}, "Videox264Partitions", KeyRule::EmptyAsDefault) \
     F(Integer, EncodeOption_264AQMode, 0, "Videox264AQMode") \
     F(Integer, EncodeOption_264AQStrength, 0, "Videox264AQStrength") \
     F(Integer, EncodeOption_264DeblockAlpha, 0, "Videox264DeblockAlpha") \

@@ -145,7 +145,7 @@ enum MCDeintParityRow : qint64 {
     F(Boolean, DrawTextBox, false, "filterdrawTextBox") \
     F(Integer, DrawTextBoxBorderW, 0, "FilterDrawTextBoxBorderW") \
     F(Integer, CurvesPreset, 0, "FilterCurvesPreset") \
-    F(File, CurvesASVFile, nullptr, "FilterCurvesASVFile", KeyRule::OnlyWhenSet) \
+    F(File, CurvesASVFile, nullptr, "FilterCurvesASVFile", KeyRule::NativePath) \
     F(Text, CurvesASVFileDisplay, {}, nullptr) \
     F(Integer, HisteqStrength, 0, "FilterHisteqStrength") \
     F(Integer, HisteqIntensity, 0, "FilterHisteqIntensity") \

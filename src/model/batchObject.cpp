@@ -52,6 +52,22 @@ void batchObject::AnimInitialise()
     mTimerProgressAnim1 = makeSlideTimer([this](QTimer *t) { TimerProgressAnim1(t); });
 }
 
+void batchObject::slideProgressIn()
+{
+    if (mTimerProgressAnim1)
+        mTimerProgressAnim1->stop();
+    if (mTimerProgressAnim)
+        mTimerProgressAnim->start();
+}
+
+void batchObject::slideProgressOut()
+{
+    if (mTimerProgressAnim)
+        mTimerProgressAnim->stop();
+    if (mTimerProgressAnim1)
+        mTimerProgressAnim1->start();
+}
+
 void batchObject::TimerProgressAnim(QTimer *)
 {
     if (AnimationProgressPos < ProgressInPlace) {

@@ -138,6 +138,10 @@ public:
     void TimerAnim1(QTimer *timer = nullptr);
     void TimerProgressAnim(QTimer *timer = nullptr);
     void TimerProgressAnim1(QTimer *timer = nullptr);
+    // Start the slide-in or slide-out of the progress display. A slide still
+    // running on this row stops first: two would pull the row both ways forever.
+    void slideProgressIn();
+    void slideProgressOut();
 
     // Offsets of the progress display, the step between ticks and the timer period.
     static constexpr qint64 ProgressInPlace = 60;

@@ -100,6 +100,43 @@ bool paused()
     return g_paused;
 }
 
+namespace {
+// Still ours and not yet ended (a zombie has ended; its reaping is Qt's).
+bool running(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && line.size() > close + 2 && line.at(close + 2) != 'Z' && parentOf(pid) == qint64(::getpid());
+}
+} // namespace
+
+int endAll(int waitMs)
+{
+    QList<qint64> left;
+    for (qint64 pid : all())
+        if (running(pid))
+            left << pid;
+    const int count = int(left.size());
+    for (qint64 pid : std::as_const(left)) {
+        ::kill(pid_t(pid), SIGCONT);
+        ::kill(pid_t(pid), SIGTERM);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (!left.isEmpty()) {
+        left.removeIf([](qint64 pid) { return !running(pid); });
+        if (left.isEmpty() || clock.elapsed() >= waitMs)
+            break;
+        ::usleep(20000);
+    }
+    for (qint64 pid : std::as_const(left))
+        ::kill(pid_t(pid), SIGKILL);
+    return count;
+}
+
 qint64 pausedMilliseconds()
 {
     std::lock_guard lock(g_mutex);

@@ -27,6 +27,11 @@ void pauseAll();
 void resumeAll();
 bool paused();
 
+// Ends every registered process still ours (continued first when paused):
+// SIGTERM, up to waitMs for them to end, then SIGKILL. For the program's exit:
+// no ffmpeg of ours outlives it. Returns how many were still running.
+int endAll(int waitMs = 3000);
+
 // Total time spent paused so far in this run, the current pause included.
 // A job's clock subtracts the growth of this value over the job's run.
 qint64 pausedMilliseconds();

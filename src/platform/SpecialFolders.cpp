@@ -41,6 +41,12 @@ QString applicationData() { return location(QStandardPaths::GenericDataLocation)
 
 QString appFolder() { return applicationData() + QStringLiteral("/Morvane6"); }
 
+QString defaultFFmpeg()
+{
+    const QString installed = appFolder() + QStringLiteral("/ffmpeg");
+    return QFileInfo::exists(installed) ? installed : appFolder() + QStringLiteral("/FFmpeg");
+}
+
 bool ensureAppFolder()
 {
     const QString path = appFolder();

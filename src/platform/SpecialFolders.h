@@ -8,6 +8,10 @@ QString applicationData();  // generic data location, e.g. ~/.local/share
 QString appFolder();        // applicationData()/Morvane6 (not created)
 // Creates appFolder() when missing; false when it does not exist afterwards.
 bool ensureAppFolder();
+// The ffmpeg kept in appFolder() when no list names one: "ffmpeg", the name an
+// installed copy of the system's has (exactly: names are case-sensitive here),
+// else "FFmpeg" of an older hand-made setup.
+QString defaultFFmpeg();
 QString preferences();      // generic config location, e.g. ~/.config
 QString desktop();
 QString documents();

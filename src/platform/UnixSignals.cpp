@@ -25,7 +25,9 @@ void installQuitOnSignals()
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
         char c;
         [[maybe_unused]] auto n = ::read(g_fds[1], &c, 1);
-        QCoreApplication::quit();
+        // Asked by the system (log-out, kill): leave the loop without asking the
+        // windows, which would refuse while jobs run; the quit handlers end them.
+        QCoreApplication::exit(0);
     });
     struct sigaction sa {};
     sa.sa_handler = onSignal;

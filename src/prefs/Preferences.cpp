@@ -503,7 +503,7 @@ void moveAside(const QString &path)
 
 QString fileName() { return QStringLiteral("com.nordeva.morvane6.plist"); }
 QString filePath() { return SpecialFolders::appFolder() + u'/' + fileName(); }
-QString defaultExecutable() { return SpecialFolders::appFolder() + QStringLiteral("/FFmpeg"); }
+QString defaultExecutable() { return SpecialFolders::defaultFFmpeg(); }
 
 SettingsWindowPlace &settingsWindowPlace()
 {
@@ -534,6 +534,42 @@ void startUp()
 
 } // namespace Preferences
 
+namespace {
+// What the writer would write right after the last read or write: an instance
+// that changed nothing since then leaves the file alone, whoever wrote it since.
+QString g_unchangedText;
+
+QString composedText(WindowPreferences &w)
+{
+    // The text stream's own line end after the whole text is a CR too.
+    return KeyLineText::header(false) + Preferences::windowLines() + Preferences::executableLines(w)
+        + Preferences::optionLines(w) + KeyLineText::closing() + u'\r';
+}
+
+void loadInto(WindowPreferences &w)
+{
+    const QString path = Preferences::filePath();
+    QString text;
+    if (!QFileInfo::exists(path)) {
+        Preferences::applyNoFileDefaults(w);
+        return;
+    }
+    if (!Preferences::readText(path, &text)) {
+        Preferences::moveAside(path);
+        Preferences::applyNoFileDefaults(w);
+        return;
+    }
+    if (text.trimmed().isEmpty()) {
+        Preferences::applyNoFileDefaults(w);
+        return;
+    }
+    Preferences::WorkingText work(text);
+    Preferences::readWindowKeys(work);
+    Preferences::readExecutableKeys(work, w);
+    Preferences::readOptionKeys(work, w);
+}
+} // namespace
+
 namespace Functions {
 
 bool Preferences_Save(QString *error)
@@ -546,9 +582,9 @@ bool Preferences_Save(QString *error)
     FlagScope saving(Properties::isSaving);
 
     WindowPreferences &w = *WindowPreferences::instance();
-    // The text stream's own line end after the whole text is a CR too.
-    const QString text = KeyLineText::header(false) + Preferences::windowLines() + Preferences::executableLines(w)
-        + Preferences::optionLines(w) + KeyLineText::closing() + u'\r';
+    const QString text = composedText(w);
+    if (text == g_unchangedText && QFileInfo::exists(Preferences::filePath()))
+        return true;
 
     QSaveFile file(Preferences::filePath());
     const QByteArray bytes = text.toUtf8();
@@ -558,6 +594,7 @@ bool Preferences_Save(QString *error)
                          .arg(Preferences::filePath(), file.errorString());
         return false;
     }
+    g_unchangedText = text;
     return true;
 }
 
@@ -565,25 +602,8 @@ bool Preferences_Load()
 {
     FlagScope changing(Properties::dontChange);
     WindowPreferences &w = *WindowPreferences::instance();
-    const QString path = Preferences::filePath();
-    QString text;
-    if (!QFileInfo::exists(path)) {
-        Preferences::applyNoFileDefaults(w);
-        return true;
-    }
-    if (!Preferences::readText(path, &text)) {
-        Preferences::moveAside(path);
-        Preferences::applyNoFileDefaults(w);
-        return true;
-    }
-    if (text.trimmed().isEmpty()) {
-        Preferences::applyNoFileDefaults(w);
-        return true;
-    }
-    Preferences::WorkingText work(text);
-    Preferences::readWindowKeys(work);
-    Preferences::readExecutableKeys(work, w);
-    Preferences::readOptionKeys(work, w);
+    loadInto(w);
+    g_unchangedText = composedText(w);
     return true;
 }
 

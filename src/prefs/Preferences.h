@@ -27,7 +27,7 @@ namespace Preferences {
 
 QString fileName();            // "com.nordeva.morvane6.plist"
 QString filePath();            // in SpecialFolders::appFolder()
-QString defaultExecutable();   // the file "FFmpeg" in the same folder
+QString defaultExecutable();   // the file "ffmpeg" (else "FFmpeg") in the same folder
 
 // The main window's opening around the reader: the fallback preset, the output
 // folder (Movies, else Desktop) shown in the preferences window, the data

@@ -4,14 +4,11 @@
 #include "mainwindow/Neighbours.h"
 #include "prefs/WindowAbout.h"
 #include "prefs/WindowHowToInstall.h"
-#include "prefs/WindowPreferences.h"
-#include "prefs/WindowSaveUserPreset.h"
 
 namespace Prefs {
 
 void installPrefsHooks()
 {
-    Hooks::fill(Neighbours::AddFFmpegBinary, [] { WindowPreferences::instance()->AddFFmpegBinary(); });
     Hooks::fill(Neighbours::showInstallGuide, [] {
         WindowHowToInstall guide;
         guide.exec();
@@ -22,7 +19,6 @@ void installPrefsHooks()
         w->raise();
         w->activateWindow();
     });
-    Hooks::fill(AppHooks::showSaveUserPreset, [] { WindowSaveUserPreset::openForSelected(); });
 }
 
 } // namespace Prefs

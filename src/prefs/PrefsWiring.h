@@ -2,8 +2,8 @@
 
 namespace Prefs {
 
-// Fills the entries whose routines live with the preferences window and its
-// dialogs (executables, install guide, About, the save-preset sheet).
+// Fills the entries whose routines live with the dialogs beside the
+// preferences window (install guide, About).
 void installPrefsHooks();
 
 } // namespace Prefs

@@ -44,9 +44,8 @@ WindowSaveUserPreset::WindowSaveUserPreset(std::shared_ptr<batchObject> item, QW
     connect(PushButton2, &QPushButton::clicked, this, &QWidget::close);
 }
 
-WindowSaveUserPreset *WindowSaveUserPreset::openForSelected()
+WindowSaveUserPreset *WindowSaveUserPreset::openFor(qint64 index)
 {
-    const qint64 index = Properties::selectedBatch;
     if (index < 0 || index >= Properties::batchList.size() || !Properties::batchList.at(index)
         || Properties::batchList.at(index)->IsConverting.load())
         return nullptr;

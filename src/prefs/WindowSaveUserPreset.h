@@ -17,9 +17,9 @@ class WindowSaveUserPreset : public QDialog
 public:
     explicit WindowSaveUserPreset(std::shared_ptr<batchObject> item, QWidget *parent = nullptr);
 
-    // Opens the sheet on the main window for the selected item; null when no
-    // item is selected or it runs a job.
-    static WindowSaveUserPreset *openForSelected();
+    // Opens the sheet on the main window for the item at index; null when
+    // there is no such item or it runs a job.
+    static WindowSaveUserPreset *openFor(qint64 index);
 
     QPushButton *PushButton1 = nullptr;  // Save
     QLineEdit *TextFieldUserPresetName = nullptr;

@@ -67,6 +67,61 @@ qsizetype keyPosition(const QString &text, const QString &key)
     return -1;
 }
 
+namespace {
+
+bool endsName(QChar c) { return c == u' ' || c == u'<' || isLineBreak(c); }
+
+// The value after a key found at `p`, up to the next "</".
+QString valueAt(const QString &text, qsizetype p, const QString &key)
+{
+    if (p < 0)
+        return {};
+    const qsizetype start = p + key.size();
+    const qsizetype q = text.indexOf(QStringLiteral("</"), p);
+    if (q < start) // no "</" after the key, or only inside the key itself
+        return {};
+    return text.mid(start, q - start);
+}
+
+} // namespace
+
+Index::Index(const QString &text) : m_text(text)
+{
+    for (qsizetype at = m_text.indexOf(kKeyOpen, 0, Qt::CaseInsensitive); at >= 0;
+         at = m_text.indexOf(kKeyOpen, at + 1, Qt::CaseInsensitive)) {
+        if (!atKeyLineStart(m_text, at))
+            continue;
+        const qsizetype nameAt = at + kKeyOpen.size();
+        qsizetype end = nameAt;
+        while (end < m_text.size() && !endsName(m_text.at(end)))
+            ++end;
+        m_lines[m_text.mid(nameAt, end - nameAt).toCaseFolded()].append(nameAt);
+    }
+}
+
+qsizetype Index::keyPosition(const QString &key) const
+{
+    qsizetype nameEnd = 0;
+    while (nameEnd < key.size() && !endsName(key.at(nameEnd)))
+        ++nameEnd;
+    // Only a name followed by a blank is looked up by name; anything else may
+    // match inside a longer name and takes the plain search.
+    if (nameEnd >= key.size() || key.at(nameEnd) != u' ')
+        return KeyLineText::keyPosition(m_text, key);
+    const auto found = m_lines.constFind(key.left(nameEnd).toCaseFolded());
+    if (found == m_lines.cend())
+        return -1;
+    for (const qsizetype p : *found)
+        if (QStringView(m_text).mid(p, key.size()).compare(key, Qt::CaseInsensitive) == 0)
+            return p;
+    return -1;
+}
+
+QString Index::value(const QString &key) const
+{
+    return valueAt(m_text, keyPosition(key), key);
+}
+
 QString header(bool presetFile)
 {
     QString h = QStringLiteral(
@@ -116,14 +171,7 @@ namespace Functions {
 
 QString getKeyString(const QString &text, const QString &key)
 {
-    const qsizetype p = KeyLineText::keyPosition(text, key);
-    if (p < 0)
-        return {};
-    const qsizetype start = p + key.size();
-    const qsizetype q = text.indexOf(QStringLiteral("</"), p);
-    if (q < start)  // no "</" after the key, or only inside the key itself
-        return {};
-    return text.mid(start, q - start);
+    return KeyLineText::valueAt(text, KeyLineText::keyPosition(text, key), key);
 }
 
 bool getKeyBoolean(const QString &text, const QString &key)

@@ -1,4 +1,6 @@
 #pragma once
+#include <QHash>
+#include <QList>
 #include <QString>
 
 // Key-line text: the line form of preset files and of the preferences file.
@@ -18,6 +20,25 @@ namespace KeyLineText {
 // line in `text`, letter case ignored; -1 when it does not. `key` is the entry
 // name with its index and the trailing blank ("AudioCodec1 ") or " 1" for flags.
 qsizetype keyPosition(const QString &text, const QString &key);
+
+// The key lines of one text, found once, so that a reader asking for hundreds of
+// keys does not scan the whole text per key. Every answer equals the one of the
+// free functions below on the same text.
+class Index
+{
+public:
+    explicit Index(const QString &text);
+    const QString &text() const { return m_text; }
+    qsizetype keyPosition(const QString &key) const;    // as keyPosition(text, key)
+    QString value(const QString &key) const;            // as Functions::getKeyString
+    bool has(const QString &key) const { return keyPosition(key) >= 0; }
+
+private:
+    QString m_text;
+    // Case-folded key name (up to its first blank or "<") -> where each key line
+    // with that name begins, in text order.
+    QHash<QString, QList<qsizetype>> m_lines;
+};
 
 // Writing. Every function returns one complete piece ending with its CR.
 QString header(bool presetFile);                            // presets: empty line after it

@@ -88,7 +88,9 @@ void setDefaultPreset()
     Properties::CurrentEncodepresetName = QStringLiteral("H264 Main Profile [.mp4]");
 }
 
-void readItemField(const QString &text, batchObject &item, const MainRow &row)
+using KeyLineText::Index;
+
+void readItemField(const Index &text, batchObject &item, const MainRow &row)
 {
     const QString name = QLatin1String(row.name);
     std::visit(
@@ -96,16 +98,16 @@ void readItemField(const QString &text, batchObject &item, const MainRow &row)
             auto &v = item.*ptr;
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, bool>)
-                v = Functions::getKeyBoolean(text, name + QStringLiteral(" 1"));
+                v = text.has(name + QStringLiteral(" 1"));
             else if constexpr (std::is_same_v<T, QString>)
-                v = Functions::getKeyString(text, name + u' ');
+                v = text.value(name + u' ');
             else
-                v = number(Functions::getKeyString(text, name + u' '));
+                v = number(text.value(name + u' '));
         },
         row.member);
 }
 
-void readMain(const QString &text, batchObject &item, GeneralObject &general)
+void readMain(const Index &text, batchObject &item, GeneralObject &general)
 {
     for (const MainRow &row : mainRows()) {
         switch (row.source) {
@@ -126,13 +128,13 @@ void readMain(const QString &text, batchObject &item, GeneralObject &general)
     Properties::CurrentEncodeContainer = item.EncodeContainer;
 }
 
-qint64 cutCount(const QString &text, const QString &key)
+qint64 cutCount(const Index &text, const QString &key)
 {
     const std::optional<QString> value = cut(text, key);
     return value ? number(*value) : 0;
 }
 
-void readMetadata(const QString &text, batchObject &item)
+void readMetadata(const Index &text, batchObject &item)
 {
     auto &records = item.EncodeMetadataObjects;
     const qint64 count = cutCount(text, QStringLiteral("MetadataCount "));
@@ -144,41 +146,41 @@ void readMetadata(const QString &text, batchObject &item)
         readRecord(text, *records[0], 0);
 }
 
-void readTrimming(const QString &text, batchObject &item)
+void readTrimming(const Index &text, batchObject &item)
 {
-    item.EncodeTrimming = Functions::getKeyBoolean(text, QStringLiteral("encodeTrimming 1"));
+    item.EncodeTrimming = text.has(QStringLiteral("encodeTrimming 1"));
     if (!item.EncodeTrimming)
         return;
-    item.EncodeTrimmingStart = Functions::getKeyString(text, QStringLiteral("EncodeTrimmingStart "));
-    item.EncodeTrimmingStop = Functions::getKeyString(text, QStringLiteral("EncodeTrimmingStop "));
-    item.EncodeTrimmingLength = Functions::getKeyString(text, QStringLiteral("EncodeTrimmingLength "));
-    item.EncodeTrimmingStartFrame = Functions::getKeyString(text, QStringLiteral("EncodeTrimmingStartFrame "));
-    item.EncodeTrimmingStopFrame = Functions::getKeyString(text, QStringLiteral("EncodeTrimmingStopFrame "));
+    item.EncodeTrimmingStart = text.value(QStringLiteral("EncodeTrimmingStart "));
+    item.EncodeTrimmingStop = text.value(QStringLiteral("EncodeTrimmingStop "));
+    item.EncodeTrimmingLength = text.value(QStringLiteral("EncodeTrimmingLength "));
+    item.EncodeTrimmingStartFrame = text.value(QStringLiteral("EncodeTrimmingStartFrame "));
+    item.EncodeTrimmingStopFrame = text.value(QStringLiteral("EncodeTrimmingStopFrame "));
 }
 
 // Only the subtitles the item already has take the preset's values.
-void readSubtitles(const QString &text, batchObject &item)
+void readSubtitles(const Index &text, batchObject &item)
 {
     for (qsizetype i = 0; i < item.EncodeSubtitleObjects.size(); ++i)
         if (item.EncodeSubtitleObjects[i])
             readRecord(text, *item.EncodeSubtitleObjects[i], i);
 }
 
-void readChapters(const QString &text, batchObject &item)
+void readChapters(const Index &text, batchObject &item)
 {
     const QString key = QStringLiteral("ChapterStreamsCount ");
-    const qsizetype p = KeyLineText::keyPosition(text, key);
+    const qsizetype p = text.keyPosition(key);
     qint64 count = 0;
-    QString tail = text;
+    QString tail = text.text();
     if (p >= 0) {
         count = cutCount(text, key);
-        tail = text.mid(p - 1); // from the ">" of its "<key>": chapter flags stand after the count
+        tail = text.text().mid(p - 1); // from the ">" of its "<key>": chapter flags stand after the count
     }
     auto &records = item.EncodeChaptersObjects;
     if (count > 0) {
         if (records.isEmpty()) {
             auto chapters = std::make_shared<ChaptersObject>();
-            readRecord(tail, *chapters, 0);
+            readRecord(Index(tail), *chapters, 0);
             records.append(chapters);
         }
     } else if (records.size() == 1) {
@@ -186,9 +188,92 @@ void readChapters(const QString &text, batchObject &item)
     }
 }
 
+// The section readers, given the text's key lines once per load.
+
+bool loadVideo(const Index &text)
+{
+    const std::shared_ptr<batchObject> item = selectedItem();
+    if (!item)
+        return false;
+    const qint64 count = number(text.value(QStringLiteral("VideoStreamsCount ")));
+    if (count >= PresetFiles::kMaxStreams)
+        return false;
+    auto &streams = item->EncodeVideoStreamsObjects;
+    if (count == -1) {
+        if (!streams.isEmpty())
+            streams.removeAt(0);
+        return true;
+    }
+    if (streams.isEmpty())
+        streams.append(std::make_shared<VideoObject>());
+    if (count < 0)
+        return true;
+    for (qsizetype i = 0; i < streams.size(); ++i)
+        if (streams[i])
+            readRecord(text, *streams[i], i);
+    return true;
+}
+
+bool loadAudio(const Index &text)
+{
+    const std::shared_ptr<batchObject> item = selectedItem();
+    if (!item)
+        return false;
+    const qint64 count = number(text.value(QStringLiteral("AudioStreamsCount ")));
+    if (item->AudioStreams.isEmpty())
+        return true;
+    if (count >= PresetFiles::kMaxStreams)
+        return false;
+    auto &streams = item->EncodeAudioStreamsObjects;
+    streams.clear();
+    if (count < 0)
+        return true;
+    for (qint64 i = 0; i <= count; ++i) {
+        auto stream = std::make_shared<AudioObject>();
+        readRecord(text, *stream, i);
+        streams.append(stream);
+    }
+    return true;
+}
+
+bool loadAdvanced(const Index &text)
+{
+    const std::shared_ptr<batchObject> item = selectedItem();
+    if (!item || item->EncodeAdvancedObject.isEmpty() || !item->EncodeAdvancedObject[0])
+        return false;
+    readRecord(text, *item->EncodeAdvancedObject[0], 0);
+    return true;
+}
+
+bool loadFilters(const Index &text)
+{
+    const std::shared_ptr<batchObject> item = selectedItem();
+    if (!item)
+        return false;
+    const qint64 count = number(text.value(QStringLiteral("FilterStreamsCount ")));
+    if (count > PresetFiles::kMaxStreams)
+        return false;
+    // Built aside and swapped in whole, so the item never shows half a chain.
+    QList<FilterRef> filters;
+    for (qint64 i = 0; i < count; ++i) {
+        auto filter = std::make_shared<FilterObject>();
+        readRecord(text, *filter, i);
+        if (filter->CurvesASVFile) {
+            filter->CurvesASVFileDisplay = filter->CurvesASVFile->nativePath();
+            if (Functions::curvesFileFieldHook)
+                Functions::curvesFileFieldHook(filter->CurvesASVFileDisplay);
+        }
+        filters.append(filter);
+    }
+    item->EncodeFilterObjects.swap(filters);
+    return true;
+}
+
 } // namespace
 
 namespace Functions {
+
+CurvesFileFieldHook curvesFileFieldHook;
 
 bool UserPresets_Load(const QString &name, qint64 loadMethod)
 {
@@ -213,63 +298,23 @@ bool UserPresets_Load(const QString &name, qint64 loadMethod)
         || item->EncodeAdvancedObject.isEmpty() || !item->EncodeAdvancedObject[0])
         return false;
 
+    const Index keys(text);
     Properties::currentEncodeLoadMethode = loadMethod;
-    readMain(text, *item, *item->EncodeGeneralObject[0]);
-    readMetadata(text, *item);
-    readTrimming(text, *item);
-    UserPresets_Load_AdvancedOptions(text);
-    UserPresets_Load_VideoOptions(text);
-    UserPresets_Load_AudioOptions(text);
-    readSubtitles(text, *item);
-    UserPresets_Load_FiltersOptions(text);
-    readChapters(text, *item);
+    readMain(keys, *item, *item->EncodeGeneralObject[0]);
+    readMetadata(keys, *item);
+    readTrimming(keys, *item);
+    loadAdvanced(keys);
+    loadVideo(keys);
+    loadAudio(keys);
+    readSubtitles(keys, *item);
+    loadFilters(keys);
+    readChapters(keys, *item);
     return true;
 }
 
-bool UserPresets_Load_VideoOptions(const QString &text)
-{
-    const std::shared_ptr<batchObject> item = selectedItem();
-    if (!item)
-        return false;
-    const qint64 count = number(getKeyString(text, QStringLiteral("VideoStreamsCount ")));
-    if (count >= PresetFiles::kMaxStreams)
-        return false;
-    auto &streams = item->EncodeVideoStreamsObjects;
-    if (count == -1) {
-        if (!streams.isEmpty())
-            streams.removeAt(0);
-        return true;
-    }
-    if (streams.isEmpty())
-        streams.append(std::make_shared<VideoObject>());
-    if (count < 0)
-        return true;
-    for (qsizetype i = 0; i < streams.size(); ++i)
-        if (streams[i])
-            readRecord(text, *streams[i], i);
-    return true;
-}
-
-bool UserPresets_Load_AudioOptions(const QString &text)
-{
-    const std::shared_ptr<batchObject> item = selectedItem();
-    if (!item)
-        return false;
-    const qint64 count = number(getKeyString(text, QStringLiteral("AudioStreamsCount ")));
-    if (item->AudioStreams.isEmpty())
-        return true;
-    if (count >= PresetFiles::kMaxStreams)
-        return false;
-    auto &streams = item->EncodeAudioStreamsObjects;
-    streams.clear();
-    if (count < 0)
-        return true;
-    for (qint64 i = 0; i <= count; ++i) {
-        auto stream = std::make_shared<AudioObject>();
-        readRecord(text, *stream, i);
-        streams.append(stream);
-    }
-    return true;
-}
+bool UserPresets_Load_VideoOptions(const QString &text) { return loadVideo(Index(text)); }
+bool UserPresets_Load_AudioOptions(const QString &text) { return loadAudio(Index(text)); }
+bool UserPresets_Load_AdvancedOptions(const QString &text) { return loadAdvanced(Index(text)); }
+bool UserPresets_Load_FiltersOptions(const QString &text) { return loadFilters(Index(text)); }
 
 } // namespace Functions

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <QLocale>
+
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -16,9 +19,15 @@ namespace PresetTables {
 
 // How the reader takes a value out of the text.
 enum class Read {
-    Entry,             // up to the next "</"; a missing key stores "", 0 or False
-    Cut,               // up to the first "<"; a missing key leaves the field alone
-    CutEmptyIsDefault, // as Cut, and an empty value becomes the localised "Default"
+    Entry,              // up to the next "</"; a missing key stores "", 0 or False
+    Cut,                // up to the first "<"; a missing key leaves the field alone
+    CutEmptyIsDefault,  // as Cut, and an empty value becomes the localised "Default"
+    CutEmptyIsAuto,     // as Cut, and an empty value becomes "Auto"
+    CutEmptyIsTimecode, // as Cut, and an empty value becomes the first timecode of the timecode type
+    CutAbsentIsDefault, // up to the first "<"; a missing key stores the localised "Default"
+    Kept,               // as Entry, but a missing key leaves the field alone; a flag
+                        // takes " 1" as True and " 0" as False
+    FlagZero,           // a flag that is False only where the key stands with " 0"
 };
 
 struct Key
@@ -29,6 +38,27 @@ struct Key
 
 template <class R>
 const std::vector<Key> &keysOf();
+
+// Fields a preset carries in the group after the filters section: the sections
+// themselves have no line for them. Each is named by its field; extraKeyName
+// gives its key.
+template <class R>
+const std::vector<const char *> &extraFieldsOf()
+{
+    static const std::vector<const char *> none;
+    return none;
+}
+template <>
+const std::vector<const char *> &extraFieldsOf<AdvancedObject>();
+template <>
+const std::vector<const char *> &extraFieldsOf<FilterObject>();
+// "Advanced" + the field's name without "EncodeOption_"; "Filter" + the field's name.
+QString extraKeyName(const char *field);
+
+template <>
+const std::vector<Key> &keysOf<AdvancedObject>();
+template <>
+const std::vector<Key> &keysOf<FilterObject>();
 
 template <>
 inline const std::vector<Key> &keysOf<VideoObject>()
@@ -110,66 +140,122 @@ QString suffixOf(qsizetype index)
 qint64 number(const QString &value);
 // The direct cut: the text after the key up to the first "<"; nullopt when the
 // key stands nowhere as a key line, "" when no "<" follows (a truncated file).
-std::optional<QString> cut(const QString &text, const QString &key);
+std::optional<QString> cut(const KeyLineText::Index &text, const QString &key);
 // A path in shell form (as FolderItem::shellPath writes it) back to a file; null
 // when the text is not exactly one word naming an absolute path.
 FileRef fileFromShellPath(const QString &shellForm);
+// A native path back to a file; null unless it is absolute.
+FileRef fileFromNativePath(const QString &path);
 
 // Value conversions on reading and writing that follow the key rule.
 QString readRuleValue(KeyRule rule, Read read, const QString &value);
 QString writeRuleValue(KeyRule rule, const QString &value);
 
-// One key line of a field.
+// The first timecode an empty timecode key stands for (by the record's timecode type).
 template <class R>
-QString writeField(const R &record, const FieldDef<R> &field, const QString &suffix)
+QString firstTimecode(const R &) { return {}; }
+QString firstTimecode(const AdvancedObject &record);
+
+// Colours are held as 24-bit RGB and written one line per component.
+inline const char *const kRgbSuffixes[] = {"Red", "Green", "Blue"};
+inline int rgbShift(int component) { return 16 - 8 * component; }
+
+// One field's key line(s) under `key` + `suffix`.
+template <class R>
+QString writeNamed(const R &record, const FieldDef<R> &field, const QString &key, const QString &suffix)
 {
-    const QString name = QLatin1String(field.presetKey) + suffix;
+    const QString name = key + suffix;
     return std::visit(
         [&](auto ptr) -> QString {
             const auto &v = record.*ptr;
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, QString>)
+            if constexpr (std::is_same_v<T, QString>) {
                 return KeyLineText::line(name, writeRuleValue(field.keyRule, v));
-            else if constexpr (std::is_same_v<T, bool>)
+            } else if constexpr (std::is_same_v<T, bool>) {
                 return KeyLineText::flagLine(name, v);
-            else if constexpr (std::is_same_v<T, FileRef>)
+            } else if constexpr (std::is_same_v<T, FileRef>) {
+                if (field.keyRule == KeyRule::NativePath)
+                    return v ? KeyLineText::line(name, v->nativePath()) : QString();
                 return v ? KeyLineText::line(name, v->shellPath()) : KeyLineText::keyOnlyLine(name);
-            else if constexpr (std::is_same_v<T, double>)
-                return KeyLineText::line(name, QString::number(v, 'g', 15));
-            else
-                return KeyLineText::line(name, qint64(v));
+            } else if constexpr (std::is_same_v<T, double>) {
+                return KeyLineText::line(name, QString::number(v, 'g', QLocale::FloatingPointShortest));
+            } else {
+                if (field.keyRule != KeyRule::RgbTriple)
+                    return KeyLineText::line(name, qint64(v));
+                QString out;
+                for (int c = 0; c < 3; ++c)
+                    out += KeyLineText::line(key + QLatin1String(kRgbSuffixes[c]) + suffix, (v >> rgbShift(c)) & 255);
+                return out;
+            }
         },
         field.member);
 }
 
-// Reads one field from the whole text.
 template <class R>
-void readField(const QString &text, R &record, const FieldDef<R> &field, Read read, const QString &suffix)
+QString writeField(const R &record, const FieldDef<R> &field, const QString &suffix)
 {
-    const QString name = QLatin1String(field.presetKey) + suffix;
+    return writeNamed(record, field, QLatin1String(field.presetKey), suffix);
+}
+
+// Reads one field under `key` + `suffix`.
+template <class R>
+void readNamed(const KeyLineText::Index &text, R &record, const FieldDef<R> &field, Read read,
+               const QString &key, const QString &suffix)
+{
+    const QString name = key + suffix;
     std::visit(
         [&](auto ptr) {
             auto &v = record.*ptr;
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, bool>) {
-                v = Functions::getKeyBoolean(text, name + QStringLiteral(" 1"));
+                if (read == Read::FlagZero)
+                    v = !text.has(name + QStringLiteral(" 0"));
+                else if (text.has(name + QStringLiteral(" 1")))
+                    v = true;
+                else if (read != Read::Kept || text.has(name + QStringLiteral(" 0")))
+                    v = false;
                 return;
             } else {
-                const QString key = name + u' ';
+                if constexpr (std::is_same_v<T, qint64>) {
+                    if (field.keyRule == KeyRule::RgbTriple) {
+                        Color24 rgb = 0;
+                        for (int c = 0; c < 3; ++c) {
+                            const QString k = key + QLatin1String(kRgbSuffixes[c]) + suffix + u' ';
+                            rgb |= std::clamp<qint64>(number(text.value(k)), 0, 255) << rgbShift(c);
+                        }
+                        v = rgb;
+                        return;
+                    }
+                }
+                const QString spaced = name + u' ';
                 QString value;
-                if (read == Read::Entry) {
-                    value = Functions::getKeyString(text, key);
-                } else {
-                    const std::optional<QString> c = cut(text, key);
-                    if (!c)
+                switch (read) {
+                case Read::Entry:
+                    value = text.value(spaced);
+                    break;
+                case Read::Kept:
+                    if (!text.has(spaced))
+                        return;
+                    value = text.value(spaced);
+                    break;
+                default: {
+                    const std::optional<QString> c = cut(text, spaced);
+                    if (c)
+                        value = *c;
+                    else if (read == Read::CutAbsentIsDefault)
+                        value = readRuleValue(field.keyRule, Read::CutEmptyIsDefault, QString());
+                    else
                         return; // a missing cut key leaves the field as it is
-                    value = *c;
+                    break;
+                }
                 }
                 value = readRuleValue(field.keyRule, read, value);
+                if (read == Read::CutEmptyIsTimecode && value.isEmpty())
+                    value = firstTimecode(record);
                 if constexpr (std::is_same_v<T, QString>)
                     v = value;
                 else if constexpr (std::is_same_v<T, FileRef>)
-                    v = fileFromShellPath(value);
+                    v = field.keyRule == KeyRule::NativePath ? fileFromNativePath(value) : fileFromShellPath(value);
                 else if constexpr (std::is_same_v<T, double>)
                     v = Val(value);
                 else
@@ -179,25 +265,82 @@ void readField(const QString &text, R &record, const FieldDef<R> &field, Read re
         field.member);
 }
 
+template <class R>
+void readField(const KeyLineText::Index &text, R &record, const FieldDef<R> &field, Read read, const QString &suffix)
+{
+    readNamed(text, record, field, read, QLatin1String(field.presetKey), suffix);
+}
+
+// A key of a record's table with its field found once.
+template <class R>
+struct KeyField
+{
+    const FieldDef<R> *field;
+    QString key;
+    Read read;
+};
+
+// The section's keys in file order.
+template <class R>
+const std::vector<KeyField<R>> &sectionKeys()
+{
+    static const std::vector<KeyField<R>> keys = [] {
+        std::vector<KeyField<R>> out;
+        for (const Key &k : keysOf<R>())
+            if (const FieldDef<R> *f = fieldByKey<R>(k.name))
+                out.push_back({f, QLatin1String(k.name), k.read});
+        return out;
+    }();
+    return keys;
+}
+
+// The record's keys of the group after the filters section.
+template <class R>
+const std::vector<KeyField<R>> &extraKeys()
+{
+    static const std::vector<KeyField<R>> keys = [] {
+        std::vector<KeyField<R>> out;
+        for (const char *name : extraFieldsOf<R>())
+            if (const FieldDef<R> *f = findField<R>(QString::fromLatin1(name)))
+                out.push_back({f, extraKeyName(name), Read::Kept});
+        return out;
+    }();
+    return keys;
+}
+
+template <class R>
+QString writeKeys(const R &record, const std::vector<KeyField<R>> &keys, qsizetype index)
+{
+    QString out;
+    const QString suffix = suffixOf<R>(index);
+    for (const KeyField<R> &k : keys)
+        out += writeNamed(record, *k.field, k.key, suffix);
+    return out;
+}
+
 // Every key of a record section, in file order.
 template <class R>
 QString writeRecord(const R &record, qsizetype index)
 {
-    QString out;
-    const QString suffix = suffixOf<R>(index);
-    for (const Key &k : keysOf<R>())
-        if (const FieldDef<R> *f = fieldByKey<R>(k.name))
-            out += writeField(record, *f, suffix);
-    return out;
+    return writeKeys(record, sectionKeys<R>(), index);
 }
 
+// The record's lines of the group after the filters section.
 template <class R>
-void readRecord(const QString &text, R &record, qsizetype index)
+QString writeExtras(const R &record, qsizetype index)
+{
+    return writeKeys(record, extraKeys<R>(), index);
+}
+
+// The section's keys and then those of the group after the filters section.
+template <class R>
+void readRecord(const KeyLineText::Index &text, R &record, qsizetype index)
 {
     const QString suffix = suffixOf<R>(index);
-    for (const Key &k : keysOf<R>())
-        if (const FieldDef<R> *f = fieldByKey<R>(k.name))
-            readField(text, record, *f, k.read, suffix);
+    for (const KeyField<R> &k : sectionKeys<R>())
+        readNamed(text, record, *k.field, k.read, k.key, suffix);
+    for (const KeyField<R> &k : extraKeys<R>())
+        readNamed(text, record, *k.field, k.read, k.key, suffix);
 }
 
 } // namespace PresetTables

@@ -94,6 +94,16 @@ QString chapterSection(const batchObject &item)
     return out;
 }
 
+// Fields the sections have no line for: the advanced record's, then every
+// filter's with its index.
+QString extraGroup(const batchObject &item)
+{
+    QString out = writeExtras(*item.EncodeAdvancedObject[0], 0);
+    for (qsizetype i = 0; i < item.EncodeFilterObjects.size(); ++i)
+        out += writeExtras(item.EncodeFilterObjects[i] ? *item.EncodeFilterObjects[i] : FilterObject{}, i);
+    return out;
+}
+
 bool fail(const QString &message)
 {
     Functions::showPresetMessage(message);
@@ -127,6 +137,23 @@ QString UserPresets_Save_AudioOptions(qint64 itemIndex)
     return streamsSection(QStringLiteral("AudioStreamsCount"), streams.size() - 1, streams);
 }
 
+QString UserPresets_Save_AdvancedOptions(qint64 itemIndex)
+{
+    const auto item = itemAt(itemIndex);
+    if (!item || item->EncodeAdvancedObject.isEmpty() || !item->EncodeAdvancedObject[0])
+        return {};
+    return writeRecord(*item->EncodeAdvancedObject[0], 0);
+}
+
+QString UserPresets_Save_FilterOptions(qint64 itemIndex)
+{
+    const auto item = itemAt(itemIndex);
+    if (!item)
+        return {};
+    const auto &filters = item->EncodeFilterObjects;
+    return streamsSection(QStringLiteral("FilterStreamsCount"), filters.size(), filters);
+}
+
 bool UserPresets_Save(const QString &name, qint64 itemIndex)
 {
     if (Properties::isSaving)
@@ -143,7 +170,8 @@ bool UserPresets_Save(const QString &name, qint64 itemIndex)
         return fail(cannotSave + QStringLiteral("A preset name cannot begin with a dot."));
 
     const auto item = itemAt(itemIndex);
-    if (!item || item->EncodeGeneralObject.isEmpty() || !item->EncodeGeneralObject[0])
+    if (!item || item->EncodeGeneralObject.isEmpty() || !item->EncodeGeneralObject[0]
+        || item->EncodeAdvancedObject.isEmpty() || !item->EncodeAdvancedObject[0])
         return fail(cannotSave + QStringLiteral("The item to save no longer exists."));
 
     const QString text = KL::header(true)
@@ -154,6 +182,7 @@ bool UserPresets_Save(const QString &name, qint64 itemIndex)
         + UserPresets_Save_AudioOptions(itemIndex)
         + streamsSection(QString(), 0, item->EncodeSubtitleObjects)
         + UserPresets_Save_FilterOptions(itemIndex)
+        + extraGroup(*item)
         + chapterSection(*item)
         + KL::closing();
 

@@ -22,6 +22,11 @@ bool UserPresets_Load_AudioOptions(const QString &text);
 bool UserPresets_Load_AdvancedOptions(const QString &text);
 bool UserPresets_Load_FiltersOptions(const QString &text);
 
+// Set by the filters reader to the native path of each curves file it reads, in
+// filter order: the settings window's curves file field shows it. Empty: nothing.
+using CurvesFileFieldHook = std::function<void(const QString &nativePath)>;
+extern CurvesFileFieldHook curvesFileFieldHook;
+
 // Saves Properties::batchList(itemIndex) as the user preset `name`, atomically.
 // False when another save runs, the name is empty or not usable as a file name,
 // the item is missing, or the file could not be written (a message says which).

@@ -1,5 +1,6 @@
 #include "services/Conversions.h"
 
+#include "command/EncodeFunctions.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "platform/FolderItem.h"
@@ -139,11 +140,10 @@ void removeChapterTempFile(qint64 index)
     const auto &item = Properties::batchList.at(index);
     if (!item || !item->sourcePath)
         return;
-    const QString temporary = SpecialFolders::privateTemporary();
-    if (temporary.isEmpty())
+    if (SpecialFolders::privateTemporary().isEmpty())
         return;
-    const QString name = nameWithoutExtension(item->sourcePath->name()) + QStringLiteral("_chaptermetadata.txt");
-    QFile::remove(temporary + QLatin1Char('/') + name); // missing or undeletable: nothing to do
+    // missing or undeletable: nothing to do
+    QFile::remove(EncodeFunctions::chapterMetadataFile(item->sourcePath)->nativePath());
 }
 
 } // namespace Functions

@@ -45,6 +45,7 @@ void updateHomeScreen()
 
     instructions->move(instructions->x(), cut(w->height() * 0.5 - 160));
     instructions->move(picture->x() + picture->width() + 100, instructions->y());
+    w->keepFirstRunPageInside();
 }
 
 bool checkScrollbarsAllways()

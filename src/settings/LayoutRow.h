@@ -99,6 +99,7 @@ std::span<const LayoutRow> layoutRows3();
 std::span<const LayoutRow> layoutRowsAdvanced();  // the Advanced panel's pages
 std::span<const LayoutRow> layoutRows5();  // the Advanced panel's last controls
 std::span<const LayoutRow> layoutRows6();  // main-page shares and the later filter pages
+std::span<const LayoutRow> layoutRows7();  // controls 961 to 1,115
 
 // Every table, in no particular order.
 std::span<const std::span<const LayoutRow>> allTables();

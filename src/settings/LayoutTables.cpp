@@ -11,6 +11,7 @@ std::span<const std::span<const LayoutRow>> allTables()
         layoutRowsAdvanced(),
         layoutRows5(),
         layoutRows6(),
+        layoutRows7(),
     };
     return tables;
 }

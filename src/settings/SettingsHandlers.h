@@ -46,5 +46,7 @@ Registry &registry();
 
 // Installers of this folder.
 void installStyleHandlers(Registry &registry);
+void installGeneralPageHandlers(Registry &registry);
+void installVideoPageHandlers(Registry &registry);
 
 } // namespace SettingsHandlers

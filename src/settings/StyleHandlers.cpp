@@ -4,6 +4,7 @@
 #include "settings/WindowSettings.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 
 // Open handlers that only give a control its look on the dark panel.
@@ -49,10 +50,30 @@ constexpr const char *kWhiteTitles[] = {
     "Convert_FilterCustomPadding",
 };
 
-// Text fields that show white text straight on their backdrop.
-constexpr const char *kBorderlessFields[] = {
-    "Convert_FilterCropLeft", "Convert_FilterCropTop", "Convert_FilterCropRight",
-    "Convert_FilterCropBottom", "Convert_FilterPadLeft",
+// Text fields drawn without border or background straight on their backdrop,
+// with white or black text.
+struct FieldLook {
+    const char *name;
+    bool whiteText;
+};
+constexpr FieldLook kBorderlessFields[] = {
+    {"Convert_FilterCropLeft", true}, {"Convert_FilterCropTop", true}, {"Convert_FilterCropRight", true},
+    {"Convert_FilterCropBottom", true}, {"Convert_FilterPadLeft", true},
+    // General page
+    {"VideoFOURCC", true}, {"VideoBrand", true}, {"VideoFileSize", true}, {"VideoProbeSize", true},
+    {"VideoUserDecodeOptions", true}, {"VideoUserencodeOptions", true},
+    // Video page
+    {"VideoResolutionX", false}, {"VideoResolutionY", false}, {"VideoBufsize", false}, {"VideoMaxrate", false},
+};
+
+// Combo boxes of the Video page that lie on a backdrop: clear, borderless, black text.
+struct ComboLook {
+    const char *name;
+    Qt::Alignment align;
+};
+constexpr ComboLook kBorderlessCombos[] = {
+    {"VideoFPS", Qt::AlignLeft | Qt::AlignVCenter},
+    {"VideoBitrateManual", Qt::AlignCenter},
 };
 
 template <class T> T *as(QWidget *control)
@@ -122,18 +143,29 @@ void installStyleHandlers(Registry &registry)
             return false;
         });
     }
-    for (const char *name : kBorderlessFields) {
-        registry.add(openOf(name), [](WindowSettings &, QWidget *c, EventArgs &) {
+    for (const FieldLook &look : kBorderlessFields) {
+        registry.add(openOf(look.name), [white = look.whiteText](WindowSettings &, QWidget *c, EventArgs &) {
             auto *field = as<QLineEdit>(c);
             field->setFrame(false);
+            const QColor text = white ? Qt::white : Qt::black;
             QPalette p = field->palette();
             p.setColor(QPalette::Base, QColor::fromHsvF(0, 0, 0.22, 0));
-            p.setColor(QPalette::Text, Qt::white);
+            p.setColor(QPalette::Text, text);
             field->setPalette(p);
             // The window gets a style sheet from its popups, under which a field
             // paints its own background whatever its palette says; a rule of
             // its own keeps it clear (and costs nothing on the other controls).
-            field->setStyleSheet(QStringLiteral("background: transparent; border: none; color: white;"));
+            field->setStyleSheet(QStringLiteral("background: transparent; border: none; color: %1;").arg(text.name()));
+            return false;
+        });
+    }
+    for (const ComboLook &look : kBorderlessCombos) {
+        registry.add(openOf(look.name), [align = look.align](WindowSettings &, QWidget *c, EventArgs &) {
+            auto *combo = as<QComboBox>(c);
+            combo->setFrame(false);
+            combo->setStyleSheet(QStringLiteral("QComboBox { background: transparent; border: none; color: black; }"));
+            if (QLineEdit *edit = combo->lineEdit())
+                edit->setAlignment(align);
             return false;
         });
     }

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QVariantAnimation>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -216,7 +217,22 @@ void WindowSettings::Layout()
 
 void WindowSettings::ResizeWindow(int width, int height)
 {
-    setFixedSize(width, height);
+    if (mResize)
+        mResize->stop();
+    if (!isVisible()) {
+        setFixedSize(width, height);
+        return;
+    }
+    if (!mResize) {
+        mResize = new QVariantAnimation(this);
+        mResize->setDuration(180);
+        mResize->setEasingCurve(QEasingCurve::OutCubic);
+        connect(mResize, &QVariantAnimation::valueChanged, this,
+                [this](const QVariant &v) { setFixedSize(v.toSize()); });
+    }
+    mResize->setStartValue(size());
+    mResize->setEndValue(QSize(width, height));
+    mResize->start();
 }
 
 QStackedWidget *WindowSettings::PagePanel1() const
@@ -442,6 +458,8 @@ void WindowSettings::apply(QWidget *w, const LayoutRow &row)
         auto *list = static_cast<ListBoxNSScroll *>(w);
         const QStringList widths = QString::fromLatin1(row.columns).split(u',', Qt::SkipEmptyParts);
         list->setColumnCount(std::max<int>(1, int(widths.size())));
+        // Narrow columns (a chapter number) keep the width the row gives them.
+        list->header()->setMinimumSectionSize(0);
         int fixed = 0;
         for (const QString &c : widths)
             fixed += c.trimmed() == u"*" ? 0 : c.trimmed().toInt();
@@ -450,6 +468,10 @@ void WindowSettings::apply(QWidget *w, const LayoutRow &row)
             list->setColumnWidth(i, c == u"*" ? std::max(0, row.width - fixed) : c.toInt());
         }
         list->header()->setVisible(row.flags & HasHeading);
+        // The columns fill the list's width exactly: no frame, no sideways scrolling.
+        list->setFrameShape(QFrame::NoFrame);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->header()->setStretchLastSection(false);
         if (row.rowHeight > 0)
             list->setRowHeight(row.rowHeight);
         break;
@@ -519,6 +541,28 @@ void WindowSettings::bind(QWidget *w, const LayoutRow &row)
                 args.graphics = &p;
                 raiseEvent(w, QStringLiteral("Paint"), args);
             };
+        } else if (event == u"CellBackgroundPaint" || event == u"CellTextPaint") {
+            auto *list = qobject_cast<ListBoxNSScroll *>(w);
+            if (!list)
+                fail(row, event + QStringLiteral(" on a control that is no list box"));
+            if (event == u"CellBackgroundPaint")
+                list->cellBackgroundPaint = [this, w](QPainter &g, int r, int column) {
+                    EventArgs args;
+                    args.graphics = &g;
+                    args.row = r;
+                    args.column = column;
+                    return raiseEvent(w, QStringLiteral("CellBackgroundPaint"), args);
+                };
+            else
+                list->cellTextPaint = [this, w](QPainter &g, int r, int column, int x, int y) {
+                    EventArgs args;
+                    args.graphics = &g;
+                    args.row = r;
+                    args.column = column;
+                    args.x = x;
+                    args.y = y;
+                    return raiseEvent(w, QStringLiteral("CellTextPaint"), args);
+                };
         } else {
             static const QHash<QString, quint8> filtered = {
                 {QStringLiteral("LostFocus"), LostFocusEvent}, {QStringLiteral("KeyDown"), KeyDownEvent},

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 class QStackedWidget;
+class QVariantAnimation;
 
 // A layout row that cannot be built, or a control looked up under a name it
 // does not have or as a class it is not. The layout is constant data, so this
@@ -60,8 +61,13 @@ public:
 
     QStackedWidget *PagePanel1() const;
 
-    // Width and height of the content; the only way the size changes.
+    // Width and height of the content; the only way the size changes. A shown
+    // window animates to it, a hidden one takes it at once.
     void ResizeWindow(int width, int height);
+
+    // Proposes the Video page's bitrate from frame size, frame rate and the
+    // bitrate preset (or the source's own bitrate for "Same as Source").
+    void updateVideoBitrateInWindowSettings();
 
     // The row a control was built from, or null.
     const SettingsLayout::LayoutRow *layoutRow(const QString &name) const { return mRows.value(name); }
@@ -105,4 +111,5 @@ private:
     QList<QPair<QWidget *, QString>> mOpenHandlers;
     qint64 mBuildNs = 0;
     bool mQuitting = false;
+    QVariantAnimation *mResize = nullptr;  // a shown window's resize
 };

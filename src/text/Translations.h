@@ -27,8 +27,8 @@
     X(ScanningFiles, "Scanning Files..") \
     X(ScanningFile, "Scanning File..") \
     X(Warning_FFmpegDropped, "This is a FFmpeg binary.") \
-    X(Warning_InfoTextDropped, "If needed you can copy the FFmpeg binary to the Application Support Folder/Morvane folder.\n" "Or click on 'Use' to use the FFmpeg binary at its present location.") \
-    X(Warning_Copy_FFmpeg, "Use and Copy to Application Support/Morvane folder") \
+    X(Warning_InfoTextDropped, "If needed you can copy the FFmpeg binary to the Morvane data folder (~/.local/share/Morvane6).\n" "Or click on 'Use' to use the FFmpeg binary at its present location.") \
+    X(Warning_Copy_FFmpeg, "Use and Copy to the Morvane data folder") \
     /* preferences window */ \
     X(PrefsDone, "When Finished") \
     X(PrefsDone_Nothing, "Do Nothing") \
@@ -72,14 +72,14 @@
     /* install guide, preset saving, no-ffmpeg window */ \
     X(WelcometoMorvane, "Welcome to Morvane") \
     X(HowinstallFFmpegfile, "How to install the FFmpeg binary file ?") \
-    X(aMacOSXFFmpegfile, "a Mac OS X FFmpeg file") \
+    X(aMacOSXFFmpegfile, "an FFmpeg program for Linux") \
     X(DragndropFFmpegbinary, "-  Drag'n'drop the FFmpeg binary icon into Morvane") \
     X(readytogo, "-  You're ready to go !") \
     X(PresetName, "Preset Name") \
     X(ButtonSave, "Save") \
     X(Button_Cancel, "Cancel") \
     X(NoFFmpegbinaryfound, "No FFmpeg binary found!") \
-    X(noFFmpegFoundText, "Make sure you have the latest FFmpeg binary in the Morvane Application Support Folder.\n" "You can drag a valid FFmpeg binary into Morvane. Morvane will then use this FFmpeg binary.\n" "\n" "\n" "For more information:") \
+    X(noFFmpegFoundText, "Make sure you have the latest FFmpeg binary in the Morvane data folder.\n" "You can drag a valid FFmpeg binary into Morvane. Morvane will then use this FFmpeg binary.\n" "\n" "\n" "For more information:") \
     /* authoring panels, preview, movie to images */ \
     X(ButtonStart, "Start") \
     X(Button_Stop, "Stop") \

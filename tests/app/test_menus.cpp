@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QCloseEvent>
 #include <QMenu>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
@@ -89,8 +91,8 @@ TEST_F(MenuTest, MenusAndItemsInBuildOrder)
     EXPECT_EQ(menus, (QStringList{"FileMenu", "EditMenu", "SettingsMenu", "HelpMenu"}));
     EXPECT_EQ(captions, (QStringList{"&File", "&Edit", "Settings", "Help"}));
     EXPECT_EQ(namesOf(bar->FileMenu()->actions()),
-              (QStringList{"AddItem", "FileQuit", "About", "UntitledSeparator1", "CheckUpdate",
-                           "UntitledSeparator", "Preferences"}));
+              (QStringList{"AddItem", "About", "UntitledSeparator1", "CheckUpdate", "UntitledSeparator",
+                           "Preferences", "FileQuitSeparator", "FileQuit"}));
     EXPECT_EQ(namesOf(bar->menu("EditMenu")->actions()),
               (QStringList{"EditUndo", "EditSeparator1", "EditCut", "EditCopy", "EditPaste", "EditClear",
                            "EditSeparator2", "EditSelectAll"}));
@@ -122,7 +124,10 @@ TEST_F(MenuTest, CaptionsShortcutsAndRoles)
         ASSERT_NE(a, nullptr) << r.name;
         EXPECT_EQ(a->text(), r.caption) << r.name;
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(r.keys))) << r.name;
-        EXPECT_TRUE(a->isEnabled()) << r.name;
+        // Edit items follow the focused control (EditItemsFollowTheFocusedControl).
+        if (!QByteArray(r.name).startsWith("Edit")) {
+            EXPECT_TRUE(a->isEnabled()) << r.name;
+        }
     }
     EXPECT_TRUE(bar->item("UntitledSeparator")->isSeparator());
     EXPECT_TRUE(bar->item("EditSeparator2")->isSeparator());
@@ -161,6 +166,57 @@ TEST_F(MenuTest, EditCommandsGoToTheFocusedField)
     EXPECT_TRUE(field.text().isEmpty());
     trigger("EditUndo");
     EXPECT_EQ(field.text(), "hello");
+}
+
+// Quit while a job runs: one refusal, and neither a second Quit nor closing the
+// window while it is up gets past it.
+TEST_F(MenuTest, QuitWhileEncodingRefusesOnceWhateverElseIsAsked)
+{
+    makeBatch({2});
+    window()->show();
+    QSet<QMessageBox *> refusals;
+    bool closedUnderneath = true;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box->objectName() != "CloseRefusal")
+            return;
+        const bool first = refusals.isEmpty();
+        refusals.insert(box);
+        if (first) {
+            trigger("FileQuit");
+            // The window manager's close button, as the window receives it.
+            QCloseEvent close;
+            QApplication::sendEvent(window(), &close);
+            closedUnderneath = close.isAccepted();
+        }
+        box->done(QMessageBox::Ok);
+    });
+    poll.start(10);
+    trigger("FileQuit");
+    EXPECT_EQ(refusals.size(), 1);
+    EXPECT_FALSE(closedUnderneath);
+    EXPECT_TRUE(window()->isVisible());
+}
+
+// An Edit item is enabled only where the focused control can take it: the batch
+// list has no undo, so Undo is off there rather than failing.
+TEST_F(MenuTest, EditItemsFollowTheFocusedControl)
+{
+    auto enabled = [&] {
+        QStringList on;
+        for (const char *name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
+            if (bar->item(QString::fromLatin1(name))->isEnabled())
+                on << QString::fromLatin1(name);
+        return on;
+    };
+    QLineEdit field;
+    bar->updateEditItems(&field);
+    EXPECT_EQ(enabled().size(), 6);
+    bar->updateEditItems(window()->BatchListBox);
+    EXPECT_EQ(enabled(), (QStringList{"EditClear", "EditSelectAll"}));
+    bar->updateEditItems(nullptr);
+    EXPECT_TRUE(enabled().isEmpty());
 }
 
 TEST_F(MenuTest, PasteBeforeAnyCopyDoesNothing)

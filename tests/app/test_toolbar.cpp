@@ -309,6 +309,31 @@ TEST_F(ToolbarTest, MergeNeedsTwoItems)
     EXPECT_TRUE(toolbar()->BtMERGE->isEnabled());
 }
 
+// A build without the authoring panes: their buttons say so and leave the batch
+// exactly as usable as before.
+TEST_F(ToolbarTest, PanesThisBuildLacksLeaveTheBatchUsable)
+{
+    setFFmpeg();
+    makeBatch({0, 0});
+    int encoded = 0;
+    EncodeFunctions::startEncoding = [&](qint64) { ++encoded; };
+    MessageCatcher messages;
+    NSToolbarMain *bar = toolbar();
+    const int page = window()->PagePanelListboxMergingISO->currentIndex();
+    for (QWidget *button : {static_cast<QWidget *>(bar->BtMERGE), static_cast<QWidget *>(bar->BtMakeISO),
+                            static_cast<QWidget *>(bar->BtImageExtract), static_cast<QWidget *>(bar->BtExtractSubs),
+                            static_cast<QWidget *>(bar->BtWatch)})
+        QMetaObject::invokeMethod(button, "click");
+    EXPECT_EQ(messages.texts.size(), 5) << messages.texts.join(" | ").toStdString();
+    EXPECT_EQ(messages.texts.first(), "Merging is not available in this version of Morvane.");
+    EXPECT_FALSE(Properties::isMakeISOorMerging);
+    EXPECT_EQ(window()->PagePanelListboxMergingISO->currentIndex(), page);
+    for (QWidget *v : bar->authoringLockedItems())
+        EXPECT_TRUE(v->isEnabled());
+    bar->BtEditor->segmentButton(0)->click();
+    EXPECT_EQ(encoded, 2);
+}
+
 TEST_F(ToolbarTest, MergePreparesThePaneAndLocksEightItems)
 {
     setFFmpeg();

@@ -2,6 +2,7 @@
 #include "TestMedia.h"
 #include "platform/Shell.h"
 #include "platform/ShellPath.h"
+#include "presets/Presets.h"
 #include "test_builder_fixture.h"
 
 #include <QDirIterator>
@@ -67,6 +68,30 @@ TEST_F(BuilderRun, OnePassH264AacPlays)
     // Built again, the item keeps its base name and takes the next free one.
     ASSERT_TRUE(createCommandLine(0, QString()));
     EXPECT_TRUE(item->outputFile->nativePath().endsWith(QStringLiteral("/clip ü 'a' $x;_0.mp4")));
+}
+
+// The shipped presets, advanced and filters sections included, build lines
+// that ffmpeg runs.
+TEST_F(BuilderRun, ShippedPresetsConvertAClip)
+{
+    const struct
+    {
+        const char *preset;
+        QStringList codecs;
+    } shipped[] = {
+        {"H264 Main Profile [.mp4]", {"h264", "aac"}},
+        {"H265 Main Profile [.mp4]", {"hevc", "aac"}},
+        {"MP3 [.mp3]", {"mp3"}},
+    };
+    Properties::selectedBatch = 0;
+    for (const auto &s : shipped) {
+        SCOPED_TRACE(s.preset);
+        ASSERT_TRUE(Functions::UserPresets_Load(QString::fromUtf8(s.preset), 1));
+        ASSERT_TRUE(createCommandLine(0, QString()));
+        ASSERT_TRUE(runLine(item->encode_FFmpegCommandLine));
+        EXPECT_EQ(codecs(item->outputFile->nativePath()), s.codecs);
+        EXPECT_NEAR(TestMedia::duration(item->outputFile->nativePath()), 1.0, 0.2);
+    }
 }
 
 TEST_F(BuilderRun, TwoPassesShareTheirStatistics)

@@ -131,3 +131,11 @@ TEST_F(Mapping, UnreadableProbeLineKeepsTheRestIntact)
     addAudio(0);
     EXPECT_EQ(compileMapping(0), QStringLiteral(" -map '' -map 0:1"));
 }
+
+TEST_F(Mapping, VideoRecordOnASourceWithoutVideoMapsNothing)
+{
+    item->VideoStreams.clear();
+    item->EncodeVideoStreamsObjects << std::make_shared<VideoObject>();
+    addAudio(0, 1);
+    EXPECT_EQ(compileMapping(0), QStringLiteral(" -map 0:1 -map_channel 0.1.0:0.0"));
+}

@@ -1,6 +1,9 @@
 #include "test_scratch_items.h"
 #include "platform/ShellPath.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 using namespace SectionItems;
@@ -119,9 +122,15 @@ TEST_F(MetadataSection, ChapterInput)
     c.ChaptersNotCopyChapters = true;
     EXPECT_EQ(compileChapter(i), "");
 
-    // Sources that differ only in their extension share one chapter file.
-    EXPECT_EQ(EncodeFunctions::chapterMetadataFile(makeFileRef("/x/clip.mov"))->nativePath(),
-              EncodeFunctions::chapterMetadataFile(makeFileRef("/y/clip.mkv"))->nativePath());
+    // Each source path has its own chapter file, even under the same name.
+    const auto fileOf = [](const char *source) {
+        return EncodeFunctions::chapterMetadataFile(makeFileRef(source))->nativePath();
+    };
+    EXPECT_NE(fileOf("/x/clip.mov"), fileOf("/y/clip.mov"));
+    EXPECT_NE(fileOf("/x/clip.mov"), fileOf("/x/clip.mkv"));
+    EXPECT_EQ(fileOf("/x/clip.mov"), fileOf("/x/clip.mov"));
+    EXPECT_TRUE(fileOf("/y/clip.mov").endsWith("/clip_chaptermetadata.txt"));
+    EXPECT_TRUE(QFileInfo(fileOf("/y/clip.mov")).dir().exists());
 }
 
 TEST(SecondsToTime, WholeSecondsNoWrap)

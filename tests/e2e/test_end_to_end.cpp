@@ -1,6 +1,7 @@
 // The whole program: real start-up in a private home, a dropped clip, the
 // toolbar's convert control, Debian's ffmpeg, and what the user gets to see.
 #include "TestMedia.h"
+#include "TestWait.h"
 
 #include "app/Morvane.h"
 #include "app/NSToolbarMain.h"
@@ -9,11 +10,13 @@
 #include "engine/EngineHooks.h"
 #include "engine/JobStarters.h"
 #include "intake/DropRouting.h"
+#include "intake/Thumbnail.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
 #include "model/Properties.h"
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
+#include "platform/ChildProcesses.h"
 #include "prefs/Preferences.h"
 #include "tools/TerminalWindow.h"
 #include "tools/WindowProtection.h"
@@ -37,18 +40,6 @@
 #include <memory>
 
 namespace {
-
-bool waitFor(const std::function<bool()> &done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 QList<WindowProtection *> errorWindows()
 {
@@ -147,6 +138,7 @@ TEST_F(EndToEnd, StartUpFindsTheUsersFFmpegAndOpensTheWindow)
     ASSERT_TRUE(Properties::FFmpegPath.get());
     EXPECT_EQ(Properties::FFmpegPath.get()->nativePath(), QDir(dataFolder()).filePath("FFmpeg"));
     EXPECT_TRUE(MainWindow::instance()->isVisible());
+    EXPECT_FALSE(MainWindow::instance()->windowIcon().isNull());
     EXPECT_EQ(Properties::CurrentEncodepresetName, "H264 Main Profile [.mp4]");
     EXPECT_EQ(Properties::OutputPath->nativePath(), outputFolder());
     saveScreenshot("start.png");
@@ -209,6 +201,88 @@ TEST_F(EndToEnd, DroppedClipConvertsThroughTheToolbarToH264AndAac)
     saveScreenshot("converted.png");
 }
 
+// A converted item lets go of its job, and the toolbar's remove frees it with
+// its thumbnail and texts: nothing in the windows keeps it alive.
+TEST_F(EndToEnd, RemovedItemsAreFreedAfterTheirJob)
+{
+    QTemporaryDir sources;
+    const QString clip = sources.filePath("short clip.mkv");
+    ASSERT_TRUE(TestMedia::makeClip(clip, 1.0));
+    std::weak_ptr<batchObject> weak;
+    {
+        const auto item = dropAndWait(clip);
+        ASSERT_TRUE(item);
+        // A clip of one second gets a frame of its own, not the placeholder.
+        EXPECT_NE(item->screenshot.convertToFormat(QImage::Format_ARGB32), Functions::noImagePicture());
+        EncodeFunctions::startEncoding(Properties::batchList.indexOf(item));
+        ASSERT_TRUE(waitFor([&] { return item->IsConverting.load(); }, 5000));
+        ASSERT_TRUE(waitForIdle(25000));
+        EXPECT_TRUE(item->IsConverted);
+        EXPECT_TRUE(waitFor([&] { return !item->Engine; }, 5000));
+        weak = item;
+    }
+    MainToolbar()->BtRemove->click();
+    EXPECT_TRUE(Properties::batchList.isEmpty());
+    EXPECT_TRUE(waitFor([&] { return weak.expired(); }, 2000));
+}
+
+TEST_F(EndToEnd, AudioOnlySourceGetsOnlyItsAudioStream)
+{
+    QTemporaryDir sources;
+    const QString wav = sources.filePath("voice memo.wav");
+    ASSERT_TRUE(TestMedia::makeClip(wav, 1.0, false, true));
+    const auto item = dropAndWait(wav);
+    ASSERT_TRUE(item);
+    // The H264 preset's video record stays on the item; the source has no video.
+    EXPECT_FALSE(item->EncodeVideoStreamsObjects.isEmpty());
+    EncodeFunctions::startEncoding(Properties::batchList.indexOf(item));
+    ASSERT_TRUE(waitFor([&] { return item->IsConverting.load() || item->IsConverted; }, 5000));
+    ASSERT_TRUE(waitForIdle(20000));
+    ASSERT_TRUE(item->IsConverted) << item->EncodeTerminalOutput.get().right(2000).toStdString();
+    EXPECT_FALSE(item->encode_FFmpegCommandLine.get().contains("-map ''")) << item->encode_FFmpegCommandLine.get().toStdString();
+    EXPECT_EQ(TestMedia::streamTypes(item->outputFile->nativePath()), QStringList{"audio"});
+}
+
+TEST_F(EndToEnd, MissingOutputFolderIsMadeOrTheJobIsRefused)
+{
+    QTemporaryDir sources;
+    const QString clip = sources.filePath("first.mkv");
+    ASSERT_TRUE(TestMedia::makeClip(clip, 1.0));
+    ASSERT_TRUE(QDir(outputFolder()).removeRecursively());
+    messages.clear();
+    const qsizetype windowsBefore = errorWindows().size();
+
+    // No ~/Videos: it is made, and the job converts.
+    const auto item = dropAndWait(clip);
+    ASSERT_TRUE(item);
+    EncodeFunctions::startEncoding(Properties::batchList.indexOf(item));
+    ASSERT_TRUE(waitFor([&] { return item->IsConverting.load() || item->IsConverted; }, 5000));
+    ASSERT_TRUE(waitForIdle(20000));
+    EXPECT_TRUE(item->IsConverted) << item->EncodeTerminalOutput.get().right(2000).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(outputFolder()).filePath("first.mp4")));
+
+    // A folder that cannot be made: one message naming it, and ffmpeg never starts.
+    QFile blocker(sources.filePath("a file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString impossible = sources.filePath("a file/out");
+    const auto refused = dropAndWait(clip);
+    ASSERT_TRUE(refused);
+    refused->destinationPath = makeFileRef(impossible);
+    refused->outputFile = nullptr;
+    messages.clear();
+    EncodeFunctions::startEncoding(Properties::batchList.indexOf(refused));
+    ASSERT_TRUE(waitFor([&] { return !messages.isEmpty(); }, 3000));
+    waitFor([] { return false; }, 300);
+    ASSERT_EQ(messages.size(), 1) << messages.join(" | ").toStdString();
+    EXPECT_TRUE(messages.first().contains(impossible)) << messages.first().toStdString();
+    EXPECT_FALSE(refused->IsConverting.load());
+    EXPECT_EQ(refused->status.load(), 0);
+    EXPECT_TRUE(refused->EncodeTerminalOutput.get().isEmpty());
+    EXPECT_EQ(errorWindows().size(), windowsBefore);
+    messages.clear();
+}
+
 TEST_F(EndToEnd, FailingRunShowsTheErrorWindowAndStaysUnconverted)
 {
     QTemporaryDir sources;
@@ -259,10 +333,29 @@ TEST_F(EndToEnd, CancelFromTheToolbarLeavesTheItemUnconverted)
 // Runs last: quitting writes the preferences file once.
 TEST_F(EndToEnd, ZQuittingSavesThePreferencesOnce)
 {
+    // A conversion still runs: quitting ends its ffmpeg.
+    QTemporaryDir sources;
+    const QString clip = sources.filePath("long.mkv");
+    ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(),
+                             {"-v", "error", "-f", "lavfi", "-i", "testsrc2=size=1280x720:rate=25:duration=20", "-c:v",
+                              "mpeg4", "-q:v", "8", clip}),
+              0);
+    const auto item = dropAndWait(clip);
+    ASSERT_TRUE(item);
+    EncodeFunctions::startEncoding(Properties::batchList.indexOf(item));
+    ASSERT_TRUE(waitFor([&] { return item->Encoding_Progress.load() > 0 && !ChildProcesses::all().isEmpty(); }, 10000));
+    const QList<qint64> children = ChildProcesses::all();
+
     const QString file = Preferences::filePath();
     ASSERT_TRUE(file.startsWith(home->path()));
     QFile::remove(file);
     ProgramWiring::applicationQuitting();
+    for (qint64 pid : children) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        const bool exists = stat.open(QIODevice::ReadOnly);
+        const QByteArray line = exists ? stat.readAll() : QByteArray();
+        EXPECT_TRUE(!exists || line.mid(line.lastIndexOf(')') + 2, 1) == "Z") << "ffmpeg " << pid << " still runs";
+    }
     ASSERT_TRUE(QFileInfo::exists(file));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

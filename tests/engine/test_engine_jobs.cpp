@@ -2,6 +2,7 @@
 #include "EngineFixture.h"
 #include "engine/EngineText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -250,6 +251,7 @@ TEST_F(EngineJobs, DvdImageFromTwoSources)
     ASSERT_TRUE(TestMedia::makeClip(a, 1.0));
     ASSERT_TRUE(TestMedia::makeClip(b, 1.0));
     const QString iso = path("my disc.iso");
+    QString workerAspect;
     auto first = addItem(a, "00:00:01.00", path("unused.mpg"), "***inputfileString*** -target pal-dvd -y ");
     addItem(b, "00:00:01.00", path("unused2.mpg"), QString());
     const Run run = runJob(first, [&](MainEngine &e) {
@@ -259,11 +261,13 @@ TEST_F(EngineJobs, DvdImageFromTwoSources)
         e.DVDChapters = "2";
         e.dvdisoFileName = makeFileRef(iso);
         Properties::VOBAspectratio = QStringLiteral("-v later+build");
+        // The worker is let go after the job; read its copy on completion.
+        QObject::connect(&e, &MainEngine::jobCompleted, [&] { workerAspect = e.ffmpeg->VOBAspectratio; });
     });
     ASSERT_EQ(run.outcome, MainEngine::Outcome::Success) << first->EncodeTerminalOutput.get().toStdString();
     EXPECT_GT(QFileInfo(iso).size(), 100000);
     // The job authored with its own aspect text; the global a later build writes is not the job's.
-    EXPECT_EQ(run.engine->ffmpeg->VOBAspectratio, QStringLiteral("-v pal+4:3"));
+    EXPECT_EQ(workerAspect, QStringLiteral("-v pal+4:3"));
     EXPECT_EQ(Properties::VOBAspectratio.get(), QStringLiteral("-v later+build"));
     // The job's own folder is left empty: no DVD folder, no VOB files.
     EXPECT_TRUE(QDir(run.engine->jobFolder()).isEmpty()) << QDir(run.engine->jobFolder()).entryList().join(",").toStdString();
@@ -341,19 +345,83 @@ TEST_F(EngineJobs, RemoveTempFilesTouchesOnlyThisOutputsLogs)
     EXPECT_EQ(left, want);
 }
 
-TEST_F(EngineJobs, NoCompletionWhileARowAnimates)
+// A row's slide delays drawing only: the job completes as soon as its worker
+// ends, and its clock goes on counting.
+TEST_F(EngineJobs, ARowAnimationDelaysNoCompletion)
 {
     const QString out = path("anim.mp4");
-    auto item = addItem("lavfi", "00:00:01.00", out, " -f lavfi -i testsrc=duration=0.2 -c:v mpeg4 -y " + sp(out));
+    auto item = addItem("lavfi", "00:00:01.50", out,
+                        " -re -f lavfi -i testsrc=duration=1.5 -c:v mpeg4 -y " + sp(out));
     Properties::isAnimating = true;
-    QTimer::singleShot(1200, [&] {
-        EXPECT_EQ(item->Engine->outcome(), MainEngine::Outcome::Running);
-        EXPECT_TRUE(item->Engine->ffmpeg->isReady.load());
-        EXPECT_EQ(item->EncodeElapsedTime, QString()); // the clock waits too
-        Properties::isAnimating = false;
-    });
-    const Run run = runJob(item);
-    EXPECT_EQ(run.outcome, MainEngine::Outcome::Success);
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic<qint64> workerEnd{-1};
+    qint64 completed = -1;
+    bool watching = false;
+    const Run run = runJob(
+        item, [&](MainEngine &e) { QObject::connect(&e, &MainEngine::jobCompleted, [&] { completed = clock.elapsed(); }); },
+        [&](Run &r) {
+            // The worker exists once Initialize has run.
+            if (r.engine->ffmpeg && !watching && !r.engine->ffmpeg->isFinished()) {
+                watching = true;
+                QObject::connect(r.engine->ffmpeg.get(), &QThread::finished, r.engine.get(),
+                                 [&] { workerEnd = clock.elapsed(); }, Qt::DirectConnection);
+            }
+        });
+    ASSERT_EQ(run.outcome, MainEngine::Outcome::Success) << item->EncodeTerminalOutput.get().toStdString();
+    // A tick may see the worker's result before its thread has quite ended.
+    for (int i = 0; i < 100 && workerEnd.load() < 0; ++i)
+        QThread::msleep(20);
+    Properties::isAnimating = false;
+    ASSERT_GE(workerEnd.load(), 0);
+    // Well under the job timer's 500 ms period, on a busy machine too.
+    EXPECT_LT(completed - workerEnd.load(), 150);
+    EXPECT_FALSE(item->EncodeElapsedTime.isEmpty());
+}
+
+// After its job, whatever the outcome, an item holds no controller and the
+// controller no worker; removed from the list, the item is freed with its
+// picture and texts.
+TEST_F(EngineJobs, ItemsAreFreedAfterTheirJobAndRemoval)
+{
+    struct Case
+    {
+        const char *name;
+        QString line;
+        qint64 status;
+        MainEngine::Outcome outcome;
+    };
+    const QString out = path("free.mp4");
+    const Case cases[] = {
+        {"success", " -f lavfi -i testsrc=duration=0.2 -c:v mpeg4 -y " + sp(out), 1, MainEngine::Outcome::Success},
+        {"error", " -i " + sp(path("missing.mp4")) + " -y " + sp(out), 1, MainEngine::Outcome::Error},
+        {"cancel", " -f lavfi -i testsrc=duration=1 -c:v mpeg4 -y " + sp(out), 3, MainEngine::Outcome::Cancel},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::weak_ptr<batchObject> item;
+        std::weak_ptr<MainEngine> engine;
+        {
+            auto made = addItem("lavfi", "00:00:01.00", out, c.line);
+            made->AnimInitialise();
+            made->screenshot = QImage(150, 84, QImage::Format_ARGB32);
+            made->status = c.status;
+            const Run run = runJob(made);
+            EXPECT_EQ(run.outcome, c.outcome);
+            item = made;
+            engine = run.engine;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (item.lock()->Engine && clock.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_FALSE(item.lock()->Engine);
+        Properties::batchList.clear();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(item.expired());
+        EXPECT_TRUE(engine.expired());
+    }
 }
 
 TEST_F(EngineJobs, StopBeforeTheRunStartsNoProgram)

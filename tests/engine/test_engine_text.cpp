@@ -278,9 +278,11 @@ TEST(EngineText, ClockTexts)
     EXPECT_EQ(elapsedText(3600), QStringLiteral("01:00:00"));
     EXPECT_EQ(elapsedText(360000), QStringLiteral("100:00:00"));
     const QString play = QStringLiteral("00:01:40.00"); // 100 s
-    EXPECT_EQ(remainingText(50, play, 60), QStringLiteral("-01:00"));
-    EXPECT_EQ(remainingText(25, play, 1800), QStringLiteral("-01:30:00"));
-    EXPECT_EQ(remainingText(100, play, 10), QStringLiteral("-00:00"));
+    // Time still to go, never a negative time.
+    EXPECT_EQ(remainingText(50, play, 60), QStringLiteral("01:00"));
+    EXPECT_EQ(remainingText(25, play, 1800), QStringLiteral("01:30:00"));
+    EXPECT_EQ(remainingText(100, play, 10), QStringLiteral("00:00"));
+    EXPECT_EQ(remainingText(99, play, 97), QStringLiteral("00:00")); // 0.98 s cut to 0
     EXPECT_EQ(remainingText(0, play, 10), QString());
     EXPECT_EQ(remainingText(50, QStringLiteral("00:00:00.00"), 10), QString());
 }

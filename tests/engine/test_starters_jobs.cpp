@@ -4,7 +4,9 @@
 #include "engine/EngineText.h"
 #include "engine/MainEngine.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
@@ -103,6 +105,49 @@ TEST_F(StarterJobs, PreviewEncodesItsCutAndHandsItToThePlayer)
     // No player on this system: the encoded cut stays and the user is told.
     EXPECT_NEAR(TestMedia::duration(item->outputPreviewFile->nativePath()), 1.0, 0.2);
     EXPECT_FALSE(playerMessage.isEmpty());
+    EXPECT_EQ(item->status.load(), 0);
+    EXPECT_EQ(Properties::BatchThreadCounter.load(), 0);
+}
+
+// A preview started the moment a conversion of the same item completes, while
+// the row still slides out, runs to its end; so does the next conversion.
+TEST_F(StarterJobs, PreviewRightAfterAJobOnTheSameItemFinishes)
+{
+    if (!QStandardPaths::findExecutable(QStringLiteral("vlc")).isEmpty()
+        || !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        GTEST_SKIP() << "a media player is installed";
+    auto item = addClip(QStringLiteral("again.mp4"));
+    item->AnimInitialise();
+    previewParameters = {0, 0, 0, QStringLiteral("01"), false};
+
+    ASSERT_TRUE(JobStarters::startConversion(0));
+    ++Properties::BatchThreadCounter;
+    JobStarters::startController(item, JobStarters::JobRequest{});
+    const std::shared_ptr<MainEngine> conversion = item->Engine;
+    bool previewStarted = false;
+    QObject::connect(conversion.get(), &MainEngine::jobCompleted, [&] {
+        EXPECT_TRUE(item->mTimerProgressAnim1->isActive()); // the slide-out runs
+        previewStarted = startEncodingPreview(0);
+    });
+    ASSERT_EQ(waitForJob(item), MainEngine::Outcome::Success) << item->EncodeTerminalOutput.get().toStdString();
+    ASSERT_TRUE(previewStarted) << messages.join(" | ").toStdString();
+    ASSERT_NE(item->Engine, conversion);
+    ASSERT_EQ(waitForJob(item), MainEngine::Outcome::PreviewEnded) << item->EncodeTerminalOutput.get().toStdString();
+
+    // And a conversion right after the preview: its slide-in replaces any slide.
+    ASSERT_TRUE(JobStarters::startConversion(0));
+    ++Properties::BatchThreadCounter;
+    JobStarters::startController(item, JobStarters::JobRequest{});
+    ASSERT_EQ(waitForJob(item), MainEngine::Outcome::Success) << item->EncodeTerminalOutput.get().toStdString();
+    QElapsedTimer clock;
+    clock.start();
+    while ((item->mTimerProgressAnim->isActive() || item->mTimerProgressAnim1->isActive() || item->Engine)
+           && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(item->mTimerProgressAnim->isActive());
+    EXPECT_FALSE(item->mTimerProgressAnim1->isActive());
+    EXPECT_FALSE(Properties::isAnimating);
+    EXPECT_FALSE(item->Engine);
     EXPECT_EQ(item->status.load(), 0);
     EXPECT_EQ(Properties::BatchThreadCounter.load(), 0);
 }

@@ -30,6 +30,8 @@ public:
     int armed = 0;
     QStringList binaries;
     QStringList infoShown;
+    QString chosenFFmpeg;       // what the open dialog for an ffmpeg returns
+    int documentsArmed = 0;     // kept command-line files handed back
 
     void alert(const QString &text) override { alerts << text; }
     Button ask(const Question &q) override
@@ -51,6 +53,8 @@ public:
     void addToRecentMenu(const QString &path) override { recent << path; }
     void addActiveFFmpegBinary(const QString &name, const QString &path) override { binaries << name + "|" + path; }
     void showFFmpegInfo(const QString &text) override { infoShown << text; }
+    QString chooseFFmpegFile() override { return chosenFFmpeg; }
+    void armOpenDocumentTimer() override { ++documentsArmed; }
 };
 
 // A clean global state with Debian's ffmpeg active, a private data folder and

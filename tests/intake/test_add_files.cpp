@@ -368,8 +368,36 @@ TEST(MediaProbeRun, EchoedNameWithControlCharactersPosesAsNoStream)
 
 TEST(Thumbnail, FrameTimes)
 {
-    const std::pair<qint64, qint64> cases[] = {{0, 0}, {5, 2}, {9, 2}, {10, 5}, {59, 29}, {60, 10}, {120, 10},
+    const std::pair<qint64, double> cases[] = {{0, 0},    {1, 0.5},   {2, 1},     {3, 2},     {5, 2},
+                                               {9, 2},    {10, 5},    {59, 29},   {60, 10},   {120, 10},
                                                {121, 120}, {320, 120}, {321, 320}, {3600, 320}};
     for (const auto &[s, t] : cases)
         EXPECT_EQ(Functions::thumbnailTime(s), t) << s;
+}
+
+// Short clips, and a duration that claims more than the file holds, still
+// get a picture; a source without video gets the placeholder.
+TEST(Thumbnail, EveryVideoGetsAPicture)
+{
+    IntakeEnv env;
+    Sources src;
+    struct Case
+    {
+        double clipSeconds;
+        qint64 claimedSeconds;
+        bool video;
+        bool picture;
+    };
+    const Case cases[] = {{1.0, 1, true, true}, {2.0, 2, true, true}, {0.4, 0, true, true},
+                          {1.0, 30, true, true}, {3.0, 3, false, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 s claimed %2 s").arg(c.clipSeconds).arg(c.claimedSeconds).toStdString());
+        const QString name = src.path(QStringLiteral("clip %1 %2 %3.mp4").arg(c.clipSeconds).arg(c.claimedSeconds).arg(c.video));
+        ASSERT_TRUE(TestMedia::makeClip(name, c.clipSeconds, c.video, true));
+        const QImage thumb = Functions::getThumbNail(makeFileRef(name), c.claimedSeconds);
+        EXPECT_EQ(!isPlaceholder(thumb), c.picture);
+        if (c.picture) {
+            EXPECT_EQ(thumb.width(), 150);
+        }
+    }
 }

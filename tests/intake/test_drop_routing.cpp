@@ -1,8 +1,13 @@
 #include "TestItems.h"
 #include "IntakeTestSupport.h"
 
+#include "intake/AddFiles.h"
 #include "intake/DropRouting.h"
 #include "intake/FFmpegCheck.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Neighbours.h"
+#include "platform/Executable.h"
+#include "text/Translations.h"
 #include "platform/ShellPath.h"
 #include "platform/SpecialFolders.h"
 
@@ -10,6 +15,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QStackedWidget>
 
 #include <gtest/gtest.h>
 
@@ -236,4 +246,132 @@ TEST(FFmpegInstall, DroppedExecutables)
     ASSERT_TRUE(writeFile(broken, "#!/bin/sh\nexit 1\n", true));
     EXPECT_FALSE(Intake::installCopy(makeFileRef(broken), SpecialFolders::appFolder()).isEmpty());
     EXPECT_EQ(QFileInfo(target).size(), QFileInfo(TestMedia::ffmpeg()).size());
+}
+
+TEST(FFmpegInstall, DynamicLinkingIsReadFromTheProgramHeaders)
+{
+    QTemporaryDir dir;
+    EXPECT_TRUE(Executable::isDynamicallyLinked(TestMedia::ffmpeg()));
+    if (QFileInfo::exists("/sbin/ldconfig")) {
+        EXPECT_FALSE(Executable::isDynamicallyLinked("/sbin/ldconfig")); // Debian's is static-pie
+    }
+    const QString script = dir.filePath("ffmpeg");
+    ASSERT_TRUE(writeFile(script, "#!/bin/sh\n", true));
+    EXPECT_FALSE(Executable::isDynamicallyLinked(script));
+    const QString cut = dir.filePath("cut");
+    QFile whole(TestMedia::ffmpeg());
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(writeFile(cut, whole.read(40)));
+    EXPECT_FALSE(Executable::isDynamicallyLinked(cut));
+    EXPECT_FALSE(Executable::isDynamicallyLinked(dir.filePath("missing")));
+}
+
+// The first-start page on a system with an ffmpeg: it says where it is, its
+// button opens the chooser, and the chosen file takes the install route with
+// "Use" as the default for a dynamically linked build.
+TEST(FFmpegInstall, FirstStartPageChoosesTheSystemsFFmpeg)
+{
+    IntakeEnv env;
+    Properties::FFmpegPath = FileRef();
+    Neighbours::reset();
+    Neighbours::installProgramRoutines();
+    MainWindow *w = MainWindow::instance();
+
+    const QString lines = MainWindow::firstRunLines().join("\n");
+    EXPECT_TRUE(lines.contains(TestMedia::ffmpeg())) << lines.toStdString();
+    EXPECT_FALSE(lines.contains("Mac OS")) << lines.toStdString();
+
+    env.ui->chosenFFmpeg.clear(); // cancelled: nothing happens
+    w->ChooseFFmpegPushButton->click();
+    EXPECT_TRUE(env.ui->questions.isEmpty());
+    EXPECT_FALSE(Properties::FFmpegPath.get());
+
+    env.ui->chosenFFmpeg = TestMedia::ffmpeg();
+    env.ui->answers = {IntakeUi::Button::Alternate};
+    w->ChooseFFmpegPushButton->click();
+    ASSERT_EQ(env.ui->questions.size(), 1);
+    const IntakeUi::Question &q = env.ui->questions.first();
+    EXPECT_EQ(q.alternateCaption, "Use");
+    EXPECT_EQ(q.defaultButton, IntakeUi::Button::Alternate);
+    for (const QString &text : {q.message, q.explanation, q.actionCaption})
+        EXPECT_FALSE(text.contains("Application Support") || text.contains("Mac OS")) << text.toStdString();
+    ASSERT_TRUE(Properties::FFmpegPath.get());
+    EXPECT_EQ(Properties::FFmpegPath.get()->nativePath(), TestMedia::ffmpeg());
+    EXPECT_EQ(w->PagePanel1->currentIndex(), 1);
+    Neighbours::reset();
+}
+
+// Files named on the command line before an ffmpeg is known wait for one; an
+// ffmpeg among them (or chosen with Add File) is installed, not probed as media.
+TEST(FFmpegInstall, CommandLineFilesWaitForAnFFmpegAndExecutablesAreInstalled)
+{
+    IntakeEnv env;
+    QTemporaryDir dir;
+    const QString clip = dir.filePath("clip.mp4");
+    ASSERT_TRUE(TestMedia::makeClip(clip));
+    Properties::FFmpegPath = FileRef();
+    Neighbours::reset();
+    // The opened files' own run (drops other tests left queued stay out of it).
+    Neighbours::ProcesDroppedFiles = [] { Functions::ProcesDroppedFiles(); };
+    Neighbours::installProgramRoutines();
+    int noFFmpegShown = 0;
+    Neighbours::showNoFFmpegWindow = [&] { ++noFFmpegShown; };
+    MainWindow *w = MainWindow::instance();
+
+    Properties::globalFolderItem = {makeFileRef(clip)};
+    w->OpenDocumentTimer_Action();
+    EXPECT_EQ(noFFmpegShown, 1);
+    EXPECT_EQ(Properties::globalFolderItem.size(), 1); // kept
+    EXPECT_TRUE(Properties::batchList.isEmpty());
+
+    env.ui->chosenFFmpeg = TestMedia::ffmpeg();
+    env.ui->answers = {IntakeUi::Button::Alternate};
+    Intake::chooseAndInstallFFmpeg();
+    ASSERT_TRUE(Properties::FFmpegPath.get());
+    EXPECT_EQ(env.ui->documentsArmed, 1);
+    w->OpenDocumentTimer_Action();
+    ASSERT_EQ(Properties::batchList.size(), 1) << env.ui->alerts.join("|").toStdString();
+    EXPECT_EQ(Properties::batchList.first()->sourcePath->nativePath(), clip);
+
+    // The command line (or Add File, whose dialog offers "ffmpeg") names an
+    // ffmpeg and a clip: one install question, one media item.
+    EXPECT_TRUE(Intake::openDialogFilter().contains(" ffmpeg"));
+    const QString executable = dir.filePath("ffmpeg");
+    ASSERT_TRUE(QFile::copy(TestMedia::ffmpeg(), executable));
+    Properties::FFmpegPath = FileRef();
+    env.ui->questions.clear();
+    env.ui->answers = {IntakeUi::Button::Alternate};
+    Properties::globalFolderItem = {makeFileRef(executable), makeFileRef(clip)};
+    w->OpenDocumentTimer_Action();
+    EXPECT_EQ(noFFmpegShown, 1);
+    ASSERT_EQ(env.ui->questions.size(), 1);
+    EXPECT_EQ(env.ui->questions.first().message, Translations::Warning_FFmpegDropped());
+    ASSERT_TRUE(Properties::FFmpegPath.get());
+    EXPECT_EQ(Properties::FFmpegPath.get()->nativePath(), executable);
+    ASSERT_EQ(Properties::batchList.size(), 1);
+    EXPECT_EQ(Properties::batchList.first()->sourcePath->nativePath(), clip);
+    Neighbours::reset();
+}
+
+// The real question box puts Return on the button the question names.
+TEST(FFmpegInstall, QuestionBoxDefaultsToTheNamedButton)
+{
+    setIntakeUi(nullptr);
+    IntakeUi::Question q;
+    q.message = QStringLiteral("This is a FFmpeg binary.");
+    q.actionCaption = QStringLiteral("Copy");
+    q.alternateCaption = QStringLiteral("Use");
+    q.alternateVisible = q.cancelVisible = true;
+    q.defaultButton = IntakeUi::Button::Alternate;
+    QString defaultText;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+            box->defaultButton()->click();
+        }
+    });
+    poll.start(10);
+    EXPECT_EQ(intakeUi().ask(q), IntakeUi::Button::Alternate);
+    EXPECT_EQ(defaultText, "Use");
 }

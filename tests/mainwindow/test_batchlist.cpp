@@ -310,6 +310,55 @@ TEST_F(BatchList, PaintingReadsJobFieldsWithoutWritingThem)
     EXPECT_TRUE(w->BatchListBox_CellTextPaint(g, 0, 1));
 }
 
+// Select All: every selected row carries the selection mark, not only the one
+// whose settings are shown.
+TEST_F(BatchList, EverySelectedRowShowsTheSelectionMark)
+{
+    addItems(3); // the third row's mark (y 348 to 392) is still inside the list
+    Properties::selectedBatch = 0;
+    auto marks = [&] {
+        const QImage shot = w->BatchListBox->viewport()->grab().toImage();
+        const int x = shot.width() / int(shot.devicePixelRatio()) - 24;
+        QList<QImage> out;
+        for (int row = 0; row < 3; ++row)
+            out << shot.copy(x, row * 150 + 48, 22, 44);
+        return out;
+    };
+    w->BatchListBox->clearSelection();
+    const QList<QImage> none = marks();
+    EXPECT_NE(none.at(0), none.at(1)) << "the shown row has its mark";
+    QMetaObject::invokeMethod(w->BatchListBox, "selectAll");
+    spin(20);
+    const QList<QImage> all = marks();
+    EXPECT_EQ(all.at(1), all.at(0));
+    EXPECT_EQ(all.at(2), all.at(0));
+    EXPECT_NE(all.at(1), none.at(1));
+}
+
+// On a wide window the video line ("... 25 FPS") and the name lines end before
+// the start button instead of running into it.
+TEST_F(BatchList, RowTextsStopShortOfTheStartButton)
+{
+    addItems(1);
+    const QSize before = w->size();
+    w->resize(1200, before.height());
+    spin(20);
+    const int width = w->BatchListBox->viewport()->width();
+    auto &item = Properties::batchList[0];
+    auto button = [&] { return paintRow(w, 0, width).copy(width - 85 - 4, 40, 42 + 8, 60); };
+    const QImage plain = button();
+    item->VideoCodec = QStringLiteral("H264 (HIGH) (AVC1 / 0X31637661)");
+    item->VideoPixelFormat = QStringLiteral("YUV420P(TV, BT709, PROGRESSIVE)");
+    item->VideoResolution = QStringLiteral("1920X1080 [SAR 1:1 DAR 16:9]");
+    item->VideoBitrate = QStringLiteral("12000 KB/S");
+    item->VideoFPS = QStringLiteral("25 FPS");
+    item->sourcePath = makeFileRef(QStringLiteral("/a/very/long/folder/name/") + QString(120, u'x') + ".mov");
+    const QImage crowded = button();
+    w->resize(before);
+    spin(20);
+    EXPECT_EQ(crowded, plain);
+}
+
 TEST_F(BatchList, StartButtonPictureFollowsTheJobState)
 {
     addItems(1);

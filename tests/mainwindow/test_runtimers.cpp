@@ -1,6 +1,12 @@
 #include "window_fixture.h"
 
+#include "engine/EngineHooks.h"
+#include "engine/JobStarters.h"
+#include "engine/MainEngine.h"
+#include "platform/ShellPath.h"
 #include "platform/SleepInhibitor.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -21,18 +27,15 @@ protected:
     }
 };
 
-TEST_F(RunTimers, StartsOnePerPassUpToTheLimitAndTheNextWhenAJobEnds)
+TEST_F(RunTimers, OnePassFillsEveryFreeSlotInListOrder)
 {
     addItems(4);
     queueAll();
     Neighbours::PrefMaxBatchThreads = [] { return qint64(1); };  // row "2": two jobs at once
 
     w->BatchHandlerTimer_Action();
-    EXPECT_EQ(started, (std::vector<qint64>{0}));
-    w->BatchHandlerTimer_Action();
     EXPECT_EQ(started, (std::vector<qint64>{0, 1}));
     EXPECT_EQ(Properties::BatchThreadCounter.load(), 2);
-    w->BatchHandlerTimer_Action();
     w->BatchHandlerTimer_Action();
     EXPECT_EQ(started.size(), 2u) << "no third job while two run";
     EXPECT_TRUE(w->ProgressUpdateTimer->isActive());
@@ -45,6 +48,18 @@ TEST_F(RunTimers, StartsOnePerPassUpToTheLimitAndTheNextWhenAJobEnds)
     EXPECT_TRUE(w->BatchHandlerTimer->isActive());
     EXPECT_FALSE(w->BatchHandlerTimer->isSingleShot());
     EXPECT_EQ(w->BatchHandlerTimer->interval(), 1000);
+}
+
+TEST_F(RunTimers, EightQueuedItemsWithEightSlotsStartInOnePass)
+{
+    addItems(10);
+    queueAll();
+    Properties::batchList[3]->status = 0;  // idle items are passed over
+    Neighbours::PrefMaxBatchThreads = [] { return qint64(7); };  // row "8"
+    w->BatchHandlerTimer_Action();
+    EXPECT_EQ(started, (std::vector<qint64>{0, 1, 2, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(Properties::BatchThreadCounter.load(), 8);
+    EXPECT_EQ(Properties::batchList[9]->status.load(), 1);
 }
 
 TEST_F(RunTimers, QueuedItemsStartInListOrderAndIdleOnesAreSkipped)
@@ -66,20 +81,66 @@ TEST_F(RunTimers, AnItemWhoseJobAlreadyRunsIsNotStartedAgain)
     EXPECT_EQ(started, (std::vector<qint64>{1}));
 }
 
-TEST_F(RunTimers, PassesWaitWhileARowSlidesAndStopTheProgressTimerWhenNothingIsActive)
+TEST_F(RunTimers, ARowSlideDelaysNoJobAndAnIdleListStopsTheProgressTimer)
 {
     addItems(1);
     queueAll();
-    Properties::isAnimating1 = true;
+    Properties::isAnimating = Properties::isAnimating1 = true;
     w->BatchHandlerTimer_Action();
-    EXPECT_TRUE(started.empty());
-    Properties::isAnimating1 = false;
+    EXPECT_EQ(started, (std::vector<qint64>{0}));
+    Properties::isAnimating = Properties::isAnimating1 = false;
 
-    Properties::batchList[0]->status = 0;
+    endJob(0);
     w->ProgressUpdateTimer->start();
     w->BatchHandlerTimer_Action();
     EXPECT_FALSE(w->ProgressUpdateTimer->isActive());
     EXPECT_TRUE(w->BatchHandlerTimer->isActive()) << "the dispatch timer never stays off";
+}
+
+// With the real job controller and the window's own wiring: a job's end
+// starts the next queued item at once, not on the dispatch timer's next tick.
+TEST_F(RunTimers, AFreedSlotIsRefilledWhenAJobEnds)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    addItems(2);
+    for (qsizetype i = 0; i < 2; ++i) {
+        batchObject &item = *Properties::batchList[i];
+        const QString out = dir.filePath(QStringLiteral("out %1.mp4").arg(i));
+        item.outputFile = makeFileRef(out);
+        item.PlayTime = QStringLiteral("00:00:00.20");
+        item.EncodeGeneralObject.append(std::make_shared<GeneralObject>());
+        item.encode_FFmpegCommandLine = " -f lavfi -i testsrc=duration=0.2 -c:v mpeg4 -y " + shellPath(out);
+        item.status = 1;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    qint64 firstEnded = -1, secondStarted = -1;
+    Neighbours::startJob = [&](qint64 index) {
+        started.push_back(index);
+        if (index == 1)
+            secondStarted = clock.elapsed();
+        JobStarters::JobRequest request;
+        request.batchNumber = index;
+        JobStarters::startController(Properties::batchList[index], request);
+        if (index == 0)
+            QObject::connect(Properties::batchList[0]->Engine.get(), &MainEngine::jobCompleted,
+                             [&] { firstEnded = clock.elapsed(); });
+    };
+    Neighbours::PrefMaxBatchThreads = [] { return qint64(0); };  // one job at a time
+    Neighbours::installProgramRoutines();
+
+    w->BatchHandlerTimer_Action();
+    EXPECT_EQ(started, (std::vector<qint64>{0}));
+    while (Properties::batchList[1]->IsConverted == false && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    engineHooks().jobSlotFreed = nullptr;
+    ASSERT_EQ(started, (std::vector<qint64>{0, 1}));
+    ASSERT_GE(firstEnded, 0);
+    // The dispatch tick would come a second after the first start.
+    EXPECT_LT(secondStarted - firstEnded, 200);
+    EXPECT_TRUE(Properties::batchList[1]->IsConverted) << Properties::batchList[1]->EncodeTerminalOutput.get().toStdString();
+    EXPECT_EQ(Properties::BatchThreadCounter.load(), 0);
 }
 
 TEST_F(RunTimers, StartButtonQueuesThroughTheRealTimers)

@@ -122,6 +122,34 @@ TEST_F(ProgressSlideTimers, SlideRunsToItsEndOnTheItemsOwnTimer)
     EXPECT_FALSE(Properties::isAnimating1);
 }
 
+// A job started while the row still slides out (or ended while it slides in):
+// the new slide takes over, and the animation flags clear at its end.
+TEST_F(ProgressSlideTimers, ANewSlideReplacesTheRunningOne)
+{
+    MainWindow::instance()->show();
+    for (const bool inFirst : {false, true}) {
+        SCOPED_TRACE(inFirst ? "in, then out" : "out, then in");
+        batchObject item;
+        item.AnimInitialise();
+        item.AnimationProgressPos = inFirst ? 0 : 60;
+        inFirst ? item.slideProgressIn() : item.slideProgressOut();
+        item.TimerProgressAnim();
+        item.TimerProgressAnim1();
+        inFirst ? item.slideProgressOut() : item.slideProgressIn();
+        QTimer *first = inFirst ? item.mTimerProgressAnim.get() : item.mTimerProgressAnim1.get();
+        QTimer *second = inFirst ? item.mTimerProgressAnim1.get() : item.mTimerProgressAnim.get();
+        EXPECT_FALSE(first->isActive());
+        QElapsedTimer clock;
+        clock.start();
+        while (second->isActive() && clock.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        EXPECT_FALSE(second->isActive());
+        EXPECT_EQ(item.AnimationProgressPos, inFirst ? 0 : 60);
+        EXPECT_FALSE(Properties::isAnimating);
+        EXPECT_FALSE(Properties::isAnimating1);
+    }
+}
+
 TEST_F(ProgressSlideTimers, EachStepRepaintsOnlyTheProgressBand)
 {
     MainWindow *w = MainWindow::instance();

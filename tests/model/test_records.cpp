@@ -234,7 +234,8 @@ TEST(RecordKeys, SavedFieldCountsAndSpecialRules)
     check(findField<AudioObject>(u"channels"), {"AudioChannels", KeyRule::OriginalAsZero});
     check(findField<AudioObject>(u"ExternalFile"), {"AudioExternalFile", KeyRule::OnlyWhenSet});
     check(findField<FilterObject>(u"DrawTextShadowColor"), {"filterdrawTextShadowcolor", KeyRule::RgbTriple});
-    check(findField<FilterObject>(u"CurvesASVFile"), {"FilterCurvesASVFile", KeyRule::OnlyWhenSet});
+    check(findField<FilterObject>(u"CurvesASVFile"), {"FilterCurvesASVFile", KeyRule::NativePath});
+    check(findField<AdvancedObject>(u"EncodeOption_264Partitions"), {"Videox264Partitions", KeyRule::EmptyAsDefault});
     check(findField<FilterObject>(u"WatermarkFile"), {"FilterWatermarkFile", KeyRule::Plain});
     check(findField<FilterObject>(u"MCDeintParity"), {"FilterMCDeintparity", KeyRule::Plain});
     check(findField<AdvancedObject>(u"EncodeOption_265DeblockBeta"), {"VideoX265DeblocktBeta", KeyRule::Plain});

@@ -256,6 +256,27 @@ TEST_F(PreferencesFile, NoFileSizesTheWindowAndListsTheDefaultExecutable)
     EXPECT_FALSE(Properties::dontChange);
 }
 
+// An instance that changed nothing since it read the file leaves it alone, so a
+// later start's ffmpeg survives; a change is written.
+TEST_F(PreferencesFile, UnchangedInstanceLeavesTheFileAlone)
+{
+    ASSERT_TRUE(Functions::Preferences_Load());
+    const QByteArray other = "written by another instance";
+    writeAll(file, other);
+    ASSERT_TRUE(Functions::Preferences_Save());
+    EXPECT_EQ(readAll(file), other);
+
+    WindowPreferences *w = WindowPreferences::instance();
+    w->PrefEditCommandLine->setChecked(!w->PrefEditCommandLine->isChecked());
+    ASSERT_TRUE(Functions::Preferences_Save());
+    EXPECT_NE(readAll(file), other);
+
+    // The installed copy of the system's ffmpeg is found under its own name.
+    freshStart();
+    writeAll(folder + QStringLiteral("/ffmpeg"), "x");
+    EXPECT_EQ(Preferences::defaultExecutable(), folder + QStringLiteral("/ffmpeg"));
+}
+
 // Broken files: the reader keeps to the defaults, deletes nothing and keeps an
 // unreadable file aside under a new name.
 TEST_F(PreferencesFile, BrokenFilesLoadTheDefaultsAndLoseNothing)

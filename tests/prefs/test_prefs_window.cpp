@@ -472,10 +472,9 @@ TEST_F(PrefsWindow, SaveSheetWritesAPresetTheReaderReadsBack)
     delete sheet;
 
     // Opening needs a selected item that is not converting.
-    EXPECT_EQ(WindowSaveUserPreset::openForSelected(), nullptr);
-    auto busy = TestItems::append(TestItems::inState(1, true), true);
-    Properties::selectedBatch = 0;
-    EXPECT_EQ(WindowSaveUserPreset::openForSelected(), nullptr);
+    EXPECT_EQ(WindowSaveUserPreset::openFor(0), nullptr);
+    TestItems::append(TestItems::inState(1, true), true);
+    EXPECT_EQ(WindowSaveUserPreset::openFor(0), nullptr);
 }
 
 TEST(InstallGuide, PlacedAcrossTheScreenAndDismissedByEscape)

@@ -142,3 +142,26 @@ TEST(KeyLineText, WriteReadRoundTripWithAwkwardValues)
     const QString back = QString::fromUtf8(t.toUtf8());
     EXPECT_EQ(getKeyString(back, "Value4 "), QStringLiteral("ünïcödé ✓"));
 }
+
+// The index a reader builds once per text answers every key as the plain search does.
+TEST(KeyLineText, IndexAnswersAsThePlainSearch)
+{
+    const QStringList keys{
+        "PresetName ", "XPassEncoding ", "xpassencoding ", "XPassEncoding 9", "GeneralVideoFOURCC ", "NoSuchKey ",
+        "AudioCodec1 ", "AudioCodec12 ", "AudioCodec1", "FPS0 ", "FPS", "VSync0 ", "CutValue ", "encodeTrimming ",
+        "encodeTrimming 1", "ChapterStreamsCount ", "AddRTP 1", "addrtp 1", "AddRTP 0", "AddHint 1", "Missing 1",
+        "NotCopyChapters 1", "NotCopyChapters", "", " ", "<key>", "Preset Name ", "AddRTP 1</key>", "Cut<Value "};
+    for (const char *eol : {"\r", "\n", "\r\n"}) {
+        const QString full = handMadePreset(QString::fromLatin1(eol));
+        const QString tail = full.mid(full.indexOf("ChapterStreamsCount") - 1);
+        for (const QString &t : {full, tail, QString(), QStringLiteral("<key>AddRTP 1")}) {
+            const KL::Index index(t);
+            for (const QString &k : keys) {
+                SCOPED_TRACE(k.toStdString());
+                EXPECT_EQ(index.keyPosition(k), KL::keyPosition(t, k));
+                EXPECT_EQ(index.value(k), getKeyString(t, k));
+                EXPECT_EQ(index.has(k), getKeyBoolean(t, k));
+            }
+        }
+    }
+}

@@ -141,9 +141,18 @@ TEST_F(PresetTest, SavedFileLayout)
         "GeneralVideoFOURCC", "GeneralVideoBrand", "GeneralVideoTargetFileSize", "GeneralVideoTargetType",
         "VideoUserDecodeOptions", "VideoUserEncodeOptions", "AudioSyncType", "VideoH264Bitstream",
         "AudioNormalisation", "AudioNormalisationTreshold", "AudioSplitChannels", "GeneralVideoProbeSize",
-        "MetadataCount", "AllwaySetEncodeandTagDate", "encodeTrimming", "VideoStreamsCount", "AudioStreamsCount"};
+        "MetadataCount", "AllwaySetEncodeandTagDate", "encodeTrimming", "AdvancedCoderType"};
     const QStringList names = keyNames(text);
     EXPECT_EQ(names.mid(0, expectedStart.size()), expectedStart);
+    // The advanced section's 230 lines, then the streams; filters and the group
+    // of fields no section carries close the file before the chapters.
+    const qsizetype advanced = expectedStart.size() - 1;
+    EXPECT_EQ(names.mid(advanced + 229, 3), QStringList({"VideoTrackTimescale", "VideoStreamsCount", "AudioStreamsCount"}));
+    const qsizetype filters = names.indexOf("FilterStreamsCount");
+    ASSERT_GT(filters, advanced);
+    EXPECT_EQ(names.mid(filters + 1), QStringList({"AdvancedDecodeSeekToAny", "Advanced265MinCUSize", "Advanced265fastintra",
+                                                   "Advanced265bintra", "Advanced265culossless", "AdvancedSegmentTimes",
+                                                   "ChapterStreamsCount"}));
     EXPECT_TRUE(text.contains("<key>EncodePresetMenuCheckedNumber -1</key><false/>\r"
                               "<key>EncodePresetSubCheckedNumber1 -1</key><false/>\r"
                               "<key>EncodePresetSubCheckedNumber2 -1</key><false/>\r"
@@ -235,6 +244,12 @@ TEST_F(PresetTest, SaveFailuresAreReported)
     EXPECT_TRUE(messages[0].startsWith("Could not write plist file!"));
     EXPECT_TRUE(QFileInfo(userFolder() + "/Taken.prf/inside").isDir());
 
+    // An item without its advanced record writes no file.
+    messages.clear();
+    Properties::batchList[0]->EncodeAdvancedObject.clear();
+    EXPECT_FALSE(Functions::UserPresets_Save("No advanced", 0));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(userFolder() + "/No advanced.prf"));
 }
 
 TEST_F(PresetTest, SaveRespectsAWriteProtectedPreset)
@@ -376,11 +391,14 @@ TEST_F(PresetTest, BuiltInPresetsAreInTheWriterFormat)
         ASSERT_TRUE(Functions::UserPresets_Save(name, 0));
         QFile shipped(QStringLiteral(":/Presets/") + name + ".prf");
         ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-        const QStringList shippedLines = keyLines(QString::fromUtf8(shipped.readAll()));
-        QString saved = QString::fromUtf8(readUserPreset(QString::fromUtf8(name) + ".prf"));
         // An empty language reads back as the default language's text.
-        saved.replace("<key>AudioLanguage0 " + Translations::Option_Default() + "<", "<key>AudioLanguage0 <");
-        const QStringList savedLines = keyLines(saved);
+        auto lines = [](QString text) {
+            text.replace("<key>AudioLanguage0 " + Translations::Option_Default() + "<", "<key>AudioLanguage0 <");
+            return keyLines(text);
+        };
+        const QStringList shippedLines = lines(QString::fromUtf8(shipped.readAll()));
+        const QStringList savedLines = lines(QString::fromUtf8(readUserPreset(QString::fromUtf8(name) + ".prf")));
+        EXPECT_EQ(savedLines.size(), shippedLines.size());
         // Every shipped line stands in the saved text, in the same order (later
         // sections may add lines of their own).
         qsizetype at = 0;

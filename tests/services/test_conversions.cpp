@@ -1,5 +1,6 @@
 #include "TestItems.h"
 #include "Printers.h"
+#include "command/EncodeFunctions.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "platform/SpecialFolders.h"
@@ -113,7 +114,7 @@ TEST(Conversions, BitrateFromBitsPerPixel)
     EXPECT_EQ(setBitratewithBPP("1920", "25", 4), 0); // no "x": width 0
 }
 
-TEST(Conversions, RemoveChapterTempFileRemovesTheSharedFile)
+TEST(Conversions, RemoveChapterTempFileRemovesTheItemsOwnFile)
 {
     const QString temporary = SpecialFolders::privateTemporary();
     ASSERT_FALSE(temporary.isEmpty());
@@ -124,17 +125,25 @@ TEST(Conversions, RemoveChapterTempFileRemovesTheSharedFile)
     };
     const qint64 mkv = add(QStringLiteral("holiday.trip.mkv"));
     const qint64 mp4 = add(QStringLiteral("holiday.trip.mp4"));
-    const QString chapterFile = temporary + QStringLiteral("/holiday.trip_chaptermetadata.txt");
+    const auto fileOf = [](qint64 i) {
+        return EncodeFunctions::chapterMetadataFile(Properties::batchList.at(i)->sourcePath)->nativePath();
+    };
+    EXPECT_TRUE(fileOf(mkv).startsWith(temporary + u'/'));
+    EXPECT_TRUE(fileOf(mkv).endsWith(QStringLiteral("/holiday.trip_chaptermetadata.txt")));
 
     removeChapterTempFile(mkv); // no file: nothing happens
-    EXPECT_FALSE(QFile::exists(chapterFile));
+    EXPECT_FALSE(QFile::exists(fileOf(mkv)));
 
-    QFile file(chapterFile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(";FFMETADATA1\n");
-    file.close();
-    removeChapterTempFile(mp4); // names differing only in extension share one file
-    EXPECT_FALSE(QFile::exists(chapterFile));
+    for (qint64 i : {mkv, mp4}) {
+        QFile file(fileOf(i));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(";FFMETADATA1\n");
+    }
+    removeChapterTempFile(mp4);
+    EXPECT_FALSE(QFile::exists(fileOf(mp4)));
+    EXPECT_TRUE(QFile::exists(fileOf(mkv)));  // another source's list stays
+    removeChapterTempFile(mkv);
+    EXPECT_FALSE(QFile::exists(fileOf(mkv)));
 
     removeChapterTempFile(99);  // outside the list: nothing
     removeChapterTempFile(-1);

@@ -1,5 +1,8 @@
 #include "mainwindow/FadeModule.h"
+#include "mainwindow/Graphics.h"
 #include "mainwindow/MainWindow.h"
+#include <QPainter>
+#include <QPushButton>
 #include "model/Properties.h"
 #include "services/PanelSwitch.h"
 
@@ -66,15 +69,52 @@ TEST(PanelSwitch, DropSquareIsCentredOnItsEarlierSize)
 TEST(PanelSwitch, FirstRunCanvases)
 {
     MainWindow *w = MainWindow::instance();
-    sizeWindow(1000, 800);
-    Functions::updateHomeScreen();
-    EXPECT_EQ(w->frontscreenCanvas11->x(), 166); // 166.67
-    EXPECT_EQ(w->frontscreenCanvas11->size(), QSize(400, 400));
-    EXPECT_EQ(w->frontscreenCanvas21->pos(), QPoint(666, 240));
-
+    QWidget *picture = w->frontscreenCanvas11;
+    QWidget *instructions = w->frontscreenCanvas21;
+    const QWidget *page = instructions->parentWidget();
+    // Before the window is first shown, below its minimum height.
     sizeWindow(1000, 301);
     Functions::updateHomeScreen();
-    EXPECT_EQ(w->frontscreenCanvas21->y(), -9); // -9.5 cut toward zero, not -10
+    EXPECT_EQ(instructions->y(), -9); // -9.5 cut toward zero, not -10
+    w->show();
+
+    // Wide enough: the designed places, the instructions 100 right of the picture.
+    sizeWindow(1600, 800);
+    waitMs(20);
+    Functions::updateHomeScreen();
+    EXPECT_EQ(picture->x(), 266); // 266.67
+    EXPECT_EQ(picture->size(), QSize(400, 400));
+    EXPECT_EQ(instructions->pos(), QPoint(766, 240));
+
+    // Down to the minimum size nothing is cut or overlaps: the instructions stay
+    // inside the page, the picture gives way, the button sits inside its canvas.
+    for (const QSize size : {QSize(1200, 800), QSize(1000, 800), QSize(950, 500)}) {
+        sizeWindow(size.width(), size.height());
+        waitMs(20);
+        Functions::updateHomeScreen();
+        const QRect text = instructions->geometry();
+        EXPECT_GE(text.left(), 0) << size.width();
+        EXPECT_LE(text.right(), page->width() - 1) << size.width();
+        EXPECT_LE(text.bottom(), page->height() - 1) << size.width();
+        EXPECT_LE(picture->geometry().right() + 20, text.left()) << size.width();
+        EXPECT_TRUE(instructions->rect().contains(w->ChooseFFmpegPushButton->geometry())) << size.width();
+    }
+
+    // The drawn lines fit the canvas: nothing is painted past its right edge.
+    QImage wide(instructions->width() + 300, instructions->height(), QImage::Format_ARGB32);
+    wide.fill(Qt::transparent);
+    {
+        QPainter p(&wide);
+        Graphics g(p, wide.width(), wide.height());
+        w->frontscreenCanvas21_Paint(g);
+    }
+    int rightmost = -1;
+    for (int y = 0; y < wide.height(); ++y)
+        for (int x = wide.width() - 1; x > rightmost; --x)
+            if (qAlpha(wide.pixel(x, y)) != 0)
+                rightmost = x;
+    EXPECT_GT(rightmost, 100);
+    EXPECT_LT(rightmost, instructions->width());
 }
 
 TEST(PanelSwitch, FadeShowsTheLastStoredPage)

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/ListBoxNSScroll.h"
 #include "app/SliderHUD.h"
 #include "settings/LayoutRow.h"
 #include "settings/SettingsHandlers.h"
@@ -8,6 +9,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -38,6 +41,16 @@ inline QList<const SettingsLayout::LayoutRow *> rowsOf(int first = 1, int last =
                 rows << &row;
     std::sort(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->n < b->n; });
     return rows;
+}
+
+// A shown window resizes with an animation: wait for it to reach the size.
+inline bool waitForSize(QWidget &w, QSize size, int ms = 2000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (w.size() != size && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return w.size() == size;
 }
 
 // One window for the tests that only read it.
@@ -167,6 +180,12 @@ inline bool raiseFromCode(WindowSettings &w, const SettingsLayout::LayoutRow &ro
         slider->setValue(slider->value() == slider->Maximum() ? slider->Minimum() : slider->Maximum());
     } else if (event == u"Paint") {
         c->grab();
+    } else if (event == u"CellBackgroundPaint" || event == u"CellTextPaint") {
+        // Drawing a row raises both cell events for each of its cells.
+        auto *list = static_cast<ListBoxNSScroll *>(c);
+        if (list->ListCount() == 0)
+            list->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("1"), QStringLiteral("a")}));
+        c->grab();
     } else if (event == u"MouseDown" || event == u"MouseUp") {
         const QPointF at(3, 3);
         QMouseEvent e(event == u"MouseDown" ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, at,
@@ -175,8 +194,9 @@ inline bool raiseFromCode(WindowSettings &w, const SettingsLayout::LayoutRow &ro
         QApplication::sendEvent(c, &e);
         if (auto *box = qobject_cast<QComboBox *>(c))
             box->hidePopup();
-    } else if (event == u"KeyDown") {
-        QKeyEvent e(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);  // moves, types nothing
+    } else if (event == u"KeyDown" || event == u"KeyUp") {
+        // Moves, types nothing.
+        QKeyEvent e(event == u"KeyDown" ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
         QApplication::sendEvent(c, &e);
     } else if (event == u"LostFocus") {
         QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
@@ -213,7 +233,13 @@ inline void expectOwnHandlersRun(WindowSettings &w, RecordingHandlers &recording
                 continue;
             SCOPED_TRACE((name + u'_' + event).toStdString());
             recording.calls.clear();
-            if (raiseFromCode(w, *row, event)) {
+            if (!raiseFromCode(w, *row, event))
+                continue;
+            if (event.startsWith(u"Cell")) {
+                EXPECT_TRUE(recording.calls.contains(name + u'_' + event));
+                EXPECT_EQ(recording.calls.filter(QRegularExpression(u'^' + name + QStringLiteral("_Cell"))).size(),
+                          recording.calls.size());
+            } else {
                 EXPECT_EQ(recording.calls.join(u' ').toStdString(), (name + u'_' + event).toStdString());
             }
         }

@@ -578,6 +578,7 @@ TEST(AdvancedPages, PagesRenderAtTheirHeights)
         w.ResizeWindow(SettingsPages::kWindowWidth, p.height);
         w.show();
         QApplication::processEvents();
+        LayoutTest::waitForSize(w, QSize(450, p.height));
         const QImage img = w.grab().toImage();
         ASSERT_EQ(img.size(), QSize(450, p.height));
         int bright = 0;

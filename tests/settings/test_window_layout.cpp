@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <map>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
@@ -251,8 +252,11 @@ TEST(SettingsLayout, BoundEventsReachTheirRegisteredHandler)
     SettingsHandlers::Registry &reg = SettingsHandlers::registry();
     const QStringList methods{"Convert_CopyAllDataStreams_Action", "Convert_ASpectratio_Change",
                               "Convert_FilterCropTop_TextChange"};
+    // Stand-ins for the pages' own handlers, which come back afterwards.
+    std::map<QString, SettingsHandlers::Handler> pageHandlers;
     for (const QString &m : methods)
-        ASSERT_FALSE(reg.contains(m)) << m.toStdString();  // not yet taken by a page
+        if (const SettingsHandlers::Handler *h = reg.find(m))
+            pageHandlers[m] = *h;
     for (const QString &m : methods)
         reg.add(m, record(m.section(u'_', -1)));
 
@@ -262,10 +266,12 @@ TEST(SettingsLayout, BoundEventsReachTheirRegisteredHandler)
     box->setChecked(false);
     w.control<QComboBox>("Convert_ASpectratio")->setCurrentIndex(10);
     w.control<QLineEdit>("Convert_FilterCropTop")->setText("12.7");
-    // Bound events without a handler do nothing.
+    // Other bound events do not reach the stand-ins.
     w.control<QCheckBox>("Convert_AddRTP")->setChecked(true);
     for (const QString &m : methods)
         reg.remove(m);
+    for (const auto &[m, h] : pageHandlers)
+        reg.add(m, h);
 
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls[0].control, box);

@@ -1,3 +1,4 @@
+#include "LayoutTestHelpers.h"
 #include "settings/SettingsPages.h"
 #include "settings/WindowSettings.h"
 
@@ -20,7 +21,7 @@ TEST(SettingsPagesRender, MainPagesShowTheirControls)
         w.control<QLineEdit>(name)->setText("0");
     const QString keep = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
     QList<int> shown;
-    for (int page = 1; page <= 51; ++page)
+    for (int page = 1; page < SettingsPages::kPageCount; ++page)
         shown << page;
     for (int page : shown) {
         const SettingsPages::Page *p = SettingsPages::page(page);
@@ -31,6 +32,7 @@ TEST(SettingsPagesRender, MainPagesShowTheirControls)
         w.setWindowTitle(QString::fromUtf8(p->section));
         w.show();
         QApplication::processEvents();
+        LayoutTest::waitForSize(w, QSize(450, height));
         const QImage img = w.grab().toImage();
         ASSERT_EQ(img.size(), QSize(450, height)) << p->section;
         // Bright pixels: white titles and labels, the light popups and backdrops.

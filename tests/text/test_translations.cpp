@@ -65,7 +65,7 @@ TEST_F(TranslationsTest, TrickyDefaultsAreExact)
         {Toolbutton_FFmpegInfo(), "FFmpeg Info"},
         {ToolButton_Add(), "Add"},
         {readytogo(), "-  You're ready to go !"},
-        {aMacOSXFFmpegfile(), "a Mac OS X FFmpeg file"},
+        {aMacOSXFFmpegfile(), "an FFmpeg program for Linux"},
         {HowinstallFFmpegfile(), "How to install the FFmpeg binary file ?"},
         {DragndropFFmpegbinary(), "-  Drag'n'drop the FFmpeg binary icon into Morvane"},
         {ScanningFiles(), "Scanning Files.."},
@@ -80,10 +80,10 @@ TEST_F(TranslationsTest, TrickyDefaultsAreExact)
         {Option_Default(), "Default"},
         {option_WriteDVD(), "Burn .iso file to DVD"},
         {Warning_InfoTextDropped(),
-         "If needed you can copy the FFmpeg binary to the Application Support Folder/Morvane folder.\n"
+         "If needed you can copy the FFmpeg binary to the Morvane data folder (~/.local/share/Morvane6).\n"
          "Or click on 'Use' to use the FFmpeg binary at its present location."},
         {noFFmpegFoundText(),
-         "Make sure you have the latest FFmpeg binary in the Morvane Application Support Folder.\n"
+         "Make sure you have the latest FFmpeg binary in the Morvane data folder.\n"
          "You can drag a valid FFmpeg binary into Morvane. Morvane will then use this FFmpeg binary.\n"
          "\n"
          "\n"

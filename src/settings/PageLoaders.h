@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// Loaders that show one batch item's records on the settings window's pages.
+// Each writes its page's controls in a fixed order while the load guard
+// Properties::dontChange is on (it is off again on every way out, also when
+// it was on before), and changes no record. A load that cannot run (an index
+// outside the batch list or the record's array, or the record missing)
+// returns false and leaves guard and controls alone.
+namespace Functions {
+
+bool Load_WindowGeneralOptions(qint64 item);
+bool Load_WindowVideoOptions(qint64 item);
+bool Load_WindowAudioOptions(qint64 item, qint64 stream);
+bool Load_WindowSoftSubtitleOptions(qint64 item, qint64 entry);
+bool Load_WindowHardSubtitleOptions(qint64 item, qint64 entry);
+bool Load_WindowMetadataOptions(qint64 item);
+bool Load_WindowChaptersOptions(qint64 item);
+
+// Popup rows from a probe text: every line ended by "\n", trimmed; text after
+// the last "\n" is no line, an empty line an empty row.
+QStringList probeLines(const QString &text);
+
+} // namespace Functions
