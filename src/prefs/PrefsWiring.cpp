@@ -5,6 +5,9 @@
 #include "prefs/WindowAbout.h"
 #include "prefs/WindowHowToInstall.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 namespace Prefs {
 
 void installPrefsHooks()
@@ -12,6 +15,10 @@ void installPrefsHooks()
     Hooks::fill(Neighbours::showInstallGuide, [] {
         WindowHowToInstall guide;
         guide.exec();
+        // The guide runs before the main loop: a quit that ended the guide's
+        // own loop is asked for again once the main loop runs.
+        if (!guide.dismissed())
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     });
     Hooks::fill(AppHooks::showWindowAbout, [] {
         WindowAbout *w = WindowAbout::instance();

@@ -118,6 +118,7 @@ QPoint WindowHowToInstall::placeOn(const QRect &screen, const QRect &available)
 
 void WindowHowToInstall::dismiss()
 {
+    m_dismissed = true;
     if (MainWindow::exists()) {
         MainWindow *main = MainWindow::instance();
         main->setVisible(true);

@@ -27,6 +27,7 @@ public:
 
     // Makes the main window visible again and closes the guide.
     void dismiss();
+    bool dismissed() const { return m_dismissed; }
     void reject() override;  // Escape
 
 protected:
@@ -37,4 +38,5 @@ protected:
 
 private:
     QPoint m_dragOffset;
+    bool m_dismissed = false;
 };
