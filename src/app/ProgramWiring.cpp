@@ -219,8 +219,8 @@ void applicationQuitting()
     saved = true;
     WindowPreferences::applicationQuitting = true;
     QString error;
-    if (!Functions::Preferences_Save(&error) && !error.isEmpty())
-        qWarning("%s", qPrintable(error));
+    if (!Functions::Preferences_Save(&error))
+        qWarning("Preferences not written at quit: %s", qPrintable(error.isEmpty() ? QStringLiteral("busy") : error));
 }
 
 } // namespace ProgramWiring

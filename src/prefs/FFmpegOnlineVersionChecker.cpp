@@ -23,9 +23,12 @@ FFmpegOnlineVersionChecker *FFmpegOnlineVersionChecker::start(QObject *parent, s
     request.setTransferTimeout(kTimeoutMs);
     QNetworkReply *reply = checker->m_network->get(request);
     // A page larger than we read is cut off, not kept in memory.
-    connect(reply, &QNetworkReply::downloadProgress, checker, [reply](qint64 received, qint64) {
-        if (received > kMaxPageBytes)
+    connect(reply, &QNetworkReply::readyRead, checker, [checker, reply] {
+        if (!checker->m_cut && reply->bytesAvailable() >= kMaxPageBytes) {
+            checker->m_cut = true;
+            checker->m_page = reply->read(kMaxPageBytes);
             reply->abort();
+        }
     });
     connect(reply, &QNetworkReply::finished, checker, [checker, reply] { checker->finished(reply); });
     return checker;
@@ -63,12 +66,11 @@ void FFmpegOnlineVersionChecker::finished(QNetworkReply *reply)
     reply->deleteLater();
     deleteLater();
     QString text;
-    if (reply->error() != QNetworkReply::NoError) {
+    if (!m_cut && reply->error() != QNetworkReply::NoError)
         text = errorText();
-    } else {
-        const QString page = QString::fromUtf8(reply->read(kMaxPageBytes));
-        text = answerText(page, Functions::GetFFmpegInfo(false));
-    }
+    else
+        text = answerText(QString::fromUtf8(m_cut ? m_page : reply->read(kMaxPageBytes)),
+                          Functions::GetFFmpegInfo(false));
     if (m_tell)
         m_tell(text);
 }

@@ -34,4 +34,6 @@ private:
 
     QNetworkAccessManager *m_network = nullptr;
     std::function<void(const QString &)> m_tell;
+    QByteArray m_page;   // the first kMaxPageBytes of a longer page
+    bool m_cut = false;
 };
