@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -61,6 +62,15 @@ public:
 };
 
 const QString kFFmpeg = QStringLiteral("/usr/bin/ffmpeg");
+
+class LinkRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
 
 } // namespace
 
@@ -493,8 +503,21 @@ TEST(InstallGuide, PlacedAcrossTheScreenAndDismissedByEscape)
     EXPECT_EQ(guide.size(), QSize(850, 520));
     EXPECT_TRUE(guide.windowFlags() & Qt::FramelessWindowHint);
     guide.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&guide));
+
+    // Both links open the one page; the guide stays.
+    LinkRecorder links;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &links, "open");
+    QTest::mouseClick(guide.Label6, Qt::LeftButton);
+    QTest::mouseClick(guide.Label8, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    EXPECT_EQ(links.opened, (QList<QUrl>{QUrl(WindowHowToInstall::DownloadPageAddress),
+                                         QUrl(WindowHowToInstall::DownloadPageAddress)}));
+    EXPECT_TRUE(guide.isVisible());
+
     QTest::keyClick(&guide, Qt::Key_Escape);
     EXPECT_FALSE(guide.isVisible());
+    EXPECT_TRUE(guide.dismissed());
 }
 
 TEST(About, ShowsTheVersionAndOnlyHidesOnClose)
@@ -509,3 +532,5 @@ TEST(About, ShowsTheVersionAndOnlyHidesOnClose)
     EXPECT_EQ(WindowAbout::instance(), w);
     EXPECT_TRUE(w->Event_CancelClose(true));
 }
+
+#include "test_prefs_window.moc"
