@@ -9,6 +9,7 @@
 #include "settings/WindowSettings.h"
 
 #include <QCheckBox>
+#include <QGraphicsOpacityEffect>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -199,7 +200,10 @@ void installChaptersPageHandlers(Registry &registry)
     });
     for (const char *name : {"Convert_ChapterListbox_Open", "BevelButton1_Open", "BevelButton2_Open"})
         registry.add(QString::fromLatin1(name), [](WindowSettings &, QWidget *c, EventArgs &) {
-            c->setWindowOpacity(0.8);  // drawn at 80 % like the rest of the page's chrome
+            // Drawn at 80 % opacity (a child widget has no window opacity of its own).
+            auto *fade = new QGraphicsOpacityEffect(c);
+            fade->setOpacity(0.8);
+            c->setGraphicsEffect(fade);
             return false;
         });
 }
