@@ -1,6 +1,7 @@
 // Fills the window's neighbour entries with the program's own routines.
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
+#include "mainwindow/FilterMenu.h"
 #include "mainwindow/SettingsPane.h"
 #include "mainwindow/SubtitleMenu.h"
 
@@ -70,6 +71,7 @@ void installProgramRoutines()
     fill(paintSettingsButton, [](const QString &control, QPainter &p) { SettingsPane::paintButton(control, p); });
     fill(settingsButtonAction, [](const QString &control) { SettingsPane::buttonAction(control); });
     fill(showMenuSubtitles, [](qint64 x, qint64 y) { Functions::showMenuSubtitles(x, y); });
+    fill(showFilterMenu, [](qint64 x, qint64 y) { Functions::showMenu(x, y); });
     fill(showSaveUserPreset, [](qint64) {
         WindowSaveUserPreset *sheet = WindowSaveUserPreset::instance(MainWindow::instance());
         sheet->TextFieldUserPresetName->clear();
