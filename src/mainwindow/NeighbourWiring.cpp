@@ -19,6 +19,8 @@
 #include "services/ListDisplay.h"
 #include "services/PanelSwitch.h"
 #include "services/SystemActions.h"
+#include "settings/FilterPageSelector.h"
+#include "settings/PageLoaderSlots.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,6 +74,8 @@ void installProgramRoutines()
     fill(settingsButtonAction, [](const QString &control) { SettingsPane::buttonAction(control); });
     fill(showMenuSubtitles, [](qint64 x, qint64 y) { Functions::showMenuSubtitles(x, y); });
     fill(showFilterMenu, [](qint64 x, qint64 y) { Functions::showMenu(x, y); });
+    if (!PageLoaderSlots::showWindowFilter)
+        PageLoaderSlots::showWindowFilter = [](qint64 row) { Functions::showWindowFilter(row); };
     fill(showSaveUserPreset, [](qint64) {
         WindowSaveUserPreset *sheet = WindowSaveUserPreset::instance(MainWindow::instance());
         sheet->TextFieldUserPresetName->clear();
