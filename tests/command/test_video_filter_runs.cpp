@@ -101,6 +101,25 @@ protected:
         return line + u'\n' + shell.ErrorText() + u'\n' + shell.Result();
     }
 
+    // Runs the lines of the built items that were built, eight at a time (the
+    // machine is shared); the failure text of each, empty when it ran.
+    template <class Built>
+    static std::vector<QString> runAll(const std::vector<Built> &built)
+    {
+        std::vector<QString> failures(built.size());
+        std::atomic<std::size_t> next{0};
+        std::vector<std::thread> workers;
+        for (int w = 0; w < 8; ++w)
+            workers.emplace_back([&] {
+                for (std::size_t n = next++; n < built.size(); n = next++)
+                    if (built[n].ok)
+                        failures[n] = runLine(built[n].line);
+            });
+        for (std::thread &w : workers)
+            w.join();
+        return failures;
+    }
+
     static QStringList probe(const QString &file)
     {
         QString out;
@@ -517,18 +536,7 @@ TEST_F(FilterRun, EveryCatalogueRowRunsOnRealFfmpeg)
         built.push_back(b);
     }
 
-    // Eight runs at a time: the machine is shared.
-    std::vector<QString> failures(built.size());
-    std::atomic<std::size_t> next{0};
-    std::vector<std::thread> workers;
-    for (int w = 0; w < 8; ++w)
-        workers.emplace_back([&] {
-            for (std::size_t n = next++; n < built.size(); n = next++)
-                if (built[n].ok)
-                    failures[n] = runLine(built[n].line);
-        });
-    for (std::thread &w : workers)
-        w.join();
+    const std::vector<QString> failures = runAll(built);
     for (std::size_t n = 0; n < built.size(); ++n) {
         const Built &b = built[n];
         SCOPED_TRACE(b.row->kind);
@@ -686,17 +694,7 @@ TEST_F(FilterRun, EveryMenuKindRunsWithItsStartingValues)
         built.push_back(b);
     }
     ASSERT_EQ(built.size(), 52u);
-    std::vector<QString> failures(built.size());
-    std::atomic<std::size_t> next{0};
-    std::vector<std::thread> workers;
-    for (int w = 0; w < 8; ++w)
-        workers.emplace_back([&] {
-            for (std::size_t n = next++; n < built.size(); n = next++)
-                if (built[n].ok)
-                    failures[n] = runLine(built[n].line);
-        });
-    for (std::thread &w : workers)
-        w.join();
+    const std::vector<QString> failures = runAll(built);
     for (std::size_t n = 0; n < built.size(); ++n) {
         SCOPED_TRACE(built[n].kind.toStdString());
         if (built[n].kind == QLatin1String("Motion-compensation Deinterlacing")
