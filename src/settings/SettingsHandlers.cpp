@@ -20,8 +20,14 @@ Registry &registry()
     static Registry r = [] {
         Registry made;
         installStyleHandlers(made);
+        installValueBindingHandlers(made);
+        installFilterPageHandlers(made);
         installGeneralPageHandlers(made);
         installVideoPageHandlers(made);
+        installChaptersPageHandlers(made);
+        installSubtitlePageHandlers(made);
+        installMetadataPageHandlers(made);
+        installAudioPageHandlers(made);
         return made;
     }();
     return r;

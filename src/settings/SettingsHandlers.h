@@ -1,4 +1,6 @@
 #pragma once
+#include "command/ChapterFile.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -40,13 +42,33 @@ private:
     QHash<QString, Handler> mHandlers;
 };
 
+// Handlers registered under a name with this prefix ("Built_FilterPages") run
+// once on every window when its controls are built and opened, with the
+// window as the control.
+inline constexpr const char *kBuiltPrefix = "Built_";
+
 // The one registry. Filled on first use by the installers listed in
 // SettingsHandlers.cpp, where each group of pages adds its own.
 Registry &registry();
 
 // Installers of this folder.
 void installStyleHandlers(Registry &registry);
+// Every ValueBindings row's store (ValueBindings.cpp).
+void installValueBindingHandlers(Registry &registry);
+// Filter page handlers that do more than store; after the bindings, whose
+// entries they take over (FilterPageHandlers.cpp).
+void installFilterPageHandlers(Registry &registry);
 void installGeneralPageHandlers(Registry &registry);
 void installVideoPageHandlers(Registry &registry);
+void installChaptersPageHandlers(Registry &registry);
+void installSubtitlePageHandlers(Registry &registry);
+void installMetadataPageHandlers(Registry &registry);
+void installAudioPageHandlers(Registry &registry);
+
+// The Chapters page's list as the close writes it: title, start, end, timebase.
+QList<ChapterFile::ListRow> chapterListRows(WindowSettings &window);
+// When the window shows the Chapters page, writes its list into the selected
+// item's chapter file; false with the reason when the file could not be written.
+bool writeChapterList(WindowSettings &window, QString *error);
 
 } // namespace SettingsHandlers

@@ -3,6 +3,7 @@
 #include "app/ListBoxNSScroll.h"
 #include "app/SliderHUD.h"
 #include "app/StyledControls.h"
+#include "command/EncodeFunctions.h"
 #include "settings/SettingsControls.h"
 #include "settings/SettingsPages.h"
 #include "text/Translations.h"
@@ -109,16 +110,11 @@ bool carriesText(Kind kind)
 
 QString translated(const LayoutRow &row, const QString &getter)
 {
-    static const QHash<QString, QString (*)(const QString &)> getters = [] {
-        QHash<QString, QString (*)(const QString &)> h;
-        for (const Translations::TextEntry &e : Translations::table())
-            h.insert(QString::fromLatin1(e.getter), e.text);
-        return h;
-    }();
-    const auto it = getters.constFind(getter);
-    if (it == getters.cend())
+    bool found = false;
+    const QString text = Translations::textOf(getter, &found);
+    if (!found)
         fail(row, QStringLiteral("no text ") + getter);
-    return (*it)(QString());
+    return text;
 }
 
 // The localised rows first, then the literal ones, joined by carriage returns.
@@ -270,6 +266,12 @@ void WindowSettings::CreateControls(std::span<const std::span<const LayoutRow>> 
     EventArgs args;
     for (const auto &[control, event] : std::as_const(mOpenHandlers))
         raiseEvent(control, event, args);
+    // Qt raises nothing for a value a later load leaves as it is, so the
+    // handlers that keep controls in line with each other run once here.
+    const SettingsHandlers::Registry &registry = SettingsHandlers::registry();
+    for (const QString &method : registry.methods())
+        if (method.startsWith(QLatin1String(SettingsHandlers::kBuiltPrefix)))
+            (*registry.find(method))(*this, this, args);
 }
 
 QWidget *WindowSettings::parentFor(const LayoutRow &row, QPoint *offset) const
@@ -660,6 +662,20 @@ bool WindowSettings::eventFilter(QObject *watched, QEvent *e)
     return QWidget::eventFilter(watched, e);
 }
 
+bool WindowSettings::Event_CancelClose(bool appQuitting)
+{
+    if (appQuitting)
+        return false;
+    QString why;
+    if (!SettingsHandlers::writeChapterList(*this, &why)) {
+        // Stays open on its list, so the chapters are not lost with the hide.
+        EncodeFunctions::showAlert(why);
+        return true;
+    }
+    hide();
+    return true;
+}
+
 void WindowSettings::closeEvent(QCloseEvent *e)
 {
     if (mQuitting) {
@@ -668,5 +684,5 @@ void WindowSettings::closeEvent(QCloseEvent *e)
     }
     // The instance and its values stay for the next showing.
     e->ignore();
-    hide();
+    Event_CancelClose(false);
 }
