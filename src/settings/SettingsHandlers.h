@@ -58,5 +58,7 @@ void installValueBindingHandlers(Registry &registry);
 void installFilterPageHandlers(Registry &registry);
 void installGeneralPageHandlers(Registry &registry);
 void installVideoPageHandlers(Registry &registry);
+// Advanced page handlers that do more than store; after the bindings.
+void installAdvancedPageHandlers(Registry &registry);
 
 } // namespace SettingsHandlers

@@ -1,0 +1,327 @@
+#include "LayoutTestHelpers.h"
+#include "app/SliderHUD.h"
+#include "model/Properties.h"
+#include "model/Records.h"
+#include "model/batchObject.h"
+#include "platform/FlagScope.h"
+#include "settings/LayoutRow.h"
+#include "settings/SettingsHandlers.h"
+#include "settings/SettingsPages.h"
+#include "settings/ValueBindings.h"
+#include "settings/WindowSettings.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using ValueBindings::Binding;
+using ValueBindings::Conversion;
+using ValueBindings::Record;
+
+namespace {
+
+const SettingsLayout::LayoutRow *layoutRowOf(const QString &name)
+{
+    for (const SettingsLayout::LayoutRow *row : LayoutTest::rowsOf())
+        if (QString::fromUtf8(row->name) == name)
+            return row;
+    return nullptr;
+}
+
+// One item with a video and an advanced record, selected, on a real window.
+class AdvancedHandlers : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        win = std::make_unique<WindowSettings>();
+        item = std::make_shared<batchObject>();
+        item->EncodeVideoStreamsObjects << std::make_shared<VideoObject>();
+        item->EncodeAdvancedObject << std::make_shared<AdvancedObject>();
+        Properties::batchList = {item};
+        Properties::selectedBatch = 0;
+        Properties::dontChange = false;
+    }
+    void TearDown() override
+    {
+        Properties::batchList.clear();
+        Properties::selectedBatch = -1;
+        Properties::dontChange = false;
+    }
+
+    AdvancedObject &advanced() { return *item->EncodeAdvancedObject.first(); }
+    template <class T> T *control(const char *name) { return win->control<T>(QString::fromLatin1(name)); }
+    QVariant field(const char *name)
+    {
+        return fieldValue(advanced(), *findField<AdvancedObject>(QString::fromLatin1(name)));
+    }
+    SliderHUDBase *slider(const char *name) { return control<SliderHUDBase>(name); }
+
+    std::unique_ptr<WindowSettings> win;
+    std::shared_ptr<batchObject> item;
+};
+
+bool isAdvanced(const Binding &b)
+{
+    return b.record == Record::Advanced;
+}
+
+TEST_F(AdvancedHandlers, EveryBindingNamesARealFieldAndAControlThatRaisesItsEvent)
+{
+    using K = SettingsLayout::Kind;
+    int rows = 0;
+    for (const Binding &b : ValueBindings::advancedPageBindings()) {
+        ++rows;
+        ASSERT_TRUE(isAdvanced(b));
+        const QString control = QString::fromLatin1(b.control);
+        const auto *def = findField<AdvancedObject>(QString::fromLatin1(b.field));
+        ASSERT_TRUE(def) << b.field;
+        EXPECT_STREQ(def->name, b.field);
+        EXPECT_EQ(ValueBindings::find(control), &b) << b.control << ": one row per control";
+        const SettingsLayout::LayoutRow *row = layoutRowOf(control);
+        ASSERT_TRUE(row) << b.control;
+        EXPECT_STREQ(row->parent, "AdvancedPanel") << b.control;
+        EXPECT_TRUE(QString::fromLatin1(row->events).split(u' ').contains(QLatin1String(b.event)))
+            << b.control << " " << b.event;
+        const bool slider = row->kind == K::SliderHUD || row->kind == K::SliderHUDCenter;
+        switch (b.conversion) {
+        case Conversion::Value:
+        case Conversion::Hundredths: EXPECT_EQ(row->kind, K::SliderHUD) << b.control; break;
+        case Conversion::ValueLess12:
+        case Conversion::ValueLess16: EXPECT_EQ(row->kind, K::SliderHUDCenter) << b.control; break;
+        case Conversion::RowIndex:
+        case Conversion::RowText:
+            EXPECT_TRUE(row->kind == K::PopupMenuAdv || row->kind == K::myPopupMenu) << b.control;
+            break;
+        case Conversion::Checked:
+            EXPECT_TRUE(row->kind == K::CheckBox || row->kind == K::myChechbox) << b.control;
+            break;
+        case Conversion::Text: EXPECT_TRUE(row->kind == K::TextField || row->kind == K::ComboBox) << b.control; break;
+        default: ADD_FAILURE() << b.control << ": a conversion these pages do not use";
+        }
+        EXPECT_TRUE((b.divisor == 0 && b.offAt == ValueBindings::kNoOff) || slider) << b.control;
+    }
+    EXPECT_GT(rows, 230);
+
+    // Every value event of the panel's controls has its handler.
+    const SettingsHandlers::Registry &reg = SettingsHandlers::registry();
+    for (const SettingsLayout::LayoutRow *row : LayoutTest::rowsOf())
+        if (QByteArray(row->parent) == "AdvancedPanel") {
+            for (const QString &event : QString::fromLatin1(row->events).split(u' ', Qt::SkipEmptyParts)) {
+                if (event != QLatin1String("Open") && event != QLatin1String("LostFocus")) {
+                    EXPECT_TRUE(reg.contains(QString::fromUtf8(row->name) + u'_' + event))
+                        << row->name << "_" << event.toStdString();
+                }
+            }
+        }
+    EXPECT_TRUE(reg.contains(QStringLiteral("AdvancedPageSelector_Change")));
+}
+
+// (control, what the user does) -> (field, stored value, the slider's caption)
+TEST_F(AdvancedHandlers, EachControlStoresItsFieldInItsForm)
+{
+    struct Case {
+        const char *control;
+        std::function<void(QWidget *)> act;
+        const char *field;
+        QVariant stored;
+        const char *caption = nullptr;  // "OFF" or the number shown
+    };
+    auto row = [](int i) { return [i](QWidget *c) { qobject_cast<QComboBox *>(c)->setCurrentIndex(i); }; };
+    auto at = [](qint64 v) { return [v](QWidget *c) { qobject_cast<SliderHUDBase *>(c)->setValue(v); }; };
+    auto text = [](const char *t) {
+        return [t](QWidget *c) {
+            if (auto *f = qobject_cast<QLineEdit *>(c))
+                f->setText(QString::fromUtf8(t));
+            else
+                qobject_cast<QComboBox *>(c)->setEditText(QString::fromUtf8(t));
+        };
+    };
+    auto check = [](bool on) { return [on](QWidget *c) { qobject_cast<QAbstractButton *>(c)->setChecked(on); }; };
+    const Case cases[] = {
+        // General Options
+        {"Convert_AdvancedCoderType", row(3), "EncodeOption_CoderType", qint64(3)},
+        {"Convert_AdvancedCoderType", row(5), "EncodeOption_CoderType", qint64(5)},
+        {"Convert_AdvancedThreadSlides", row(4), "EncodeOption_ThreadSlides", QString("8 slices")},
+        {"Convert_AdvancedThreadSlides", row(0), "EncodeOption_ThreadSlides", QString("Disable")},
+        {"Convert_AdvancedScalerDither", row(1), "EncodeOption_ScalerDither", qint64(1)},
+        {"Convert_AdvancedILDCT", check(true), "EncodeOption_ILDCT", true},
+        {"Convert_AdvancedILDCT", check(false), "EncodeOption_ILDCT", false},
+        {"Convert_AdvancedPsyTrellis", at(1), "EncodeOption_PsyTrellis", 0.01, "0.01"},
+        {"Convert_AdvancedPsyTrellis", at(100), "EncodeOption_PsyTrellis", 1.0, "1"},
+        {"Convert_AdvancedPsyTrellis", at(0), "EncodeOption_PsyTrellis", 0.0, "OFF"},
+        {"VideoPsyStrength", at(35), "EncodeOption_PsyStrength", qint64(35), "0.35"},
+        {"VideoPsyStrength", at(0), "EncodeOption_PsyStrength", qint64(0), "0"},
+        // Quantizer Options
+        {"Convert_AdvancedKeepQuantizerBetween", at(29), "EncodeOption_KeepQuantizerBetween", 0.29, "0.29"},
+        {"Convert_AdvancedQBlur", at(0), "EncodeOption_QBlur", 0.0, "0"},
+        {"Convert_AdvancedQConstant", at(0), "EncodeOption_QConstant", qint64(0), "OFF"},
+        {"Convert_AdvancedQConstant", at(1), "EncodeOption_QConstant", qint64(1), "1"},
+        {"Convert_AdvancedQDiff", at(40), "EncodeOption_QDiff", 40.0, "40"},
+        {"Convert_AdvancedIntraDCprecision", at(16), "EncodeOption_IntraDCprecision", qint64(16), "16"},
+        {"Convert_AdvancedNAQ", check(true), "EncodeOption_NAQ", true},
+        // MPEG, GOP, motion, generic
+        {"Convert_AdvancedLightMotionBlur", check(true), "EncodeOption_LightMotionBlur", true},
+        {"Convert_AdvancedSeqDispExt", row(2), "EncodeOption_MPEG2SeqDispExt", qint64(2)},
+        {"VideoGOPSize", text("250"), "EncodeOption_GOPSize", QString("250")},
+        {"VideoKeyintMin", at(25), "EncodeOption_KeyintMin", qint64(25)},
+        {"VideoTimeCodeStart", text("01:00:00:00"), "EncodeOption_TimeCodeStart", QString("01:00:00:00")},
+        {"VideoSCThresholdSlider", at(-1), "EncodeOption_SCThreshold", qint64(-1), "OFF"},
+        {"VideoSCThresholdSlider", at(0), "EncodeOption_SCThreshold", qint64(0), "0"},
+        {"VideoPIQFactor", at(71), "EncodeOption_PIQFactor", qint64(71), "0.71"},
+        {"VideoMERange", at(16), "EncodeOption_MERange", qint64(16)},
+        // x264, x265
+        {"Videox264Level", row(2), "EncodeOption_264Level", QVariant()},
+        {"Videox264AQStrengthSlider", at(150), "EncodeOption_264AQStrength", qint64(150), "1.5"},
+        {"Convert_Advancedchromaoffset", at(0), "EncodeOption_Chromaoffset", qint64(-12)},
+        {"Convert_Advancedchromaoffset", at(24), "EncodeOption_Chromaoffset", qint64(12)},
+        {"Videox264ForceBluray", check(true), "EncodeOption_264ForceBluray", true},
+        {"VideoX265PSYRD", at(250), "EncodeOption_265psyrd", qint64(250), "2.5"},
+        {"VideoX265NRIntra", at(2000), "EncodeOption_265NRIntra", qint64(2000)},
+        // WebM, MPEG-TS, GIF, segments
+        {"VideoVP8SpeedSlider", at(0), "EncodeOption_VP8Speed", qint64(-16)},
+        {"VideoVP8SpeedSlider", at(19), "EncodeOption_VP8Speed", qint64(3)},
+        {"VideoVP8maxintrarate", at(-1), "EncodeOption_VP8maxintrarate", qint64(-1)},
+        {"VideoMpegTSPMTStart", text("4096"), "EncodeOption_MpegTSPMTStart", QString("4096")},
+        {"Convert_GIFLoops", text("3"), "EncodeOption_GIFLoops", QString("3")},
+        {"Convert_SegmentTime", text("10"), "EncodeOption_SegmentTime", QString("10")},
+        {"Convert_SegmentListType", row(1), "EncodeOption_SegmentListFileFormat", qint64(1)},
+        {"VideoColorRange", row(2), "EncodeOption_ColorRange", qint64(2)},
+    };
+    for (const Case &c : cases) {
+        QWidget *w = control<QWidget>(c.control);
+        if (!c.stored.isValid()) {  // a row text: whatever the row reads
+            c.act(w);
+            EXPECT_EQ(field(c.field), qobject_cast<QComboBox *>(w)->currentText()) << c.control;
+            continue;
+        }
+        c.act(w);
+        EXPECT_EQ(field(c.field), c.stored) << c.control << " -> " << c.field;
+        if (c.caption) {
+            auto *s = qobject_cast<SliderHUDBase *>(w);
+            if (QByteArray(c.caption) == "OFF")
+                EXPECT_EQ(s->SliderName(), "OFF") << c.control;
+            else {
+                EXPECT_EQ(s->SliderName(), "") << c.control;
+                EXPECT_EQ(s->numberShown(), c.caption) << c.control;
+            }
+        }
+    }
+}
+
+TEST_F(AdvancedHandlers, GuardOpeningAndNoSelectionStoreNothing)
+{
+    const AdvancedObject before = advanced();
+    auto changed = [&] {
+        for (const auto &f : AdvancedObject::fields())
+            if (fieldValue(advanced(), f) != fieldValue(before, f))
+                return QString::fromLatin1(f.name);
+        return QString();
+    };
+    {
+        const FlagScope guard(Properties::dontChange);
+        control<QComboBox>("Convert_AdvancedCoderType")->setCurrentIndex(4);
+        auto *constant = slider("Convert_AdvancedQConstant");
+        constant->setValue(5);
+        constant->setValue(0);
+        EXPECT_EQ(constant->SliderName(), "OFF");  // the caption step runs whatever the guard
+        auto *blur = qobject_cast<SliderHUD *>(slider("Convert_AdvancedQBlur"));
+        blur->DisplayDeler = 1;
+        blur->setValue(50);
+        EXPECT_EQ(blur->DisplayDeler, 100);
+        control<QLineEdit>("VideoGOPSize")->setText("12");
+        // Loaded out of order, the quantizer pair is shown as stored.
+        slider("Convert_AdvancedQmin")->setValue(60);
+        slider("Convert_AdvancedQmax")->setValue(10);
+        EXPECT_EQ(slider("Convert_AdvancedQmin")->value(), 60);
+        EXPECT_EQ(slider("Convert_AdvancedQmax")->value(), 10);
+    }
+    EXPECT_EQ(changed(), "");
+
+    // A window's opening events store nothing: AQ strength 100, VP8 speed 19
+    // and PSY-RD 200 would otherwise overwrite the item.
+    WindowSettings fresh;
+    for (const char *name : {"Videox264AQStrengthSlider", "VideoVP8SpeedSlider", "VideoX265PSYRD"})
+        fresh.control<SliderHUDBase>(QString::fromLatin1(name))->open();
+    EXPECT_EQ(changed(), "");
+    EXPECT_EQ(qobject_cast<SliderHUD *>(fresh.control<SliderHUDBase>("VideoX265PSYRD"))->DisplayDeler, 100);
+
+    // No item, an item without an advanced record, no row: nothing and no failure.
+    Properties::selectedBatch = -1;
+    control<QCheckBox>("Convert_AdvancedNAQ")->toggle();
+    Properties::selectedBatch = 0;
+    item->EncodeAdvancedObject.clear();
+    slider("VideoX265AQStrength")->setValue(20);
+    item->EncodeAdvancedObject << std::make_shared<AdvancedObject>(before);
+    control<QComboBox>("VideoColorSpace")->setCurrentIndex(-1);
+    EXPECT_EQ(changed(), "");
+}
+
+TEST_F(AdvancedHandlers, SelectorShowsEachRowsPageAtItsHeight)
+{
+    struct Expect {
+        int page, height;
+    };
+    const Expect table[] = {{0, 485},  {5, 345},  {2, 560}, {3, 575},  {4, 485},  {1, 445},  {6, 560},
+                            {7, 555},  {8, 560},  {9, 560}, {18, 550}, {12, 560}, {11, 420}, {10, 500},
+                            {16, 200}, {13, 560}, {14, 310}, {15, 220}, {17, 400}};
+    auto *selector = control<QComboBox>("AdvancedPageSelector");
+    auto *panel = control<QStackedWidget>("AdvancedPanel");
+    ASSERT_EQ(selector->count(), 19);
+    const AdvancedObject before = advanced();
+    for (int row = 18; row >= 0; --row) {
+        Properties::dontChange = row % 2 == 0;  // turns during a load too
+        selector->setCurrentIndex(row);
+        Properties::dontChange = false;
+        EXPECT_EQ(panel->currentIndex(), table[row].page) << row;
+        EXPECT_EQ(win->size(), QSize(450, table[row].height)) << row;
+    }
+    selector->setCurrentIndex(5);
+    EXPECT_EQ(selector->currentText(), "Quantizer Options");
+    EXPECT_EQ(panel->currentIndex(), 1);
+    EXPECT_EQ(win->size(), QSize(450, 445));
+    selector->setCurrentIndex(-1);  // no row: page and size stay
+    EXPECT_EQ(panel->currentIndex(), 1);
+    EXPECT_EQ(win->size(), QSize(450, 445));
+    for (const auto &f : AdvancedObject::fields())
+        EXPECT_EQ(fieldValue(advanced(), f), fieldValue(before, f)) << f.name;
+}
+
+TEST_F(AdvancedHandlers, QuantizerBoundsNeverCross)
+{
+    auto *lower = slider("Convert_AdvancedQmin");
+    auto *upper = slider("Convert_AdvancedQmax");
+    struct Case {
+        qint64 lowerStart, upperStart;
+        bool moveLower;
+        qint64 to, ends;
+    };
+    const Case cases[] = {
+        {3, 52, true, 52, 52},  {3, 52, true, 53, 51}, {3, 52, true, 69, 51}, {0, 0, true, 1, 0},
+        {3, 52, false, 3, 3},   {3, 52, false, 2, 4},  {69, 69, false, 10, 69},
+    };
+    for (const Case &c : cases) {
+        {
+            const FlagScope guard(Properties::dontChange);
+            lower->setValue(c.lowerStart);
+            upper->setValue(c.upperStart);
+        }
+        advanced().EncodeOption_Qmin = -7;
+        advanced().EncodeOption_Qmax = -7;
+        (c.moveLower ? lower : upper)->setValue(c.to);
+        SliderHUDBase *moved = c.moveLower ? lower : upper;
+        SliderHUDBase *other = c.moveLower ? upper : lower;
+        EXPECT_EQ(moved->value(), c.ends) << c.lowerStart << "/" << c.upperStart << " -> " << c.to;
+        EXPECT_EQ(other->value(), c.moveLower ? c.upperStart : c.lowerStart);
+        EXPECT_EQ(c.moveLower ? advanced().EncodeOption_Qmin : advanced().EncodeOption_Qmax, c.ends);
+        EXPECT_EQ(c.moveLower ? advanced().EncodeOption_Qmax : advanced().EncodeOption_Qmin, -7);  // untouched
+    }
+}
+
+} // namespace
