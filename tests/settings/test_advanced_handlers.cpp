@@ -5,6 +5,7 @@
 #include "model/batchObject.h"
 #include "platform/FlagScope.h"
 #include "settings/LayoutRow.h"
+#include "settings/PageHandlers.h"
 #include "settings/SettingsHandlers.h"
 #include "settings/SettingsPages.h"
 #include "settings/ValueBindings.h"
@@ -12,7 +13,10 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QProcess>
 #include <QLineEdit>
 #include <QStackedWidget>
 
@@ -322,6 +326,221 @@ TEST_F(AdvancedHandlers, QuantizerBoundsNeverCross)
         EXPECT_EQ(c.moveLower ? advanced().EncodeOption_Qmin : advanced().EncodeOption_Qmax, c.ends);
         EXPECT_EQ(c.moveLower ? advanced().EncodeOption_Qmax : advanced().EncodeOption_Qmin, -7);  // untouched
     }
+}
+
+void leave(QWidget *field)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(field, &out);
+}
+
+TEST_F(AdvancedHandlers, EmptyOrOutOfRangeTextsFallBackToTheirPlaceholder)
+{
+    struct Case {
+        const char *control;
+        const char *typed;
+        bool leaveIt;
+        const char *shown;  // the field, and the record through its store
+    };
+    const Case cases[] = {
+        {"VideoGOPSize", "", false, ""},  // empty while it keeps the focus
+        {"VideoGOPSize", "", true, "Auto"},
+        {"VideoGOPSize", "0", true, "0"},
+        {"VideoRCLookAhead", "300", true, "300"},
+        {"VideoRCLookAhead", "", true, "Auto"},
+        {"VideoMpegTSPMTStart", "7936", false, "7936"},
+        {"VideoMpegTSPMTStart", "7937", false, "-"},
+        {"VideoMpegTSPMTStart", "12", true, "12"},
+        {"VideoMpegTSPMTStart", "", true, "-"},
+        {"VideoMpegTSStart_pid", "5000", false, "5000"},
+        {"VideoMpegTSStart_pid", "5000", true, "-"},
+        {"VideoMpegTSStart_pid", "99", true, "99"},
+        {"VideoMpegTSStart_pid", "100", true, "-"},
+        {"VideoMpegTSStart_pid", "255", true, "-"},
+        {"VideoMpegTSStart_pid", "256", true, "256"},
+        {"VideoMpegTSStart_pid", "3840", true, "3840"},
+        {"VideoMpegTSStart_pid", "3841", true, "-"},
+        {"Videompegtsmuxrate", "", false, ""},
+        {"Videompegtsmuxrate", "", true, "-"},
+        {"VideoMpegTSPayloadSize", "", true, "-"},
+        {"VideoMpegTSResendHeaders", "", true, "-"},
+        {"VideoProresVendor", "apl0", false, "apl0"},
+        {"VideoProresVendor", "", false, "-"},
+    };
+    for (const Case &c : cases) {
+        auto *field = control<QLineEdit>(c.control);
+        field->setText(QStringLiteral("x"));  // a change even when the typed text is empty
+        field->setText(QString::fromLatin1(c.typed));
+        if (c.leaveIt)
+            leave(field);
+        EXPECT_EQ(field->text(), c.shown) << c.control << " '" << c.typed << "'";
+        const Binding *row = ValueBindings::find(QString::fromLatin1(c.control));
+        EXPECT_EQ(ValueBindings::selectedValue(*row).toString(), c.shown) << c.control;
+    }
+
+    // The masks take "Auto" and "-" as well as digits; typing replaces them.
+    auto *gop = control<QLineEdit>("VideoGOPSize");
+    int pos = 0;
+    QString auto_ = QStringLiteral("Auto"), digits = QStringLiteral("1234"), five = QStringLiteral("12345");
+    EXPECT_EQ(gop->validator()->validate(auto_, pos), QValidator::Acceptable);
+    EXPECT_EQ(gop->validator()->validate(digits, pos), QValidator::Acceptable);
+    EXPECT_EQ(gop->validator()->validate(five, pos), QValidator::Invalid);
+
+    // Under the guard the fields are tidied and nothing is stored.
+    advanced().EncodeOption_MpegTSPMTStart = QStringLiteral("20");
+    advanced().EncodeOption_ProresVendor = QString();
+    Properties::dontChange = true;
+    control<QLineEdit>("VideoMpegTSPMTStart")->setText(QStringLiteral("9000"));
+    control<QLineEdit>("VideoProresVendor")->setText(QStringLiteral("x"));
+    control<QLineEdit>("VideoProresVendor")->setText(QString());
+    Properties::dontChange = false;
+    EXPECT_EQ(control<QLineEdit>("VideoMpegTSPMTStart")->text(), "-");
+    EXPECT_EQ(control<QLineEdit>("VideoProresVendor")->text(), "-");
+    EXPECT_EQ(advanced().EncodeOption_MpegTSPMTStart, "20");
+    EXPECT_EQ(advanced().EncodeOption_ProresVendor, "");
+}
+
+TEST_F(AdvancedHandlers, ProfilesMoveTheirCoupledPopupOnlyOutsideALoad)
+{
+    struct Case {
+        const char *control;
+        int row;
+        const char *target;
+        int targetRow;  // -1: left alone
+        const char *field;
+    };
+    const Case cases[] = {
+        {"Videox264Profile", 5, "Convert_VideoPixFormat", 5, "EncodeOption_264Profile"},
+        {"Videox264Profile", 6, "Convert_VideoPixFormat", 8, "EncodeOption_264Profile"},
+        {"Videox264Profile", 4, "Convert_VideoPixFormat", -1, "EncodeOption_264Profile"},
+        {"Videox265Profile", 7, "Convert_VideoPixFormat", 4, "EncodeOption_265Profile"},
+        {"Videox265Profile", 9, "Convert_VideoPixFormat", 6, "EncodeOption_265Profile"},
+        {"Videox265Profile", 12, "Convert_VideoPixFormat", 9, "EncodeOption_265Profile"},
+        {"Videox265Profile", 5, "Convert_VideoPixFormat", 8, "EncodeOption_265Profile"},
+        {"Videox265Profile", 3, "Convert_VideoPixFormat", -1, "EncodeOption_265Profile"},
+        {"VideoProresProfile", 5, "VideoProresEncoder", 1, "EncodeOption_ProresProfile"},
+        {"VideoProresProfile", 4, "VideoProresEncoder", -1, "EncodeOption_ProresProfile"},
+    };
+    auto *pixFormat = control<QComboBox>("Convert_VideoPixFormat");
+    for (const Case &c : cases) {
+        auto *target = control<QComboBox>(c.target);
+        auto *popup = control<QComboBox>(c.control);
+        {
+            const FlagScope guard(Properties::dontChange);
+            target->setCurrentIndex(0);
+            popup->setCurrentIndex(0);
+            // During a load nothing moves: the record holds what the page shows.
+            popup->setCurrentIndex(c.row);
+            EXPECT_EQ(target->currentIndex(), 0) << c.control << " " << c.row;
+            popup->setCurrentIndex(0);
+        }
+        item->EncodeVideoStreamsObjects.first()->PixelFormat = QStringLiteral("kept");
+        advanced().EncodeOption_ProresEncoder = 7;
+        QStringList order;  // the target is stored before the profile
+        const auto connection = QObject::connect(target, &QComboBox::currentIndexChanged, [&] {
+            order << QStringLiteral("target");
+            EXPECT_NE(field(c.field).toLongLong(), c.row) << c.control;
+        });
+        popup->setCurrentIndex(c.row);
+        QObject::disconnect(connection);
+        EXPECT_EQ(field(c.field).toLongLong(), c.row) << c.control;
+        EXPECT_EQ(target->currentIndex(), c.targetRow < 0 ? 0 : c.targetRow) << c.control << " " << c.row;
+        EXPECT_EQ(order.size(), c.targetRow < 0 ? 0 : 1);
+        if (target == pixFormat)
+            EXPECT_EQ(item->EncodeVideoStreamsObjects.first()->PixelFormat,
+                      c.targetRow < 0 ? QStringLiteral("kept") : pixFormat->currentText());
+        else
+            EXPECT_EQ(advanced().EncodeOption_ProresEncoder, c.targetRow < 0 ? 7 : c.targetRow);
+    }
+    // "High422": YUV422p in the video record, then profile 5.
+    control<QComboBox>("Videox264Profile")->setCurrentIndex(0);
+    control<QComboBox>("Videox264Profile")->setCurrentIndex(5);
+    EXPECT_EQ(item->EncodeVideoStreamsObjects.first()->PixelFormat, "YUV422p");
+    EXPECT_EQ(advanced().EncodeOption_264Profile, 5);
+
+    // Without a video record the profile is still stored.
+    item->EncodeVideoStreamsObjects.clear();
+    control<QComboBox>("Videox264Profile")->setCurrentIndex(6);
+    EXPECT_EQ(advanced().EncodeOption_264Profile, 6);
+}
+
+TEST_F(AdvancedHandlers, GopMultiplierFollowsTheAutoBoxAfterBuildAndLoad)
+{
+    auto *box = control<QCheckBox>("Convert_AdvancedGOPAutoSet");
+    auto *multiplier = control<QWidget>("Convert_AdvancedGOPAutoMultiplier");
+    auto *label = control<QWidget>("GroupText34");
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(multiplier->isEnabled());  // set from the box once the window is built
+    EXPECT_FALSE(label->isEnabled());
+    control<QComboBox>("Convert_AdvancedGOPAutoMultiplier")->setCurrentIndex(2);
+    EXPECT_EQ(advanced().EncodeOption_AutoGOPMultiplier, 2);  // x10 stores its row
+    box->setChecked(true);
+    EXPECT_TRUE(multiplier->isEnabled());
+    EXPECT_TRUE(label->isEnabled());
+    EXPECT_TRUE(advanced().EncodeOption_GOPAutoSet);
+    EXPECT_EQ(advanced().EncodeOption_AutoGOPMultiplier, 2);
+    {
+        const FlagScope guard(Properties::dontChange);
+        box->setChecked(false);
+    }
+    EXPECT_FALSE(multiplier->isEnabled());
+    EXPECT_TRUE(advanced().EncodeOption_GOPAutoSet);
+}
+
+TEST_F(AdvancedHandlers, TimecodeTypeWritesItsDefaultStartFirst)
+{
+    auto *type = control<QComboBox>("VideoTimecodeType");
+    auto *start = control<QLineEdit>("VideoTimeCodeStart");
+    start->setText(QStringLiteral("01:02:03:04"));
+    type->setCurrentIndex(1);
+    EXPECT_EQ(start->text(), "09:57:00;00");
+    EXPECT_EQ(advanced().EncodeOption_TimeCodeStart, "09:57:00;00");
+    EXPECT_EQ(advanced().EncodeOption_TimecodeType, 1);
+    type->setCurrentIndex(0);
+    EXPECT_EQ(advanced().EncodeOption_TimeCodeStart, "09:57:00:00");
+    EXPECT_EQ(advanced().EncodeOption_TimecodeType, 0);
+    {
+        const FlagScope guard(Properties::dontChange);
+        type->setCurrentIndex(1);
+        EXPECT_EQ(start->text(), "09:57:00;00");
+    }
+    EXPECT_EQ(advanced().EncodeOption_TimeCodeStart, "09:57:00:00");
+    EXPECT_EQ(advanced().EncodeOption_TimecodeType, 0);
+}
+
+TEST_F(AdvancedHandlers, AacRowZeroIsRefusedWithoutTheSystemEncoder)
+{
+    // Debian's ffmpeg has no such encoder.
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("/usr/bin/ffmpeg"), {QStringLiteral("-hide_banner"), QStringLiteral("-encoders")});
+    ASSERT_TRUE(ffmpeg.waitForFinished(30000));
+    ASSERT_FALSE(QString::fromUtf8(ffmpeg.readAllStandardOutput()).contains(QLatin1String("aac_at")));
+    Properties::hasAACAudioCoreSuppport = false;
+
+    QStringList notices;
+    SettingsHandlers::aacRefusalNotice = [&](const QString &m) { notices << m; };
+    auto *encoder = control<QComboBox>("Convert_AudioAACEncoder");
+    encoder->setCurrentIndex(4);
+    EXPECT_EQ(advanced().EncodeOption_AudioAACEncoder, 4);
+    encoder->setCurrentIndex(0);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices.first(), "The installed FFmpeg version does not support Apple CoreAudio (hardware "
+                               "accelerated encoding).\n\nThe FFmpeg native AAC encoder is used instead.");
+    EXPECT_EQ(encoder->currentIndex(), 1);
+    EXPECT_EQ(advanced().EncodeOption_AudioAACEncoder, 1);
+    {
+        const FlagScope guard(Properties::dontChange);
+        encoder->setCurrentIndex(0);  // a load shows row 0 and says nothing
+    }
+    EXPECT_EQ(encoder->currentIndex(), 0);
+    EXPECT_EQ(notices.size(), 1);
+    Properties::hasAACAudioCoreSuppport = true;
+    encoder->setCurrentIndex(2);
+    encoder->setCurrentIndex(0);
+    EXPECT_EQ(advanced().EncodeOption_AudioAACEncoder, 0);
+    EXPECT_EQ(notices.size(), 1);
+    Properties::hasAACAudioCoreSuppport = false;
+    SettingsHandlers::aacRefusalNotice = nullptr;
 }
 
 } // namespace
