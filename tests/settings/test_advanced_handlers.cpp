@@ -1,4 +1,7 @@
 #include "LayoutTestHelpers.h"
+#include "TestMedia.h"
+#include "intake/ProbeText.h"
+#include "settings/ChannelMapSlots.h"
 #include "app/SliderHUD.h"
 #include "model/Properties.h"
 #include "model/Records.h"
@@ -19,6 +22,7 @@
 #include <QProcess>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -541,6 +545,68 @@ TEST_F(AdvancedHandlers, AacRowZeroIsRefusedWithoutTheSystemEncoder)
     EXPECT_EQ(notices.size(), 1);
     Properties::hasAACAudioCoreSuppport = false;
     SettingsHandlers::aacRefusalNotice = nullptr;
+}
+
+// Real sources, probed by ffmpeg, fill the slots when a layout is chosen:
+// front right the second channel (the only one of a mono source), the others
+// the first; no channels, no rows and nothing stored.
+TEST_F(AdvancedHandlers, ChannelMapSlotsFromRealProbeText)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    QTemporaryDir dir;
+    struct Source {
+        const char *file;
+        QStringList args;
+        const char *layoutToken;
+        int channels;
+    };
+    const Source sources[] = {
+        {"mono.wav", {"-ac", "1"}, "mono", 1},
+        {"stereo.wav", {"-ac", "2"}, "stereo", 2},
+        {"surround.ac3", {"-ac", "6", "-c:a", "ac3"}, "5.1(side)", 6},
+        {"eight.wav", {"-ac", "8"}, "7.1", 8},
+        {"three.wav", {"-ac", "3"}, "2.1", 3},
+    };
+    item->EncodeFilterObjects << std::make_shared<FilterObject>();
+    Properties::selectedFilterStream = 0;
+    FilterObject &filter = *item->EncodeFilterObjects.first();
+    auto *stream = control<QComboBox>("Convert_AudioStream");
+    auto *layout = control<QComboBox>("Convert_FilterChannelMapLayout");
+    for (const Source &s : sources) {
+        const QString path = dir.filePath(QString::fromLatin1(s.file));
+        QStringList args = {"-v", "error", "-y", "-f", "lavfi", "-i", "sine=d=0.2"};
+        args << s.args << path;
+        ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(), args), 0) << s.file;
+        QString probe;
+        TestMedia::run(TestMedia::ffmpeg(), {"-hide_banner", "-i", path}, &probe);
+        QString line;
+        for (const QString &l : probe.split(u'\n'))
+            if (l.contains(QLatin1String("Audio:")))
+                line = Functions::getFFmpegAudioStreamID(l);
+        ASSERT_TRUE(line.contains(QLatin1String(s.layoutToken))) << line.toStdString();
+        stream->clear();
+        stream->addItem(line);
+
+        filter.ChannelMappingFR = filter.ChannelMappingFL = filter.ChannelMappingBR = 9;
+        layout->setCurrentIndex(-1);
+        layout->setCurrentIndex(12);  // a user's choice of "5.1"
+        for (int slot = 0; slot < ChannelMapSlots::kSlots; ++slot) {
+            auto *popup = control<QComboBox>(ChannelMapSlots::slotPopup(slot));
+            EXPECT_EQ(popup->count(), s.channels) << s.file << " " << slot;
+            EXPECT_EQ(popup->currentIndex(), slot == 2 && s.channels > 1 ? 1 : 0) << s.file << " " << slot;
+        }
+        EXPECT_EQ(filter.ChannelMappingFR, s.channels > 1 ? 1 : 0) << s.file;
+        EXPECT_EQ(filter.ChannelMappingFL, 0) << s.file;
+        EXPECT_EQ(filter.ChannelMappingBR, 0) << s.file;
+        EXPECT_EQ(filter.ChannelMappingLayout, 12);
+    }
+    // No stream text: no rows, no selection, and the -1 never reaches a field.
+    stream->clear();
+    filter.ChannelMappingFR = 4;
+    layout->setCurrentIndex(3);
+    EXPECT_EQ(control<QComboBox>("ChannelMapFrontRight")->count(), 0);
+    EXPECT_EQ(control<QComboBox>("ChannelMapFrontRight")->currentIndex(), -1);
+    EXPECT_EQ(filter.ChannelMappingFR, 4);
 }
 
 } // namespace
