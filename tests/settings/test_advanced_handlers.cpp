@@ -1,6 +1,9 @@
 #include "LayoutTestHelpers.h"
 #include "TestMedia.h"
 #include "intake/ProbeText.h"
+#include "command/EncodeFunctions.h"
+#include "model/AdvancedDefaults.h"
+#include "platform/FolderItem.h"
 #include "settings/ChannelMapSlots.h"
 #include "app/SliderHUD.h"
 #include "model/Properties.h"
@@ -607,6 +610,50 @@ TEST_F(AdvancedHandlers, ChannelMapSlotsFromRealProbeText)
     EXPECT_EQ(control<QComboBox>("ChannelMapFrontRight")->count(), 0);
     EXPECT_EQ(control<QComboBox>("ChannelMapFrontRight")->currentIndex(), -1);
     EXPECT_EQ(filter.ChannelMappingFR, 4);
+}
+
+// A coupled profile chosen on the page encodes: the moved pixel format and the
+// compiled advanced section reach the real encoder, and ffprobe reads both back.
+TEST_F(AdvancedHandlers, CoupledProfilesEncodeAtTheirPixelFormat)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    QTemporaryDir dir;
+    struct Case {
+        const char *codec, *encoder, *popup;
+        int row;
+        const char *pixFmt, *profile;
+    };
+    const Case cases[] = {
+        {"H264", "libx264", "Videox264Profile", 5, "yuv422p", "High 4:2:2"},
+        {"H264", "libx264", "Videox264Profile", 6, "yuv444p", "High 4:4:4 Predictive"},
+        {"H265", "libx265", "Videox265Profile", 7, "yuv420p10le", "Main 10"},
+        {"H265", "libx265", "Videox265Profile", 9, "yuv422p10le", "Rext"},
+    };
+    item->sourcePath = std::make_shared<FolderItem>(dir.filePath(QStringLiteral("source.mkv")));
+    item->EncodeGeneralObject << std::make_shared<GeneralObject>();
+    for (const Case &c : cases) {
+        VideoObject &video = *item->EncodeVideoStreamsObjects.first();
+        video.codec = QString::fromLatin1(c.codec);
+        AdvancedDefaults::apply(advanced());
+        control<QComboBox>(c.popup)->setCurrentIndex(0);
+        control<QComboBox>(c.popup)->setCurrentIndex(c.row);
+        ASSERT_EQ(video.PixelFormat.toLower(), c.pixFmt) << c.popup << " " << c.row;
+
+        const QString advancedSection = EncodeFunctions::compileAdvancedOptions(0);
+        const QString out = dir.filePath(QStringLiteral("%1_%2.mkv").arg(c.popup).arg(c.row));
+        QStringList args = {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=64x64:rate=10:d=0.3",
+                            "-c:v", c.encoder, "-pix_fmt", video.PixelFormat.toLower()};
+        args << QProcess::splitCommand(advancedSection) << out;
+        QString log;
+        ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(), args, &log), 0) << args.join(' ').toStdString() << "\n"
+                                                                      << log.toStdString();
+        QString probe;
+        TestMedia::run(TestMedia::ffprobe(), {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                              "stream=profile,pix_fmt", "-of", "default=nw=1", out},
+                       &probe);
+        EXPECT_TRUE(probe.contains(QStringLiteral("pix_fmt=") + c.pixFmt)) << probe.toStdString();
+        EXPECT_TRUE(probe.contains(QStringLiteral("profile=") + c.profile + u'\n')) << probe.toStdString();
+    }
 }
 
 } // namespace
