@@ -125,10 +125,8 @@ TEST_F(AdvancedHandlers, EveryBindingNamesARealFieldAndAControlThatRaisesItsEven
     for (const SettingsLayout::LayoutRow *row : LayoutTest::rowsOf())
         if (QByteArray(row->parent) == "AdvancedPanel") {
             for (const QString &event : QString::fromLatin1(row->events).split(u' ', Qt::SkipEmptyParts)) {
-                if (event != QLatin1String("Open") && event != QLatin1String("LostFocus")) {
-                    EXPECT_TRUE(reg.contains(QString::fromUtf8(row->name) + u'_' + event))
-                        << row->name << "_" << event.toStdString();
-                }
+                EXPECT_TRUE(reg.contains(QString::fromUtf8(row->name) + u'_' + event))
+                    << row->name << "_" << event.toStdString();
             }
         }
     EXPECT_TRUE(reg.contains(QStringLiteral("AdvancedPageSelector_Change")));
@@ -654,6 +652,19 @@ TEST_F(AdvancedHandlers, CoupledProfilesEncodeAtTheirPixelFormat)
         EXPECT_TRUE(probe.contains(QStringLiteral("pix_fmt=") + c.pixFmt)) << probe.toStdString();
         EXPECT_TRUE(probe.contains(QStringLiteral("profile=") + c.profile + u'\n')) << probe.toStdString();
     }
+}
+
+TEST_F(AdvancedHandlers, DarkFieldsWhiteTitlesAndCombosOfTheAdvancedPages)
+{
+    for (const char *name : {"Convert_AdvancedILDCT", "Convert_AdvancedGOPAutoSet", "Convert_AdvancedIntraVLC"})
+        EXPECT_EQ(control<QAbstractButton>(name)->palette().color(QPalette::ButtonText), QColor(Qt::white)) << name;
+    for (const char *name : {"VideoGOPSize", "VideoProresVendor", "Videompegtsmuxrate"}) {
+        auto *field = control<QLineEdit>(name);
+        EXPECT_FALSE(field->hasFrame()) << name;
+        EXPECT_TRUE(field->styleSheet().contains(QLatin1String("transparent"))) << name;
+    }
+    for (const char *name : {"Convert_GIFLoops", "Convert_SegmentTime"})
+        EXPECT_FALSE(control<QComboBox>(name)->hasFrame()) << name;
 }
 
 } // namespace
