@@ -25,6 +25,10 @@ Registry &registry()
         installGeneralPageHandlers(made);
         installVideoPageHandlers(made);
         installAdvancedPageHandlers(made);
+        installChaptersPageHandlers(made);
+        installSubtitlePageHandlers(made);
+        installMetadataPageHandlers(made);
+        installAudioPageHandlers(made);
         return made;
     }();
     return r;

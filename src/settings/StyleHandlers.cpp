@@ -91,6 +91,22 @@ constexpr FieldLook kBorderlessFields[] = {
     {"VideoGOPSize", true}, {"VideoRCLookAhead", true}, {"VideoTimeScale", true}, {"VideoTimeCodeStart", true},
     {"VideoProresVendor", true}, {"VideoMpegTSPMTStart", true}, {"VideoMpegTSStart_pid", true},
     {"VideoMpegTSPayloadSize", true}, {"VideoMpegTSResendHeaders", true}, {"Videompegtsmuxrate", true},
+    // Audio and subtitle pages
+    {"Convert_AudioExternalFileDisplay", true}, {"Convert_Audioitoffset", true},
+    {"Convert_SubtitleExternalFile", true}, {"Convert_HardburningSubtitleExternalFile", true},
+    // Metadata page: values, then key names
+    {"Convert_MetadataTitle", true}, {"Convert_MetadataAlbum", true}, {"Convert_MetadataAuthor", true},
+    {"Convert_MetadataComposer", true}, {"Convert_MetadataDate", true}, {"Convert_MetadataGenre", true},
+    {"Convert_MetadataLanguage", true}, {"Convert_MetadataCopyright", true}, {"Convert_MetadataDescription", true},
+    {"Convert_MetadataComment", true}, {"Convert_MetadataTracknumber", true}, {"Convert_MetadataShow", true},
+    {"Convert_MetadataEpisodeID", true}, {"Convert_MetadataServiceName", true},
+    {"Convert_MetadataServiceProvider", true}, {"Convert_MetadataTitleName", true},
+    {"Convert_MetadataAlbumName", true}, {"Convert_MetadataAuthorName", true},
+    {"Convert_MetadataComposerName", true}, {"Convert_MetadataDateName", true},
+    {"Convert_MetadataGenreName", true}, {"Convert_MetadataLanguageName", true},
+    {"Convert_MetadataCopyrightName", true}, {"Convert_MetadataDescriptionName", true},
+    {"Convert_MetadataCommentName", true}, {"Convert_MetadataTrackNumberName", true},
+    {"Convert_MetadataShowName", true}, {"Convert_MetadataEpisodeIDName", true},
 };
 
 // Combo boxes that lie on a backdrop: clear and borderless, their pop-down
@@ -125,6 +141,8 @@ constexpr ComboLook kBorderlessCombos[] = {
     // Animated GIF and Segment pages
     {"Convert_GIFLoops", kCentred, true}, {"Convert_GIFLoopDelay", kCentred, true},
     {"Convert_SegmentTime", kCentred, true}, {"Convert_SegmentTimes", kCentred, true},
+    // Audio page
+    {"Convert_AudioBitrate", kLeft, false, 349, 6, 20},
 };
 constexpr int kPagePanelHeight = 631;
 
