@@ -187,6 +187,12 @@ void installWindowNeighbours()
             WindowSettings::instance()->close();
     });
     fill(Neighbours::showUpgradeOffer, [] { WindowPellion::instance()->exec(); });
+    fill(Neighbours::advancedPageRow, []() -> qint64 {
+        if (!WindowSettings::exists())
+            return -1;
+        auto *selector = qobject_cast<QComboBox *>(WindowSettings::instance()->find(QStringLiteral("AdvancedPageSelector")));
+        return selector ? selector->currentIndex() : -1;
+    });
 }
 
 } // namespace
