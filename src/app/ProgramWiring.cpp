@@ -20,6 +20,7 @@
 #include "services/SystemActions.h"
 #include "settings/WindowSettings.h"
 #include "tools/TerminalWindow.h"
+#include "tools/WindowTrimming.h"
 #include "tools/WindowProtection.h"
 #include "watch/WatchWiring.h"
 #include "update/WindowPellion.h"
@@ -154,6 +155,8 @@ void installStarterHooks()
     fill(h.closeSettingsAndTrimming, [] {
         if (WindowSettings::exists())
             WindowSettings::instance()->hide();
+        if (WindowTrimming::exists())
+            WindowTrimming::instance()->hide();
     });
     fill(h.enableToolbarItems, [] { MainToolbar()->setAuthoringItemsEnabled(true); });
     fill(h.showMessage, ProgramWiring::showMessage);
@@ -191,6 +194,11 @@ void installWindowNeighbours()
             WindowSettings::instance()->close();
     });
     fill(Neighbours::showUpgradeOffer, [] { WindowPellion::instance()->exec(); });
+    fill(Neighbours::trimmingVisible, [] { return WindowTrimming::exists() && WindowTrimming::instance()->isVisible(); });
+    fill(Neighbours::initialiseTrimming, [](const QString &playTime) { WindowTrimming::instance()->initialise(playTime); });
+    fill(Neighbours::showTrimming, [](qint64, const QString &start, const QString &stop) {
+        WindowTrimming::instance()->showRange(start, stop);
+    });
 }
 
 } // namespace

@@ -1,0 +1,75 @@
+#pragma once
+#include "tools/TimeCore.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QLineEdit;
+class TimeSelector;
+class batchObject;
+class TimeSlide;
+
+// The drawn track of a trim slider; its mouse events go to the slider.
+class SlideCanvas : public QWidget
+{
+    Q_OBJECT
+public:
+    SlideCanvas(TimeSlide *owner, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *) override;
+
+private:
+    TimeSlide *m_owner;
+};
+
+// The trimming window's range slider: a track with a start and a stop handle,
+// two time selectors and the length, kept in step with the selected item's
+// five trim fields.
+class TimeSlide : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TimeSlide(QWidget *parent = nullptr);
+
+    SlideCanvas *SliderCanvas = nullptr;
+    QLineEdit *TextFieldLength = nullptr;
+    TimeSelector *TextFieldStartTime = nullptr;
+    TimeSelector *TextFieldStopTime = nullptr;
+    QCheckBox *CheckBoxLiveUpdate = nullptr;  // "Scrub Mode"
+
+    SlideCore slide;
+
+    // Sets the slider up for a source of the given duration ("hh:mm:ss.xx").
+    void Initialise(const QString &playTime);
+    // Handles from the selectors' times; writes the item; asks for a thumbnail.
+    void updateSlider();
+    // Selectors' times from the handles; writes the item; a thumbnail in Scrub Mode.
+    void updateTimers();
+    // Loads an item's range and frames, then makes both thumbnails (start, then end).
+    void showRange(TimeValue start, TimeValue stop, const QString &startFrame, const QString &stopFrame);
+
+    void canvasPressed(double x);
+    void canvasDragged(double x);
+    void canvasReleased();
+    void canvasHovered(double x);
+
+signals:
+    // The thumbnail of the side slide.LeftOrRight is wanted.
+    void previewWanted();
+
+private:
+    void startChanged();
+    void stopChanged();
+    void writeItem();
+    void showLength(double seconds);
+};
+
+// The selected batch item, or null when none is selected.
+batchObject *selectedItem();
