@@ -118,7 +118,9 @@ void WindowTrimming::start(int side, const Request &request)
     if (folder.isEmpty())
         return finish(side, false);
     Side &s = m_sides[side];
-    s.file = QStringLiteral("%1/thumbnail%2-%3.jpg").arg(folder, side == 0 ? u'L' : u'R').arg(++serial);
+    // No "%" in the name: ffmpeg's image writer would read it as a pattern.
+    s.file = folder + (side == 0 ? QStringLiteral("/thumbnailL-") : QStringLiteral("/thumbnailR-"))
+             + QString::number(++serial) + QStringLiteral(".jpg");
     QFile::remove(s.file);
     auto *process = new QProcess(this);
     s.process = process;
