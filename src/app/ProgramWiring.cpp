@@ -19,6 +19,7 @@
 #include "services/ListDisplay.h"
 #include "services/SystemActions.h"
 #include "settings/WindowSettings.h"
+#include "tools/PreviewHooks.h"
 #include "tools/TerminalWindow.h"
 #include "tools/WindowTrimming.h"
 #include "tools/WindowProtection.h"
@@ -209,7 +210,7 @@ QList<Hooks::Table> hookTables()
 {
     return {AppHooks::table(), Neighbours::table(), engineHookTable(),
             JobStarters::hookTable(), ModelHooks::table(), EncodeFunctions::hookTable(),
-            WindowPreferences::hookTable()};
+            WindowPreferences::hookTable(), PreviewHooks::table()};
 }
 
 void showMessage(const QString &text)

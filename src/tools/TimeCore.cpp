@@ -162,18 +162,22 @@ void SlideCore::drag(double x)
 {
     const double end = double(breedte);
     if (isDraggingStart)
-        startPunt = stopPunt > x + 10 ? qMax(0.0, x) : stopPunt - 10;
+        startPunt = stopPunt > x + gap ? qMax(0.0, x) : stopPunt - gap;
     if (isDraggingStop)
-        stopPunt = x > startPunt + 10 ? qMin(end, x) : startPunt + 10;
+        stopPunt = x > startPunt + gap ? qMin(end, x) : startPunt + gap;
     // Near the ends the gap gives way: the handles never leave the track.
     stopPunt = qBound(0.0, stopPunt, end);
     startPunt = qBound(0.0, startPunt, stopPunt);
 }
 
-QList<PaintStep> slidePaintSteps(const SlideCore &s, int width, int height)
+QList<PaintStep> slidePaintSteps(const SlideCore &s, int width, int height, bool withStop)
 {
     const int start = int(s.startPunt);
     const int stop = int(s.stopPunt);
+    if (!withStop)
+        return {{0x464646, QRect(0, 0, width, height), false},
+                {0xFAFAFF, QRect(start, 0, 5, height), false},
+                {0x323232, QRect(int(s.startPunt + 1), 28, 3, 3), true}};
     return {{0x464646, QRect(0, 0, width, height), false},
             {0x646464, QRect(start, 0, int(s.stopPunt - s.startPunt), height), false},
             {0xFAFAFF, QRect(start, 0, 5, height), false},

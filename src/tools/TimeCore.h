@@ -81,6 +81,7 @@ struct SlideCore
     double stopPunt = 0;
     double totalPlayTimeSeconds = 0;
     qint64 breedte = 0;
+    double gap = 10;  // least distance the handles keep while dragged (0: the preview's marker)
     bool isDraggingStart = false;
     bool isDraggingStop = false;
     qint64 LeftOrRight = 0;
@@ -107,7 +108,8 @@ struct PaintStep
     QRect rect;
     bool rounded;
 };
-QList<PaintStep> slidePaintSteps(const SlideCore &slide, int width, int height);
+// withStop false: the preview's track, start marker and grip only.
+QList<PaintStep> slidePaintSteps(const SlideCore &slide, int width, int height, bool withStop = true);
 
 // Seek positions of the two trim thumbnails: "00:01:05.12" for the start,
 // "95.07" (start + length in seconds) for the end. Times are read as numbers

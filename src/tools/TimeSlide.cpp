@@ -20,7 +20,7 @@ batchObject *selectedItem()
     return Properties::batchList.at(i).get();
 }
 
-SlideCanvas::SlideCanvas(TimeSlide *owner, QWidget *parent) : QWidget(parent), m_owner(owner)
+SlideCanvas::SlideCanvas(SlideOwner *owner, QWidget *parent) : QWidget(parent), m_owner(owner)
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
@@ -29,7 +29,7 @@ SlideCanvas::SlideCanvas(TimeSlide *owner, QWidget *parent) : QWidget(parent), m
 void SlideCanvas::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    for (const PaintStep &step : slidePaintSteps(m_owner->slide, width(), height())) {
+    for (const PaintStep &step : slidePaintSteps(m_owner->slide, width(), height(), m_owner->drawsStop())) {
         const QColor colour{QRgb(step.rgb)};
         if (step.rounded) {
             g.setPen(Qt::NoPen);

@@ -9,14 +9,26 @@ class QCheckBox;
 class QLineEdit;
 class TimeSelector;
 class batchObject;
-class TimeSlide;
 
-// The drawn track of a trim slider; its mouse events go to the slider.
+// What a slider canvas reports its mouse to and draws from.
+class SlideOwner
+{
+public:
+    virtual ~SlideOwner() = default;
+    SlideCore slide;
+    virtual void canvasPressed(double x) = 0;
+    virtual void canvasDragged(double x) = 0;
+    virtual void canvasReleased() = 0;
+    virtual void canvasHovered(double x) = 0;
+    virtual bool drawsStop() const { return true; }
+};
+
+// The drawn track of a slider; its mouse events go to the slider.
 class SlideCanvas : public QWidget
 {
     Q_OBJECT
 public:
-    SlideCanvas(TimeSlide *owner, QWidget *parent);
+    SlideCanvas(SlideOwner *owner, QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -26,13 +38,13 @@ protected:
     void leaveEvent(QEvent *) override;
 
 private:
-    TimeSlide *m_owner;
+    SlideOwner *m_owner;
 };
 
 // The trimming window's range slider: a track with a start and a stop handle,
 // two time selectors and the length, kept in step with the selected item's
 // five trim fields.
-class TimeSlide : public QWidget
+class TimeSlide : public QWidget, public SlideOwner
 {
     Q_OBJECT
 public:
@@ -44,8 +56,6 @@ public:
     TimeSelector *TextFieldStopTime = nullptr;
     QCheckBox *CheckBoxLiveUpdate = nullptr;  // "Scrub Mode"
 
-    SlideCore slide;
-
     // Sets the slider up for a source of the given duration ("hh:mm:ss.xx").
     void Initialise(const QString &playTime);
     // Handles from the selectors' times; writes the item; asks for a thumbnail.
@@ -55,10 +65,10 @@ public:
     // Loads an item's range and frames, then makes both thumbnails (start, then end).
     void showRange(TimeValue start, TimeValue stop, const QString &startFrame, const QString &stopFrame);
 
-    void canvasPressed(double x);
-    void canvasDragged(double x);
-    void canvasReleased();
-    void canvasHovered(double x);
+    void canvasPressed(double x) override;
+    void canvasDragged(double x) override;
+    void canvasReleased() override;
+    void canvasHovered(double x) override;
 
 signals:
     // The thumbnail of the side slide.LeftOrRight is wanted.
