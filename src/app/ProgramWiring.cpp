@@ -19,6 +19,7 @@
 #include "services/ListDisplay.h"
 #include "services/SystemActions.h"
 #include "settings/WindowSettings.h"
+#include "tools/NoFFmpegWindow.h"
 #include "tools/PreviewHooks.h"
 #include "tools/TerminalWindow.h"
 #include "tools/WindowTrimming.h"
@@ -195,6 +196,8 @@ void installWindowNeighbours()
             WindowSettings::instance()->close();
     });
     fill(Neighbours::showUpgradeOffer, [] { WindowPellion::instance()->exec(); });
+    fill(Neighbours::showNoFFmpegWindow, [] { NoFFmpegWindow::showWindow(); });
+    fill(AppHooks::showFFmpegInfoSheet, [](const QString &text) { FFmpegInfoSheet::present(text, window()); });
     fill(Neighbours::trimmingVisible, [] { return WindowTrimming::exists() && WindowTrimming::instance()->isVisible(); });
     fill(Neighbours::initialiseTrimming, [](const QString &playTime) { WindowTrimming::instance()->initialise(playTime); });
     fill(Neighbours::showTrimming, [](qint64, const QString &start, const QString &stop) {
