@@ -1,5 +1,8 @@
 #include "app/SliderHUD.h"
 
+#include "platform/FlagScope.h"
+#include "platform/Framework.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -7,19 +10,6 @@
 #include <limits>
 
 namespace {
-
-qint64 truncToInt64(double d)
-{
-    if (std::isnan(d))
-        return 0;
-    constexpr double lo = double(std::numeric_limits<qint64>::min());
-    constexpr double hi = double(std::numeric_limits<qint64>::max());
-    if (d <= lo)
-        return std::numeric_limits<qint64>::min();
-    if (d >= hi)
-        return std::numeric_limits<qint64>::max();
-    return static_cast<qint64>(std::trunc(d));
-}
 
 // Drawing transparency is given in per cent (0 opaque).
 constexpr double opacityOf(double transparencyPercent) { return 1.0 - transparencyPercent / 100.0; }
@@ -47,7 +37,7 @@ qint64 SliderHUDBase::valueFor(double knobx, qint64 minimum, qint64 maximum, int
 {
     if (width <= 0)
         return minimum;
-    return truncToInt64(double(minimum) + knobx * (double(maximum) - double(minimum)) / width);
+    return truncTo<qint64>(double(minimum) + knobx * (double(maximum) - double(minimum)) / width);
 }
 
 void SliderHUDBase::setValue(qint64 v)
@@ -79,6 +69,7 @@ void SliderHUDBase::open()
     if (mOpened)
         return;
     mOpened = true;
+    const FlagScope opening(mOpening);
     openSlider();
 }
 

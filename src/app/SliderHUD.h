@@ -28,6 +28,10 @@ public:
     // Runs once when the control first shows; windows may call it earlier.
     void open();
     bool isOpen() const { return mOpened; }
+    // True while the opening raises its one valueChanged: value handlers run
+    // their pre-guard steps then but store nothing (the window may be made
+    // outside a load).
+    bool isOpening() const { return mOpening; }
 
     QSize sizeHint() const override { return {342, 28}; }
     // The number the control shows on the right; empty when it shows none.
@@ -61,6 +65,7 @@ private:
     float lastValue = 0;
     QString mSliderName;
     bool mOpened = false;
+    bool mOpening = false;
 };
 
 // Fills from the left edge to the knob.

@@ -98,7 +98,9 @@ QString fontFile(const QString &name)
     static std::mutex lock;
     static QHash<QString, QString> known;
     const QString key = name.trimmed().toLower();
-    if (key.isEmpty())
+    // A font's name is a file name without its folder: a stored "../x" names
+    // no font, whatever fontconfig would match it to.
+    if (key.isEmpty() || key.contains(u'/') || key.contains(u'\\'))
         return {};
     {
         const std::lock_guard guard(lock);
@@ -112,6 +114,27 @@ QString fontFile(const QString &name)
     const std::lock_guard guard(lock);
     known.insert(key, file);
     return file;
+}
+
+QStringList trueTypeFonts(const QStringList &folders)
+{
+    QStringList names;
+    for (const QString &folder : folders) {
+        QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+        while (it.hasNext()) {
+            const QFileInfo file(it.next());
+            if (file.suffix().compare(QLatin1String("ttf"), Qt::CaseInsensitive) == 0)
+                names << file.completeBaseName();
+        }
+    }
+    names.sort(Qt::CaseInsensitive);
+    names.removeDuplicates();
+    return names;
+}
+
+QStringList trueTypeFonts()
+{
+    return trueTypeFonts(systemFontFolders());
 }
 
 QStringList systemFontFolders()

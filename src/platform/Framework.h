@@ -2,7 +2,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
 #include <concepts>
+#include <limits>
 
 // The string and number functions the rest of the code is written against.
 // Positions and field numbers count from 1; text searches ignore letter case.
@@ -12,6 +14,22 @@
 // (leading blanks skipped, sign, fraction and exponent allowed), 0 when none.
 // "12abc" -> 12, "-3.5e" -> -3.5, "" -> 0, " 7" -> 7, "1e3" -> 1000.
 double Val(const QString &text);
+
+// Whole part toward zero, held inside the type's range; NaN gives 0.
+// 12.9 -> 12, -3.7 -> -3, 1e30 -> the type's largest value.
+template <std::integral Int>
+Int truncTo(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double lo = double(std::numeric_limits<Int>::min());
+    constexpr double hi = double(std::numeric_limits<Int>::max());
+    if (value <= lo)
+        return std::numeric_limits<Int>::min();
+    if (value >= hi)
+        return std::numeric_limits<Int>::max();
+    return static_cast<Int>(std::trunc(value));
+}
 
 // Up to 7 significant digits, no trailing zeros, no point when whole:
 // 4276.224 -> "4276.224", 18144 -> "18144", 1234567.8 -> "1234568".

@@ -16,22 +16,6 @@
 
 namespace {
 
-// Truncation toward zero into a whole-number type, clamped so that values the
-// callers never pass (infinities, NaN, huge sums) cannot be undefined.
-template <class Int>
-Int truncTo(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    constexpr double lo = double(std::numeric_limits<Int>::min());
-    constexpr double hi = double(std::numeric_limits<Int>::max());
-    if (value <= lo)
-        return std::numeric_limits<Int>::min();
-    if (value >= hi)
-        return std::numeric_limits<Int>::max();
-    return static_cast<Int>(value);
-}
-
 // The characters before a 1-based position; nothing when the separator is absent.
 QString before(const QString &text, int position)
 {

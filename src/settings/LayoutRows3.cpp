@@ -37,7 +37,7 @@ constexpr const char *kScalePresets =
 constexpr const char *kOverlapPixels =
     "0 Pixels\r1 Pixel\r2 Pixels\r3 Pixels\r4 Pixels\r5 Pixels\r"
     "6 Pixels\r7 Pixels\r8 Pixels\r9 Pixels\r10 Pixels\r11 Pixels\r"
-    "12 Pixels\r13 Pixels\r14 Pixels\r15 Pixels\r";
+    "12 Pixels\r13 Pixels\r14 Pixels\r15 Pixels";
 
 constexpr const char *kTimecodeFontSizes =
     "6\r7\r8\r9\r10\r12\r14\r16\r18\r20\r22\r24\r26\r"
@@ -163,7 +163,7 @@ constexpr LayoutRow kRows[] = {
           "Out YCbCr color space type"),
     choice(216, "Convert_FilterScaleInRange", K::PopupMenuAdv, 16, 198, 286, 220, 20, 15,
            "Auto\rFull (0-255 in case of 8-bit luma)\rMPEG (16-235 in case of 8-bit "
-           "luma)\rJPEG\rTV\rPC\r"),
+           "luma)\rJPEG\rTV\rPC"),
     choice(217, "Convert_FilterScaleOutRange", K::PopupMenuAdv, 16, 198, 325, 220, 20, 16,
            "Auto\rFull (0-255 in case of 8-bit luma)\rMPEG (16-235 in case of 8-bit "
            "luma)\rJPEG\rTV\rPC"),

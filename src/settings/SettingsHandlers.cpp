@@ -20,6 +20,8 @@ Registry &registry()
     static Registry r = [] {
         Registry made;
         installStyleHandlers(made);
+        installValueBindingHandlers(made);
+        installFilterPageHandlers(made);
         installGeneralPageHandlers(made);
         installVideoPageHandlers(made);
         return made;

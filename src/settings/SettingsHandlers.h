@@ -40,12 +40,22 @@ private:
     QHash<QString, Handler> mHandlers;
 };
 
+// Handlers registered under a name with this prefix ("Built_FilterPages") run
+// once on every window when its controls are built and opened, with the
+// window as the control.
+inline constexpr const char *kBuiltPrefix = "Built_";
+
 // The one registry. Filled on first use by the installers listed in
 // SettingsHandlers.cpp, where each group of pages adds its own.
 Registry &registry();
 
 // Installers of this folder.
 void installStyleHandlers(Registry &registry);
+// Every ValueBindings row's store (ValueBindings.cpp).
+void installValueBindingHandlers(Registry &registry);
+// Filter page handlers that do more than store; after the bindings, whose
+// entries they take over (FilterPageHandlers.cpp).
+void installFilterPageHandlers(Registry &registry);
 void installGeneralPageHandlers(Registry &registry);
 void installVideoPageHandlers(Registry &registry);
 

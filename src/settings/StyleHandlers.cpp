@@ -47,7 +47,7 @@ constexpr const char *kWhiteTitles[] = {
     "Convert_FilterCropForceKeepAspectRatio", "Convert_FilterCropRescale",
     "Convert_FilterCustomCropping", "Convert_FilterAutoPad169", "Convert_FilterAutoPad43",
     "Convert_FilterCropForceKeepAspectRatio1", "Convert_FilterCropRescale1",
-    "Convert_FilterCustomPadding",
+    "Convert_FilterCustomPadding", "Convert_FilterTelecineDecimate",
 };
 
 // Text fields drawn without border or background straight on their backdrop,
@@ -58,7 +58,18 @@ struct FieldLook {
 };
 constexpr FieldLook kBorderlessFields[] = {
     {"Convert_FilterCropLeft", true}, {"Convert_FilterCropTop", true}, {"Convert_FilterCropRight", true},
-    {"Convert_FilterCropBottom", true}, {"Convert_FilterPadLeft", true},
+    {"Convert_FilterCropBottom", true}, {"Convert_FilterPadLeft", true}, {"Convert_FilterPadTop", true},
+    {"Convert_FilterPadRight", true}, {"Convert_FilterPadBottom", true},
+    // Filter pages
+    {"Convert_FilterScaleWidth", true}, {"Convert_FilterScaleHeight", true},
+    {"Convert_FilterRenderTimeCodeStart", true}, {"Convert_FilterWatermarkFileDisplay", true},
+    {"Convert_FilterDrawTextText", true}, {"Convert_FilterDrawTextPosX", true},
+    {"Convert_FilterDrawTextPosY", true}, {"Convert_FilterCurvesASVFile", true},
+    {"Convert_FramePackExternalFileDisplay", true}, {"Convert_FilterDelogoTop", true},
+    {"Convert_FilterDelogoLeft", true}, {"Convert_FilterDelogoWidth", true},
+    {"Convert_FilterDelogoHeight", true}, {"Convert_FilterDeshakeTop", true},
+    {"Convert_FilterDeshakeLeft", true}, {"Convert_FilterDeshakeWidth", true},
+    {"Convert_FilterDeshakeHeight", true}, {"Convert_FilterLUT3DFIle", true},
     // General page
     {"VideoFOURCC", true}, {"VideoBrand", true}, {"VideoFileSize", true}, {"VideoProbeSize", true},
     {"VideoUserDecodeOptions", true}, {"VideoUserencodeOptions", true},
@@ -66,15 +77,37 @@ constexpr FieldLook kBorderlessFields[] = {
     {"VideoResolutionX", false}, {"VideoResolutionY", false}, {"VideoBufsize", false}, {"VideoMaxrate", false},
 };
 
-// Combo boxes of the Video page that lie on a backdrop: clear, borderless, black text.
+// Combo boxes that lie on a backdrop: clear and borderless, their pop-down
+// button without its frame. Some are also moved onto their backdrop: `frameTop`
+// counts up from the bottom of the 631 high page panel, so the box's top is
+// 631 - frameTop - height; its width grows by `extraWidth`.
 struct ComboLook {
     const char *name;
     Qt::Alignment align;
+    bool whiteText = false;
+    int frameTop = 0;  // 0: the layout's frame stays
+    int extraWidth = 0;
+    int height = 0;
 };
+constexpr Qt::Alignment kCentred = Qt::AlignCenter;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr ComboLook kBorderlessCombos[] = {
-    {"VideoFPS", Qt::AlignLeft | Qt::AlignVCenter},
-    {"VideoBitrateManual", Qt::AlignCenter},
+    {"Convert_FilterFadeIn", kCentred, true}, {"Convert_FilterFadeOut", kCentred, true},
+    {"Convert_FilterAudioFadeIn", kCentred, true}, {"Convert_FilterAudioFadeOut", kCentred, true},
+    {"Convert_FilterSetPTSValue", kCentred, true}, {"Convert_FilterAResampleAsync", kCentred, true},
+    {"Convert_FilterRotateAngle", kCentred, true, 507, 5, 21},
+    {"Convert_FilterTimeCutterStart", kCentred, true, 594, 4, 21},
+    {"Convert_FilterTimeCutterEnd", kCentred, true, 552, 4, 21},
+    {"Convert_FilterFramerateFPS", kLeft, false, 588, 4, 21},
+    {"Convert_FilterFramestepStep", kLeft, false, 589, 4, 21},
+    {"Convert_FilterSetSAR", kLeft, false, 589, 6, 20},
+    {"Convert_FilterSetDAR", kLeft, false, 589, 6, 20},
+    {"Convert_FilterDetelecinePattern", kLeft, false, 527, 6, 20},
+    // Video page
+    {"VideoFPS", kLeft},
+    {"VideoBitrateManual", kCentred},
 };
+constexpr int kPagePanelHeight = 631;
 
 template <class T> T *as(QWidget *control)
 {
@@ -160,12 +193,17 @@ void installStyleHandlers(Registry &registry)
         });
     }
     for (const ComboLook &look : kBorderlessCombos) {
-        registry.add(openOf(look.name), [align = look.align](WindowSettings &, QWidget *c, EventArgs &) {
+        registry.add(openOf(look.name), [&look](WindowSettings &, QWidget *c, EventArgs &) {
             auto *combo = as<QComboBox>(c);
             combo->setFrame(false);
-            combo->setStyleSheet(QStringLiteral("QComboBox { background: transparent; border: none; color: black; }"));
+            combo->setStyleSheet(QStringLiteral("QComboBox { background: transparent; border: none; color: %1; }"
+                                                " QComboBox::drop-down { border: none; }")
+                                     .arg(QColor(look.whiteText ? Qt::white : Qt::black).name()));
             if (QLineEdit *edit = combo->lineEdit())
-                edit->setAlignment(align);
+                edit->setAlignment(look.align);
+            if (look.frameTop > 0)
+                combo->setGeometry(combo->x(), kPagePanelHeight - look.frameTop - look.height,
+                                   combo->width() + look.extraWidth, look.height);
             return false;
         });
     }

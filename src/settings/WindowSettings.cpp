@@ -270,6 +270,12 @@ void WindowSettings::CreateControls(std::span<const std::span<const LayoutRow>> 
     EventArgs args;
     for (const auto &[control, event] : std::as_const(mOpenHandlers))
         raiseEvent(control, event, args);
+    // Qt raises nothing for a value a later load leaves as it is, so the
+    // handlers that keep controls in line with each other run once here.
+    const SettingsHandlers::Registry &registry = SettingsHandlers::registry();
+    for (const QString &method : registry.methods())
+        if (method.startsWith(QLatin1String(SettingsHandlers::kBuiltPrefix)))
+            (*registry.find(method))(*this, this, args);
 }
 
 QWidget *WindowSettings::parentFor(const LayoutRow &row, QPoint *offset) const

@@ -21,6 +21,8 @@ TEST(Fonts, NameToFile)
     EXPECT_TRUE(QFileInfo(other).isFile()) << other.toStdString();
     EXPECT_EQ(Fonts::fontFile("Tahoma"), other);
     EXPECT_TRUE(Fonts::fontFile("  ").isEmpty());
+    EXPECT_TRUE(Fonts::fontFile("../x").isEmpty());
+    EXPECT_TRUE(Fonts::fontFile("/usr/share/fonts/truetype/dejavu/DejaVuSans").isEmpty());
 }
 
 } // namespace

@@ -124,6 +124,13 @@ public:
     explicit RecordingHandlers(const QStringList &methods, bool mouseDownHandled = false)
     {
         SettingsHandlers::Registry &reg = SettingsHandlers::registry();
+        // The steps a built window runs once step aside too: only the
+        // recorders may run.
+        for (const QString &m : reg.methods())
+            if (m.startsWith(QLatin1String(SettingsHandlers::kBuiltPrefix))) {
+                mSaved[m] = *reg.find(m);
+                reg.remove(m);
+            }
         for (const QString &m : methods) {
             const SettingsHandlers::Handler *h = reg.find(m);
             mSaved[m] = h ? std::optional(*h) : std::nullopt;
