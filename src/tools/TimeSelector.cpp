@@ -77,6 +77,15 @@ void TimeSelector::setCurDate(TimeValue value)
     mirror();
 }
 
+void TimeSelector::setCurDatePadded(TimeValue value)
+{
+    m_core.setCurDate(value);
+    m_core.write(SelectorCore::Seconds, twoDigits(QString::number(value.second())));
+    m_core.write(SelectorCore::Minutes, twoDigits(QString::number(value.minute())));
+    m_core.write(SelectorCore::Hours, twoDigits(QString::number(value.hour())));
+    mirror();
+}
+
 void TimeSelector::setFrame(qint64 frame)
 {
     m_core.setFrame(frame);

@@ -41,6 +41,8 @@ public:
 
     TimeValue curDate() const { return m_core.curDate(); }
     void setCurDate(TimeValue value);
+    // setCurDate, then seconds, minutes and hours rewritten with two digits.
+    void setCurDatePadded(TimeValue value);
     TimeValue minDate() const { return m_core.minDate; }
     void setMinDate(TimeValue value) { m_core.minDate = value; }
     TimeValue maxDate() const { return m_core.maxDate; }

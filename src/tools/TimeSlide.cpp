@@ -41,17 +41,33 @@ void SlideCanvas::paintEvent(QPaintEvent *)
     }
 }
 
-void SlideCanvas::mousePressEvent(QMouseEvent *event) { m_owner->canvasPressed(event->position().x()); }
+void SlideCanvas::mousePressEvent(QMouseEvent *event) { m_owner->slide.press(event->position().x()); }
 
 void SlideCanvas::mouseMoveEvent(QMouseEvent *event)
 {
-    if (event->buttons() & Qt::LeftButton)
-        m_owner->canvasDragged(event->position().x());
+    SlideCore &slide = m_owner->slide;
+    const double x = event->position().x();
+    if (event->buttons() & Qt::LeftButton) {
+        slide.drag(x);
+        if (slide.isDraggingStart || slide.isDraggingStop)
+            setCursor(Qt::SizeHorCursor);
+        m_owner->canvasDragged();
+        update();
+        return;
+    }
+    const SlideCore::Hit hit = slide.hitTest(x);
+    if (hit == SlideCore::Start || (hit == SlideCore::Stop && m_owner->drawsStop()))
+        setCursor(Qt::SizeHorCursor);
     else
-        m_owner->canvasHovered(event->position().x());
+        unsetCursor();
 }
 
-void SlideCanvas::mouseReleaseEvent(QMouseEvent *) { m_owner->canvasReleased(); }
+void SlideCanvas::mouseReleaseEvent(QMouseEvent *)
+{
+    m_owner->slide.release();
+    unsetCursor();
+    m_owner->canvasReleased();
+}
 
 void SlideCanvas::leaveEvent(QEvent *) { unsetCursor(); }
 
@@ -156,16 +172,9 @@ void TimeSlide::updateTimers()
     batchObject *item = selectedItem();
     if (!item)
         return;
-    const auto place = [](TimeSelector *selector, qint64 seconds) {
-        const TimeValue t{seconds};
-        selector->setCurDate(t);
-        selector->writeField(SelectorCore::Seconds, twoDigits(QString::number(t.second())));
-        selector->writeField(SelectorCore::Minutes, twoDigits(QString::number(t.minute())));
-        selector->writeField(SelectorCore::Hours, twoDigits(QString::number(t.hour())));
-    };
     TextFieldStopTime->setMaxDate(TimeValue{qint64(slide.totalPlayTimeSeconds)});
-    place(TextFieldStartTime, slide.secondsAt(slide.startPunt));
-    place(TextFieldStopTime, slide.secondsAt(slide.stopPunt));
+    TextFieldStartTime->setCurDatePadded(TimeValue{slide.secondsAt(slide.startPunt)});
+    TextFieldStopTime->setCurDatePadded(TimeValue{slide.secondsAt(slide.stopPunt)});
     showLength(slide.secondsExact(slide.stopPunt) - slide.secondsExact(slide.startPunt));
     writeItem();
     if (CheckBoxLiveUpdate->isChecked())
@@ -201,29 +210,9 @@ void TimeSlide::stopChanged()
     updateSlider();
 }
 
-void TimeSlide::canvasPressed(double x) { slide.press(x); }
-
-void TimeSlide::canvasDragged(double x)
-{
-    slide.drag(x);
-    if (slide.isDraggingStart || slide.isDraggingStop)
-        SliderCanvas->setCursor(Qt::SizeHorCursor);
-    updateTimers();
-    SliderCanvas->update();
-}
-
 void TimeSlide::canvasReleased()
 {
-    slide.release();
-    SliderCanvas->unsetCursor();
     if (!CheckBoxLiveUpdate->isChecked())
         emit previewWanted();
 }
 
-void TimeSlide::canvasHovered(double x)
-{
-    if (slide.hitTest(x) != SlideCore::None)
-        SliderCanvas->setCursor(Qt::SizeHorCursor);
-    else
-        SliderCanvas->unsetCursor();
-}

@@ -16,10 +16,11 @@ class SlideOwner
 public:
     virtual ~SlideOwner() = default;
     SlideCore slide;
-    virtual void canvasPressed(double x) = 0;
-    virtual void canvasDragged(double x) = 0;
+    // After each drag event has moved the handles.
+    virtual void canvasDragged() = 0;
+    // After the release has ended the drag.
     virtual void canvasReleased() = 0;
-    virtual void canvasHovered(double x) = 0;
+    // The stop handle is drawn and can be grabbed by the pointer's look.
     virtual bool drawsStop() const { return true; }
 };
 
@@ -65,10 +66,8 @@ public:
     // Loads an item's range and frames, then makes both thumbnails (start, then end).
     void showRange(TimeValue start, TimeValue stop, const QString &startFrame, const QString &stopFrame);
 
-    void canvasPressed(double x) override;
-    void canvasDragged(double x) override;
+    void canvasDragged() override { updateTimers(); }
     void canvasReleased() override;
-    void canvasHovered(double x) override;
 
 signals:
     // The thumbnail of the side slide.LeftOrRight is wanted.

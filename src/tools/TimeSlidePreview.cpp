@@ -79,11 +79,7 @@ void TimeSlidePreview::updateSlider()
 
 void TimeSlidePreview::updateTimers()
 {
-    const TimeValue start{slide.secondsAt(slide.startPunt)};
-    TextFieldStartTime->setCurDate(start);
-    TextFieldStartTime->writeField(SelectorCore::Seconds, twoDigits(QString::number(start.second())));
-    TextFieldStartTime->writeField(SelectorCore::Minutes, twoDigits(QString::number(start.minute())));
-    TextFieldStartTime->writeField(SelectorCore::Hours, twoDigits(QString::number(start.hour())));
+    TextFieldStartTime->setCurDatePadded(TimeValue{slide.secondsAt(slide.startPunt)});
     TextFieldStopTime->setCurDate(TimeValue{slide.secondsAt(slide.stopPunt)});
     keepParameters();
     if (Hooks::call(PreviewHooks::scrubMode))
@@ -100,31 +96,13 @@ void TimeSlidePreview::keepParameters()
     p.lengthText = TextFieldLength->text();
 }
 
-void TimeSlidePreview::canvasDragged(double x)
-{
-    slide.drag(x);
-    if (slide.isDraggingStart || slide.isDraggingStop)
-        SliderCanvas->setCursor(Qt::SizeHorCursor);
-    updateTimers();
-    SliderCanvas->update();
-}
-
 void TimeSlidePreview::canvasReleased()
 {
-    slide.release();
-    SliderCanvas->unsetCursor();
     updateTimers();
     if (!Hooks::call(PreviewHooks::scrubMode))
         Hooks::call(PreviewHooks::PreviewUpdate);
 }
 
-void TimeSlidePreview::canvasHovered(double x)
-{
-    if (slide.hitTest(x) == SlideCore::Start)
-        SliderCanvas->setCursor(Qt::SizeHorCursor);
-    else
-        SliderCanvas->unsetCursor();
-}
 
 void TimeSlidePreview::stepLength(int delta)
 {

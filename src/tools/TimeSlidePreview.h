@@ -26,10 +26,8 @@ public:
     void updateSlider();
     void updateTimers();
 
-    void canvasPressed(double x) override { slide.press(x); }
-    void canvasDragged(double x) override;
+    void canvasDragged() override { updateTimers(); }
     void canvasReleased() override;
-    void canvasHovered(double x) override;
     bool drawsStop() const override { return false; }
 
 private:
