@@ -10,6 +10,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
 #include "mainwindow/SummaryPopover.h"
+#include "model/Properties.h"
 #include "model/batchObject.h"
 #include "platform/ChildProcesses.h"
 #include "platform/DesktopServices.h"
@@ -46,7 +47,13 @@ TerminalWindow *terminalOf(batchObject &item)
 {
     if (item.newTerminalWindows.isNull())
         item.newTerminalWindows = new TerminalWindow;
-    return item.newTerminalWindows.data();
+    TerminalWindow *t = item.newTerminalWindows.data();
+    // The window keeps its own item, whatever its place in the list becomes.
+    if (!t->item())
+        for (const std::shared_ptr<batchObject> &listed : Properties::batchList)
+            if (listed.get() == &item)
+                t->setItem(listed);
+    return t;
 }
 
 // Adding files, with the preferences window, the job starter, the terminal
