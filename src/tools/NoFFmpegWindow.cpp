@@ -2,6 +2,7 @@
 
 #include "model/Properties.h"
 #include "text/Translations.h"
+#include "tools/WindowKeys.h"
 #include "update/ZivozAviv.h"
 
 #include <QDesktopServices>
@@ -11,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 #include <QUrl>
 
 namespace {
@@ -166,13 +166,6 @@ FFmpegInfoSheet::FFmpegInfoSheet() : QWidget(nullptr, Qt::Dialog)
     FFmpegInfoScreen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FFmpegInfoScreen->setTabChangesFocus(true);
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
-    // Command is Ctrl here; Return reaches the default button through the shortcut too.
-    auto *closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
-    closeKey->setContext(Qt::WindowShortcut);
-    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
-    for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto *enter = new QShortcut(QKeySequence(key), this);
-        enter->setContext(Qt::WindowShortcut);
-        connect(enter, &QShortcut::activated, PushButton1, &QPushButton::click);
-    }
+    closeOnCommandW(this);
+    pressOnReturn(this, PushButton1);
 }

@@ -1,11 +1,13 @@
 #include "TestMedia.h"
 #include "TestWait.h"
 #include "tools/NoFFmpegWindow.h"
+#include "tools/WindowProtection.h"
 #include "update/ZivozAviv.h"
 
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
@@ -72,6 +74,22 @@ TEST(FFmpegInfoSheet, ShowsTheVersionTextAndClosesOnCtrlW)
     EXPECT_EQ(FFmpegInfoSheet::instance()->FFmpegInfoScreen->toPlainText(), QStringLiteral("No FFmpeg binary found."));
     FFmpegInfoSheet::instance()->PushButton1->click();
     EXPECT_TRUE(waitFor([] { return !FFmpegInfoSheet::exists(); }, 2000));
+}
+
+TEST(WindowProtection, ReturnClosesOnlyItsOwnWindow)
+{
+    QPointer<WindowProtection> first = WindowProtection::showOutput(QStringLiteral("first"));
+    QPointer<WindowProtection> second = WindowProtection::showOutput(QStringLiteral("Conversion failed!"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+    second->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+    QTest::keyClick(second, Qt::Key_Escape);
+    EXPECT_FALSE(second.isNull());
+    QTest::keyClick(second, Qt::Key_Return);
+    EXPECT_TRUE(waitFor([&] { return second.isNull(); }, 2000));
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first->ffmpegErrorTxt->toPlainText(), QStringLiteral("first"));
+    first->close();
 }
 
 #include "test_aux_windows.moc"
