@@ -22,6 +22,7 @@
 #include "settings/WindowSettings.h"
 #include "tools/NoFFmpegWindow.h"
 #include "tools/PreviewHooks.h"
+#include "tools/WindowFFMPGLineEdit.h"
 #include "tools/TerminalWindow.h"
 #include "tools/WindowTrimming.h"
 #include "tools/WindowProtection.h"
@@ -166,6 +167,12 @@ void installStarterHooks()
             WindowSettings::instance()->hide();
         if (WindowTrimming::exists())
             WindowTrimming::instance()->hide();
+    });
+    // The opener clears abortFFmpegEdit and reads it after the modal editor.
+    fill(h.showCommandLineEditor, [](qint64 index) {
+        WindowFFMPGLineEdit editor(window());
+        if (editor.load(index))
+            editor.exec();
     });
     fill(h.enableToolbarItems, [] { MainToolbar()->setAuthoringItemsEnabled(true); });
     fill(h.showMessage, ProgramWiring::showMessage);
