@@ -1,6 +1,7 @@
 #include "TestMedia.h"
 #include "TestWait.h"
 #include "tools/NoFFmpegWindow.h"
+#include "tools/WindowMediaInfo.h"
 #include "tools/WindowProtection.h"
 #include "update/ZivozAviv.h"
 
@@ -90,6 +91,19 @@ TEST(WindowProtection, ReturnClosesOnlyItsOwnWindow)
     ASSERT_FALSE(first.isNull());
     EXPECT_EQ(first->ffmpegErrorTxt->toPlainText(), QStringLiteral("first"));
     first->close();
+}
+
+TEST(WindowMediaInfo, StaggeredHiddenOnCloseAndNoQuitHold)
+{
+    WindowMediaInfo a;
+    WindowMediaInfo b;
+    EXPECT_NE(a.pos(), b.pos());
+    EXPECT_EQ(WindowMediaInfo::staggered(QPoint(10, 10), 1), QPoint(32, 32));
+    EXPECT_FALSE(a.testAttribute(Qt::WA_QuitOnClose));
+    EXPECT_FALSE(a.acceptDrops());
+    a.show();
+    a.close();
+    EXPECT_FALSE(a.isVisible());
 }
 
 #include "test_aux_windows.moc"
