@@ -1,6 +1,6 @@
 // Adds a folder of made media files in one drop and compares the rate with a
 // plain ffprobe loop over the same files.
-//   bench_intake_probe [count]   (default 200)
+//   bench_intake_probe [count]   (default 200; 1000 for the memory figure)
 #include "intake/DropRouting.h"
 #include "intake/IntakeUi.h"
 #include "model/Properties.h"
@@ -13,6 +13,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 
@@ -71,12 +74,21 @@ int main(int argc, char **argv)
     Properties::FFmpegPath = makeFileRef(ffmpeg);
     Properties::OutputPath = makeFileRef(dir.path());
 
+    // The longest wait between two turns of the event loop while the drop runs.
+    qint64 worstGap = 0;
+    QElapsedTimer tick;
+    tick.start();
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] { worstGap = std::max(worstGap, tick.restart()); });
+    probe.start(1);
+
     QElapsedTimer clock;
     clock.start();
     Functions::ProccesDragItem({makeFileRef(folder)});
     Intake::startProcesDroppedFiles();
     const double dropSeconds = clock.nsecsElapsed() / 1e9;
     const qsizetype items = Properties::batchList.size();
+    probe.stop();
 
     clock.restart();
     int probed = 0;
@@ -89,6 +101,13 @@ int main(int argc, char **argv)
                 static_cast<long long>(items), dropSeconds, items / dropSeconds);
     std::printf("plain ffprobe loop: %d files in %.2f s = %.1f files/s\n", probed, probeSeconds,
                 probed / probeSeconds);
+    std::printf("ratio drop / loop: %.2f (target at least 2.0)\n", (items / dropSeconds) / (probed / probeSeconds));
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak resident memory with %lld items: %.0f MB (target under 200 MB for 1,000)\n",
+                static_cast<long long>(items), usage.ru_maxrss / 1024.0);
+    std::printf("longest main-thread step during the drop: %lld ms (target at most 50)\n",
+                static_cast<long long>(worstGap));
     Properties::batchList.clear();
     return items == count ? 0 : 2;
 }

@@ -15,6 +15,7 @@
 #include "platform/ChildProcesses.h"
 #include "platform/DesktopServices.h"
 #include "prefs/Preferences.h"
+#include "prefs/PrefsWiring.h"
 #include "prefs/WindowPreferences.h"
 #include "presets/Presets.h"
 #include "services/ListDisplay.h"
@@ -94,12 +95,7 @@ public:
     }
     void addActiveFFmpegBinary(const QString &name, const QString &plainPath) override
     {
-        WindowPreferences *w = prefs();
-        for (int i = 0; i < w->versionRowCount(); ++i)
-            w->setVersionChecked(i, false);
-        const int row = w->addVersionRow(name);
-        w->setVersionCell(row, 1, plainPath);
-        w->setVersionChecked(row, true);
+        prefs()->activateExecutable(name, plainPath);
     }
 
     void attachTerminalWindow(batchObject &item) override { terminalOf(item); }
@@ -249,8 +245,8 @@ void applicationQuitting()
     saved = true;
     WindowPreferences::applicationQuitting = true;
     QString error;
-    if (!Functions::Preferences_Save(&error) && !error.isEmpty())
-        qWarning("%s", qPrintable(error));
+    if (!Functions::Preferences_Save(&error))
+        qWarning("Preferences not written at quit: %s", qPrintable(error.isEmpty() ? QStringLiteral("busy") : error));
 }
 
 } // namespace ProgramWiring
@@ -262,6 +258,7 @@ void installProgramWiring()
     installEngineHooks();
     installStarterHooks();
     Watch::installWatchHooks();
+    Prefs::installPrefsHooks();
     setIntakeUi(std::make_shared<ProgramIntakeUi>());
     Intake::resetDragRow();
     DesktopServices::setNotificationShowHandler(Functions::RevealNotification);

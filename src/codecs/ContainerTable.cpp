@@ -1,5 +1,7 @@
 #include "codecs/ContainerTable.h"
 
+#include "codecs/CodecSetter.h"
+
 namespace setCodecWindows {
 
 namespace {
@@ -38,6 +40,7 @@ std::vector<ContainerRow> makeTable()
     };
     // A GIF's lists are fixed: changing its codec refills nothing.
     rows.back().onCodecChange = false;
+    rows.front().video = [](const QString &codec, bool rebuild) { return SetMOVSettingsVideo(codec, rebuild); };
     return rows;
 }
 

@@ -7,6 +7,7 @@
 #include "intake/FFmpegCheck.h"
 #include "intake/IntakeUi.h"
 #include "intake/MediaInfoReader.h"
+#include "intake/ProbeLookAhead.h"
 #include "intake/ProbeText.h"
 #include "intake/Thumbnail.h"
 #include "mainwindow/MainWindow.h"
@@ -193,6 +194,24 @@ void runOnce(const QList<FileRef> &queue)
     if (selected >= 0 && selected < Properties::batchList.size())
         Functions::cloneBatchListtoDefaultObject(Properties::batchList.at(selected));
 
+    // The files ffmpeg will describe, probed and thumbnailed ahead of the items.
+    auto probed = [](const FileRef &file) {
+        if (!file)
+            return false;
+        const QString name = file->name();
+        return !Intake::isPassedOver(name) && !name.endsWith(QStringLiteral(".ffp"), CI)
+               && !name.endsWith(QStringLiteral(".prf"), CI);
+    };
+    QList<FileRef> ahead;
+    QList<qsizetype> aheadIndex(queue.size(), -1);
+    for (qsizetype i = 0; i < queue.size(); ++i) {
+        if (probed(queue.at(i))) {
+            aheadIndex[i] = ahead.size();
+            ahead << queue.at(i);
+        }
+    }
+    ProbeLookAhead lookAhead(Properties::FFmpegPath.get(), ahead);
+
     for (qsizetype i = 0; i < queue.size(); ++i) {
         const FileRef &file = queue.at(i);
         if (!file)
@@ -228,14 +247,14 @@ void runOnce(const QList<FileRef> &queue)
         }
 
         try {
-            const QString report = Functions::getFFmpegdata(file);
-            ProbeValues values = MediaProbe::readProbeReport(report, file->nativePath());
+            ProbeLookAhead::Result ready = lookAhead.take(aheadIndex[i]);
+            ProbeValues values = MediaProbe::readProbeReport(ready.report, file->nativePath());
             if (!values.videoFound && !values.audioFound) {
                 ui.alert(Intake::notMediaMessage(name));
                 continue;
             }
             values.sizeText = Functions::ConvertToMB(quint64(qMax<qint64>(0, file->length())));
-            const auto item = Intake::makeProbedItem(file, values);
+            const auto item = Intake::makeProbedItem(file, values, &ready.thumbnail);
             addItem(item, values.rotation);
             if (associatedSubtitles(*item) == SubtitleStep::CancelRun)
                 break;
@@ -287,13 +306,13 @@ QString notMediaMessage(const QString &fileName)
            + QStringLiteral("\n\nThis is not a media file or the file maybe corrupted/damaged.");
 }
 
-std::shared_ptr<batchObject> makeProbedItem(const FileRef &file, const ProbeValues &v)
+std::shared_ptr<batchObject> makeProbedItem(const FileRef &file, const ProbeValues &v, const QImage *thumbnail)
 {
     auto item = std::make_shared<batchObject>();
     item->sourcePath = file;
     item->destinationPath = Properties::OutputPath;
     item->status = 0;
-    item->screenshot = Functions::getThumbNail(file, Functions::TimeToSeconds(v.duration));
+    item->screenshot = thumbnail ? *thumbnail : Functions::getThumbNail(file, Functions::TimeToSeconds(v.duration));
 
     item->VideoStreams = v.videoLine;
     item->VideoFPS = v.fps.toUpper();

@@ -2,6 +2,7 @@
 #include "intake/MediaProbe.h"
 #include "platform/FolderItem.h"
 
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -33,8 +34,10 @@ void startNewItemSettings(batchObject &item);
 // Side files and other names a run passes over without a message.
 bool isPassedOver(const QString &fileName);
 
-// The batch item for a probed source, complete but not yet in the batch list.
-std::shared_ptr<batchObject> makeProbedItem(const FileRef &file, const ProbeValues &values);
+// The batch item for a probed source, complete but not yet in the batch list;
+// its picture is `thumbnail` when given, else made now.
+std::shared_ptr<batchObject> makeProbedItem(const FileRef &file, const ProbeValues &values,
+                                            const QImage *thumbnail = nullptr);
 
 // The associated subtitle file of a source: base name + ".srt", else + ".ass",
 // in the source's folder; null when neither exists.

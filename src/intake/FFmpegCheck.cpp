@@ -184,6 +184,14 @@ void installDroppedFFmpeg(const FileRef &file)
     if (answer != IntakeUi::Button::Action)
         return;
 
+    const QString target = installIntoAppFolder(file);
+    if (!target.isEmpty())
+        registerActive(makeFileRef(target));
+}
+
+QString installIntoAppFolder(const FileRef &file)
+{
+    IntakeUi &ui = intakeUi();
     SpecialFolders::ensureAppFolder();
     const QString folder = SpecialFolders::appFolder();
     const QString target = QDir(folder).filePath(file->name());
@@ -196,14 +204,14 @@ void installDroppedFFmpeg(const FileRef &file)
         o.actionCaption = QStringLiteral("Overwrite");
         o.cancelVisible = true;
         if (ui.ask(o) != IntakeUi::Button::Action)
-            return;
+            return {};
     }
     const QString error = installCopy(file, folder);
     if (!error.isEmpty()) {
         ui.alert(QStringLiteral("The FFmpeg binary could not be copied to the Morvane folder.\n\n") + error);
-        return;
+        return {};
     }
-    registerActive(makeFileRef(target));
+    return target;
 }
 
 } // namespace Intake

@@ -51,5 +51,9 @@ void installDroppedFFmpeg(const FileRef &file);
 // it only when it answers with the banner; an existing file of that name is
 // replaced only then. Empty on success, else why not.
 QString installCopy(const FileRef &file, const QString &folder);
+// installCopy into the application folder, asking first when another file of
+// that name is there. The installed path; empty when the user declined or the
+// copy failed (then reported).
+QString installIntoAppFolder(const FileRef &file);
 
 } // namespace Intake

@@ -46,7 +46,8 @@ namespace {
 // One frame at `at` seconds, or a null picture when ffmpeg wrote none;
 // `ranClean` tells whether ffmpeg exited with status 0 (a seek past the end
 // does, a source without video does not).
-QImage frameAt(const QString &ffmpeg, const QString &folder, const FileRef &file, double at, bool *ranClean)
+QImage frameAt(const QString &ffmpeg, const QString &folder, const FileRef &file, double at,
+               const std::function<bool(Shell &)> &wait, bool *ranClean)
 {
     // A name of its own, so two thumbnails never share a file.
     const QString out = QDir(folder).filePath(
@@ -56,8 +57,7 @@ QImage frameAt(const QString &ffmpeg, const QString &folder, const FileRef &file
                               QStringLiteral("-vf"), QStringLiteral("scale=150:-1"),
                               QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-y"), out};
     Shell shell;
-    *ranClean = shell.Start(ffmpeg, args) && MediaProbe::waitWithEvents(shell, MediaProbe::kThumbnailTimeoutMs)
-        && shell.ExitCode() == 0;
+    *ranClean = shell.Start(ffmpeg, args) && wait(shell) && shell.ExitCode() == 0;
     QImage image;
     image.load(out, "PNG");
     QFile::remove(out);
@@ -66,19 +66,28 @@ QImage frameAt(const QString &ffmpeg, const QString &folder, const FileRef &file
 
 } // namespace
 
-QImage getThumbNail(const FileRef &file, qint64 seconds)
+QImage makeThumbnail(const QString &ffmpegPath, const FileRef &file, qint64 seconds,
+                     const std::function<bool(Shell &)> &wait)
 {
-    const FileRef ffmpeg = Properties::FFmpegPath.get();
     const QString folder = SpecialFolders::privateTemporary();
-    if (!ffmpeg || !file || folder.isEmpty())
-        return noImagePicture();
+    if (ffmpegPath.isEmpty() || !file || folder.isEmpty())
+        return {};
     const double at = thumbnailTime(seconds);
     bool ranClean = false;
-    QImage image = frameAt(ffmpeg->nativePath(), folder, file, at, &ranClean);
+    QImage image = frameAt(ffmpegPath, folder, file, at, wait, &ranClean);
     // A duration that was wrong or missing must not cost a video its picture:
     // the first frame is always there.
     if (image.isNull() && ranClean && at > 0)
-        image = frameAt(ffmpeg->nativePath(), folder, file, 0, &ranClean);
+        image = frameAt(ffmpegPath, folder, file, 0, wait, &ranClean);
+    return image;
+}
+
+QImage getThumbNail(const FileRef &file, qint64 seconds)
+{
+    const FileRef ffmpeg = Properties::FFmpegPath.get();
+    const QImage image = makeThumbnail(ffmpeg ? ffmpeg->nativePath() : QString(), file, seconds, [](Shell &shell) {
+        return MediaProbe::waitWithEvents(shell, MediaProbe::kThumbnailTimeoutMs);
+    });
     return image.isNull() ? noImagePicture() : image;
 }
 

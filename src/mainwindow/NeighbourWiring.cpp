@@ -59,7 +59,11 @@ void installProgramRoutines()
     fill(DrawDockProgress, [](qint64 progress, qint64 active, qint64 items) {
         Functions::DrawDockProgress(progress, 0, 0, active, items);
     });
-    fill(CheckUpdate, [](bool manual) { Functions::CheckUpdate(manual); });
+    fill(CheckUpdate, [](bool manual) {
+        // The silent start-up check only when the user wants to be told.
+        if (manual || WindowPreferences::instance()->AutoCheckUpdate->isChecked())
+            Functions::CheckUpdate(manual);
+    });
     fill(Preferences_Load, [] { return Functions::Preferences_Load(); });
     fill(PrefMaxBatchThreads, [] { return qint64(WindowPreferences::instance()->PrefMaxBatchThreads->currentIndex()); });
     fill(PrefShowDockIconProgress, [] { return WindowPreferences::instance()->PrefShowDockIconProgress->isChecked(); });
@@ -70,11 +74,7 @@ void installProgramRoutines()
     fill(paintSettingsButton, [](const QString &control, QPainter &p) { SettingsPane::paintButton(control, p); });
     fill(settingsButtonAction, [](const QString &control) { SettingsPane::buttonAction(control); });
     fill(showMenuSubtitles, [](qint64 x, qint64 y) { Functions::showMenuSubtitles(x, y); });
-    fill(showSaveUserPreset, [](qint64) {
-        WindowSaveUserPreset *sheet = WindowSaveUserPreset::instance(MainWindow::instance());
-        sheet->TextFieldUserPresetName->clear();
-        sheet->open();
-    });
+    fill(showSaveUserPreset, [](qint64 item) { WindowSaveUserPreset::openFor(item); });
     fill(setPrefOutputFolder, [](const QString &path) { WindowPreferences::instance()->PrefOutputFolder->setText(path); });
 
     JobStarters::StarterHooks &starters = JobStarters::hooks();

@@ -1,59 +1,59 @@
 #include "prefs/WindowPreferences.h"
 
+#include "app/FadeTransition.h"
+#include "app/Toolbar1.h"
 #include "command/BuildInputs.h"
 #include "command/EncodeFunctions.h"
 #include "engine/JobOptions.h"
 #include "engine/JobStarters.h"
-#include "model/Properties.h"
+#include "mainwindow/Neighbours.h"
 #include "prefs/Preferences.h"
 #include "text/Translations.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QFrame>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QThread>
 #include <QTreeWidget>
-#include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace {
 
 QPointer<WindowPreferences> s_instance;
 
-const char *const kCharsets[] = {
-    "Auto", "UTF-8", "UTF-16", "UCS-2", "UCS-2BE", "UCS-2LE", "UCS-4", "UCS-4BE", "UCS-4LE", "UTF-16BE",
-    "UTF-16LE", "UTF-32", "UTF-32BE", "UTF-32LE", "UTF-7", "C99", "JAVA", "UCS-2-INTERNAL", "UCS-4-INTERNAL",
-    "ASCII", "ISO-8859-1", "ISO-8859-2", "ISO-8859-3", "ISO-8859-4", "ISO-8859-5", "ISO-8859-6",
-    "ISO-8859-7", "ISO-8859-9", "ISO-8859-10", "ISO-8859-13", "ISO-8859-14", "ISO-8859-15", "ISO-8859-16",
-    "KOI8-R", "KOI8-U", "KOI8-RU", "CP437", "CP737", "CP775", "CP852", "CP853", "CP855", "CP857", "CP858",
-    "CP860", "CP861", "CP863", "CP864", "CP865", "CP869", "CP1125", "CP1250", "CP1251", "CP1252", "CP1253",
-    "CP1254", "CP1257", "CP850", "CP866", "CP1131", "EUC-JP", "SHIFT-JIS", "CP932", "ISO-2022-JP",
-    "ISO-2022-JP-2", "ISO-2022-JP-1", "EUC-CN", "HZ", "GBK", "CP936", "GB18030", "EUC-TW", "EUC-JISX0213",
-    "BIG5", "CP950", "BIG5-HKSCS", "BIG5-HKSCS:2004", "BIG5-HKSCS:2001", "BIG5-HKSCS:1999", "ISO-2022-CN",
-    "ISO-2022-CN-EXT", "EUC-KR", "CP949", "ISO-2022-KR", "JOHAB", "ARMSCII-8", "KOI8-T", "PT154", "RK1048",
-    "ISO-8859-11", "TIS-620", "CP874", "MacThai", "MuleLao-1", "CP1258", "HP-ROMAN8", "NEXTSTEP", "TDS565"};
-
-QComboBox *popup(QWidget *parent, const char *name, const QStringList &rows, int designRow)
+// Even rows of both lists are shaded, under the row's own drawing.
+class StripeDelegate : public QStyledItemDelegate
 {
-    auto *box = new QComboBox(parent);
-    box->setObjectName(QLatin1String(name));
-    box->addItems(rows);
-    box->setCurrentIndex(designRow);
-    return box;
-}
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (index.row() % 2 == 0)
+            painter->fillRect(option.rect, QColor(0xF2F2F2));
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+};
 
-QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, bool design)
+[[noreturn]] void fail(const PrefsLayout::Row &row, const char *why)
 {
-    auto *box = new QCheckBox(caption, parent);
-    box->setObjectName(QLatin1String(name));
-    box->setChecked(design);
-    return box;
+    throw std::logic_error(std::string("preferences control ") + row.name + ": " + why);
 }
 
 } // namespace
@@ -73,101 +73,161 @@ Hooks::Table WindowPreferences::hookTable()
 }
 
 WindowPreferences::WindowPreferences()
-    : QWidget(nullptr, Qt::Window)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(Translations::Toolbar_Preferences());
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setObjectName(QStringLiteral("WindowPreferences"));
 
-    FFmpegVersionList = new QTreeWidget(this);
-    FFmpegVersionList->setObjectName(QStringLiteral("FFmpegVersionList"));
-    FFmpegVersionList->setColumnCount(2);
-    FFmpegVersionList->setHeaderLabels({QStringLiteral("FFmpeg"), QStringLiteral("Path")});
-    FFmpegVersionList->setRootIsDecorated(false);
+    Toolbar11 = new Toolbar1(this);
+    addToolBar(Toolbar11);
+    // Six captioned items share the window's 468 points.
+    QFont small = Toolbar11->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    Toolbar11->setFont(small);
+    Toolbar11->setIconSize({24, 24});
+    Toolbar11->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; } "
+                                            "QToolButton { padding: 0px; margin: 0px; }"));
+    Toolbar11->layout()->setContentsMargins(0, 0, 0, 0);
+    connect(Toolbar11, &QToolBar::actionTriggered, this,
+            [this](QAction *item) { Toolbar11_Action(item->objectName()); });
 
-    QStringList threads;
-    for (int i = 1; i <= 8; ++i)
-        threads << QString::number(i);
-    PrefMaxBatchThreads = popup(this, "PrefMaxBatchThreads", threads, 0);
+    PagePanel1 = new QStackedWidget(this);
+    PagePanel1->setObjectName(QStringLiteral("PagePanel1"));
+    for (int i = 0; i < 6; ++i) {
+        auto *page = new QWidget(PagePanel1);
+        page->setMinimumSize(468, 520);
+        PagePanel1->addWidget(page);
+    }
+    setCentralWidget(PagePanel1);
+    CreateControls();
+    keepOptionCopies();
+    connect(FFmpegVersionList, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item) { FFmpegVersionList_CellClick(FFmpegVersionList->indexOfTopLevelItem(item)); });
 
-    QStringList cores{Translations::PrefsFFmpegCPUCores(), Translations::PrefsallCPUCores()};
-    for (int i = 1; i <= QThread::idealThreadCount(); ++i)
-        cores << Translations::UseCores() + u' ' + QString::number(i);
-    PrefCoreSelecting = popup(this, "PrefCoreSelecting", cores, 0);
+    m_resize = new QPropertyAnimation(this, "contentSize", this);
+    m_resize->setDuration(200);
+    setContentSize({468, 335});
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
-    PrefNotifications = popup(this, "PrefNotifications",
-                              {Translations::OnlywhenencodingFinished(), Translations::WhenFinishedandCanceled(),
-                               Translations::WhenFinishedCanceledErrors()},
-                              0);
-    PrefPreviewPlayer = popup(this, "PrefPreviewPlayer", {QStringLiteral("QT Player")}, 0);
+    Event_Open();
+    PrefPreviewPlayer_Open();
+}
 
-    PrefScaleWindow = checkBox(this, "PrefScaleWindow", Translations::PrefsAutosizewindow(), false);
-    PrefShowDockIconProgress = checkBox(this, "PrefShowDockIconProgress", Translations::ShowDockIconProgress(), true);
-    PrefSCloseSettingsWindowWhenConverting = checkBox(this, "PrefSCloseSettingsWindowWhenConverting",
-                                                      Translations::CloseSettingswindowwhenstarting(), true);
-    PrefStartEncodingAfterAddingFiles = checkBox(this, "PrefStartEncodingAfterAddingFiles",
-                                                 Translations::StartEncodingafteradding(), false);
-    PrefOutputFolder = new QLineEdit(this);
-    PrefOutputFolder->setObjectName(QStringLiteral("PrefOutputFolder"));
-    PrefOutputFolder->setReadOnly(true);
-    PrefOutputFolderSameAsSource = checkBox(this, "PrefOutputFolderSameAsSource",
-                                            Translations::Destinationfoldersameassource(), false);
-    PrefOverwriteFiles = checkBox(this, "PrefOverwriteFiles", Translations::Alwaysoverwritefiles(), false);
-    PrefDeleteTargetFile = checkBox(this, "PrefDeleteTargetFile", Translations::Deletetargetfileafterquitting(), true);
-    PrefDeleteTargetFileafterError = checkBox(this, "PrefDeleteTargetFileafterError",
-                                              Translations::DeletetargetfileafterFFmpegerror(), true);
-    PrefAddToiTunes = checkBox(this, "PrefAddToiTunes", Translations::AddtoiTunes(), false);
-    PrefAfterFinished = popup(this, "PrefAfterFinished",
-                              {Translations::PrefsDone_Nothing(), Translations::PrefShowFile(),
-                               Translations::PrefsQuitMorvane(), Translations::PrefsShutdown(), Translations::PrefsSleep()},
-                              1);
-    PrefEditCommandLine = checkBox(this, "PrefEditCommandLine", Translations::EnableFFmpegcommandlineediting(), false);
-    PrefKeepDate = checkBox(this, "PrefKeepDate", Translations::KeepOriginalCreationDate(), false);
-    AutoCheckUpdate = checkBox(this, "AutoCheckUpdate", Translations::PrefsAutoSparkle(), true);
-    PrefPlayNotification = checkBox(this, "PrefPlayNotification", Translations::PlayAudioSound(), false);
-    PrefDVDRegion = popup(this, "PrefDVDRegion",
-                          {QStringLiteral("Auto (Same as source file)"), QStringLiteral("PAL (Europe and parts of Asia)"),
-                           QStringLiteral("NTSC (U.S. and Canada)")},
-                          0);
-    QStringList charsets;
-    for (const char *name : kCharsets)
-        charsets << QLatin1String(name);
-    PrefSubsCharsetEncoding = popup(this, "PrefSubsCharsetEncoding", charsets, 1);
-    PrefWatchFolder = new QLineEdit(this);
-    PrefWatchFolder->setObjectName(QStringLiteral("PrefWatchFolder"));
-    PrefWatchFolder->setReadOnly(true);
-    PrefEnableWatchFolder = checkBox(this, "PrefEnableWatchFolder", Translations::EnableWatchFolder(), false);
-    PrefSendtoTrash = checkBox(this, "PrefSendtoTrash", Translations::SendSourcetoTrash(), false);
-    PrefSubsAutoAdding = popup(this, "PrefSubsAutoAdding",
-                               {Translations::Ignore(), Translations::AsktoAdd(), Translations::AddasSoftSubtitles(),
-                                Translations::AddasHardSubtitles()},
-                               1);
-    PrefStartEncodingSystemsleeps = checkBox(this, "PrefStartEncodingSystemsleeps",
-                                             QStringLiteral("Enable encoding while system sleeps"), true);
-    PrefEditMessageMetadataRotate = checkBox(this, "PrefEditMessageMetadataRotate",
-                                             QStringLiteral("Show Message when Metadata Rotation is detected"), true);
+WindowPreferences::~WindowPreferences() = default;
 
-    auto *form = new QFormLayout;
-    form->addRow(Translations::MaxBatchThreads(), PrefMaxBatchThreads);
-    form->addRow(QStringLiteral("FFmpeg Threading"), PrefCoreSelecting);
-    form->addRow(Translations::ShowNotification(), PrefNotifications);
-    form->addRow(Translations::PreviewPlayer(), PrefPreviewPlayer);
-    form->addRow(Translations::PrefsDone(), PrefAfterFinished);
-    form->addRow(Translations::RegionDVDiso(), PrefDVDRegion);
-    form->addRow(QStringLiteral("Default Subs Charset Encoding"), PrefSubsCharsetEncoding);
-    form->addRow(Translations::RelatedSubtitleFiles(), PrefSubsAutoAdding);
-    form->addRow(QString(), PrefOutputFolder);
-    form->addRow(QString(), PrefWatchFolder);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(FFmpegVersionList);
-    layout->addLayout(form);
-    for (QCheckBox *box :
-         {PrefScaleWindow, PrefShowDockIconProgress, PrefSCloseSettingsWindowWhenConverting,
-          PrefStartEncodingAfterAddingFiles, PrefOutputFolderSameAsSource, PrefOverwriteFiles, PrefDeleteTargetFile,
-          PrefDeleteTargetFileafterError, PrefAddToiTunes, PrefEditCommandLine, PrefKeepDate, AutoCheckUpdate,
-          PrefPlayNotification, PrefEnableWatchFolder, PrefSendtoTrash, PrefStartEncodingSystemsleeps,
-          PrefEditMessageMetadataRotate})
-        layout->addWidget(box);
+void WindowPreferences::CreateControls()
+{
+    for (const PrefsLayout::Row &row : PrefsLayout::rows()) {
+        const QString name = QString::fromUtf8(row.name);
+        if (name.isEmpty())
+            fail(row, "no name");
+        if (m_controls.contains(name))
+            fail(row, "name used twice");
+        if (row.page < 0 || row.page >= PagePanel1->count())
+            fail(row, "no such page");
+        QWidget *w = build(row);
+        w->setObjectName(name);
+        w->setGeometry(row.left, row.top, row.width, row.height);
+        if (row.textSize > 0) {
+            QFont f = w->font();
+            f.setPointSize(row.textSize);
+            w->setFont(f);
+        }
+        m_controls.insert(name, w);
+        std::visit(
+            [&](auto member) {
+                using M = decltype(member);
+                if constexpr (!std::is_same_v<M, std::monostate>) {
+                    using T = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                    auto *typed = qobject_cast<T *>(w);
+                    if (!typed)
+                        fail(row, "member of another kind");
+                    this->*member = typed;
+                }
+            },
+            row.member);
+    }
+}
 
+QWidget *WindowPreferences::build(const PrefsLayout::Row &row)
+{
+    using K = PrefsLayout::Kind;
+    QWidget *page = PagePanel1->widget(row.page);
+    const QStringList texts = PrefsLayout::rowTexts(row);
+    const QString caption = texts.join(QString());
+    const PrefsLayout::Handler action = row.action;
+    switch (row.kind) {
+    case K::Label: {
+        auto *label = new QLabel(caption, page);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return label;
+    }
+    case K::PopupMenu: {
+        auto *popup = new QComboBox(page);
+        popup->addItems(texts);
+        popup->setCurrentIndex(int(row.value));
+        return popup;
+    }
+    case K::CheckBox: {
+        auto *box = new QCheckBox(caption, page);
+        box->setChecked(row.value != 0);
+        if (action && (row.flags & PrefsLayout::ClickOnly))
+            connect(box, &QCheckBox::clicked, this, [this, action] { (this->*action)(); });
+        else if (action)
+            connect(box, &QCheckBox::toggled, this, [this, action] { (this->*action)(); });
+        return box;
+    }
+    case K::PushButton: {
+        auto *button = new QPushButton(caption, page);
+        button->setAutoDefault(false);
+        if (action)
+            connect(button, &QPushButton::clicked, this, [this, action] { (this->*action)(); });
+        return button;
+    }
+    case K::TextField: {
+        auto *field = new QLineEdit(page);
+        field->setReadOnly(row.flags & PrefsLayout::ReadOnly);
+        return field;
+    }
+    case K::Separator: {
+        auto *line = new QFrame(page);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        return line;
+    }
+    case K::ListBox: {
+        auto *list = new QTreeWidget(page);
+        list->setColumnCount(int(texts.size()));
+        list->setHeaderLabels(texts);
+        list->setRootIsDecorated(false);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setItemDelegate(new StripeDelegate(list));
+        QFont f = list->font();
+        f.setPointSize(11);
+        list->setFont(f);
+        const QStringList widths = QString::fromLatin1(row.columns).split(u' ', Qt::SkipEmptyParts);
+        int fixed = 0;
+        for (const QString &w : widths)
+            fixed += w == u'*' ? 0 : w.toInt();
+        for (int c = 0; c < widths.size(); ++c)
+            list->setColumnWidth(c, widths[c] == u'*' ? row.width - fixed - 2 : widths[c].toInt());
+        if (action) {
+            m_keyHandlers.insert(list, action);
+            list->installEventFilter(this);
+        }
+        return list;
+    }
+    }
+    fail(row, "unknown kind");
+}
+
+QWidget *WindowPreferences::control(const QString &name) const { return m_controls.value(name); }
+
+void WindowPreferences::keepOptionCopies()
+{
     // The builder, the starters and the job controller read these options
     // without touching a widget; the boxes keep their copies current.
     auto keep = [this](QCheckBox *box, bool &copy) {
@@ -197,44 +257,13 @@ WindowPreferences::WindowPreferences()
     keep(PrefKeepDate, job.PrefKeepDate);
     keep(PrefAddToiTunes, job.PrefAddToiTunes);
     keep(PrefSendtoTrash, job.PrefSendtoTrash);
-
-    connect(PrefEnableWatchFolder, &QCheckBox::toggled, this, &WindowPreferences::PrefEnableWatchFolder_Action);
-    PrefPreviewPlayer_Open();
 }
 
-int WindowPreferences::versionRowCount() const { return FFmpegVersionList->topLevelItemCount(); }
-
-int WindowPreferences::addVersionRow(const QString &name)
+void WindowPreferences::Event_Open()
 {
-    auto *row = new QTreeWidgetItem(FFmpegVersionList);
-    row->setText(0, name);
-    row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-    row->setCheckState(0, Qt::Unchecked);
-    return FFmpegVersionList->indexOfTopLevelItem(row);
-}
-
-QString WindowPreferences::versionCell(int row, int column) const
-{
-    const QTreeWidgetItem *item = FFmpegVersionList->topLevelItem(row);
-    return item ? item->text(column) : QString();
-}
-
-void WindowPreferences::setVersionCell(int row, int column, const QString &text)
-{
-    if (QTreeWidgetItem *item = FFmpegVersionList->topLevelItem(row))
-        item->setText(column, text);
-}
-
-bool WindowPreferences::versionChecked(int row) const
-{
-    const QTreeWidgetItem *item = FFmpegVersionList->topLevelItem(row);
-    return item && item->checkState(0) == Qt::Checked;
-}
-
-void WindowPreferences::setVersionChecked(int row, bool checked)
-{
-    if (QTreeWidgetItem *item = FFmpegVersionList->topLevelItem(row))
-        item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    // Readers go by row index: row n + 1 stands for n cores.
+    for (int n = 1; n <= QThread::idealThreadCount(); ++n)
+        PrefCoreSelecting->addItem(Translations::UseCores() + u' ' + QString::number(n) + QStringLiteral(" Cores"));
 }
 
 QString WindowPreferences::vlcPlayer() { return QStandardPaths::findExecutable(QStringLiteral("vlc")); }
@@ -243,27 +272,66 @@ void WindowPreferences::PrefPreviewPlayer_Open()
 {
     if (!vlcPlayer().isEmpty())
         PrefPreviewPlayer->addItem(QStringLiteral("VLC Player"));
-    PrefPreviewPlayer->setCurrentIndex(0);
 }
 
-void WindowPreferences::PrefEnableWatchFolder_Action(bool checked)
+int WindowPreferences::toolbarHeight() const
 {
-    if (!checked) {
-        if (watchFolderSwitched)
-            watchFolderSwitched(false);
-        return;
-    }
-    if (!Properties::volumetoWatch || !Properties::volumetoWatch->exists()) {
-        message(QStringLiteral("No Folder is set\n\nPlease choose a folder to watch."));
-        PrefEnableWatchFolder->setChecked(false);
-        return;
-    }
-    PrefStartEncodingAfterAddingFiles->setChecked(true);
-    PrefEditCommandLine->setChecked(false);
-    PrefOutputFolderSameAsSource->setChecked(false);
-    if (watchFolderSwitched)
-        watchFolderSwitched(true);
+    return Toolbar11->isVisibleTo(this) ? Toolbar11->sizeHint().height() : 0;
 }
+
+QSize WindowPreferences::contentSize() const { return size() - QSize(0, toolbarHeight()); }
+
+void WindowPreferences::setContentSize(const QSize &size)
+{
+    setFixedSize(size + QSize(0, toolbarHeight()));
+}
+
+void WindowPreferences::Toolbar11_Action(const QString &itemName)
+{
+    for (const PrefsLayout::Page &page : PrefsLayout::pages()) {
+        if (itemName != QLatin1String(page.item))
+            continue;
+        if (page.page == 3)
+            LoadUserPresetsintoList();
+        m_resize->stop();
+        m_resize->setStartValue(contentSize());
+        m_resize->setEndValue(QSize(page.width, page.height));
+        m_resize->start();
+        std::shared_ptr<FadeTransition> fade = FadeTransition::create(this);
+        PagePanel1->setCurrentIndex(page.page);
+        fade->Perform(0.5);
+        return;
+    }
+}
+
+void WindowPreferences::showWatchFolderPage()
+{
+    m_resize->stop();
+    PagePanel1->setCurrentIndex(5);
+    setContentSize({contentSize().width(), 120});
+    show();
+    raise();
+    activateWindow();
+}
+
+bool WindowPreferences::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const auto handler = m_keyHandlers.constFind(watched);
+        if ((key == Qt::Key_Backspace || key == Qt::Key_Delete) && handler != m_keyHandlers.cend())
+            (this->*handler.value())();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void WindowPreferences::PrefStartEncodingSystemsleeps_Click()
+{
+    // Read once at start-up; the user's click alone tells about it.
+    message(QStringLiteral("You need to restart Morvane for the changes to take effect"));
+}
+
+void WindowPreferences::PushButton2_Action() { Hooks::call(Neighbours::CheckUpdate, true); }
 
 void WindowPreferences::message(const QString &text)
 {
@@ -273,6 +341,18 @@ void WindowPreferences::message(const QString &text)
         QMessageBox::warning(this, windowTitle(), text);
 }
 
+bool WindowPreferences::ask(const QString &text, const QString &explanation, const QString &yes)
+{
+    if (askYes)
+        return askYes(text, explanation, yes);
+    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Cancel, this);
+    box.setInformativeText(explanation);
+    QPushButton *yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+    box.setDefaultButton(yesButton);
+    box.exec();
+    return box.clickedButton() == yesButton;
+}
+
 bool WindowPreferences::Event_CancelClose(bool appQuitting)
 {
     if (!appQuitting) {
@@ -280,8 +360,8 @@ bool WindowPreferences::Event_CancelClose(bool appQuitting)
         return false;
     }
     QString error;
-    if (!Functions::Preferences_Save(&error) && !error.isEmpty())
-        message(error);
+    if (!Functions::Preferences_Save(&error))
+        qWarning("Preferences not written at quit: %s", qPrintable(error.isEmpty() ? QStringLiteral("busy") : error));
     return true;
 }
 

@@ -1,19 +1,35 @@
 #pragma once
 #include <QDialog>
 
-class QLineEdit;
+#include <functional>
+#include <memory>
 
-// The sheet that saves the selected item as a user preset: a name field, Save
-// and Cancel. Save stores the name in the item's EncodePresetName, writes the
-// preset and closes; Cancel only closes.
+class QLineEdit;
+class QPushButton;
+class batchObject;
+
+// The sheet that saves an item's settings as a user preset. It holds its item,
+// so a list that changed while it was open cannot redirect the save; closing
+// destroys it, so every opening starts with an empty name.
 class WindowSaveUserPreset : public QDialog
 {
     Q_OBJECT
 public:
-    static WindowSaveUserPreset *instance(QWidget *parent);  // made on first use
+    explicit WindowSaveUserPreset(std::shared_ptr<batchObject> item, QWidget *parent = nullptr);
+
+    // Opens the sheet on the main window for the item at index; null when
+    // there is no such item or it runs a job.
+    static WindowSaveUserPreset *openFor(qint64 index);
+
+    QPushButton *PushButton1 = nullptr;  // Save
     QLineEdit *TextFieldUserPresetName = nullptr;
-    void save();  // the Save button
+    QPushButton *PushButton2 = nullptr;  // Cancel
+
+    // Save: true when the preset was written (the sheet then closes).
+    bool PushButton1_Action();
+    // The replace question for an existing preset; empty: a message box.
+    static inline std::function<bool(const QString &name)> replaceQuestion;
 
 private:
-    explicit WindowSaveUserPreset(QWidget *parent);
+    std::shared_ptr<batchObject> m_item;
 };

@@ -31,7 +31,7 @@ void installWatchHooks()
             return;
         }
         // Where a folder is chosen and watching switched on.
-        AppHooks::call(AppHooks::showWindowPreferences);
+        WindowPreferences::instance()->showWatchFolderPage();
     });
 }
 

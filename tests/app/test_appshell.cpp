@@ -65,6 +65,8 @@ TEST_F(AppShellTest, StartShowsMenusAndToolbarOnTheMainWindow)
     QStringList opened;
     AppHooks::armOpenDocumentTimer = [&] { opened << Properties::globalFolderItem.last()->nativePath(); };
 
+    // Without an ffmpeg the start shows the install guide, which waits for the user.
+    Neighbours::showInstallGuide = [] {};
     Morvane app;
     const QString doc = dir.filePath("holiday.mp4");
     app.start({"morvane", doc});
