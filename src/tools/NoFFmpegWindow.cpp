@@ -102,7 +102,8 @@ NoFFmpegWindow::NoFFmpegWindow() : QWidget(nullptr, Qt::Window | Qt::CustomizeWi
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (const Link &link : kLinks) {
         auto *label = new QLabel(link.shown(), this);
-        label->setGeometry(162, link.top, link.width, 16);
+        // Wide enough for the whole address in this platform's fonts.
+        label->setGeometry(162, link.top, qMax(link.width, 300), 17);
         label->setStyleSheet(QStringLiteral("color: #0000FF; font-size: 11pt;"));
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
