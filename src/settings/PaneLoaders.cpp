@@ -113,7 +113,8 @@ constexpr const char *kFilterRows[] = {
     "ChannelMapBackLeft", "ChannelMapBackRight", "Convert_FilterBlurredBackgroundOrientation",
     "Convert_FilterBlurredBackgroundBlurStrength", "Convert_FilterDetelecineFirstField",
     "Convert_FilterDetelecineStartField", "Convert_FilterDetelecinePattern", "Convert_FilterVideoReverse",
-    "Convert_FilterAudioReverse",};
+    "Convert_FilterAudioReverse",
+};
 
 // Every control of the nineteen advanced pages.
 constexpr const char *kAdvancedRows[] = {
@@ -178,7 +179,8 @@ constexpr const char *kAdvancedRows[] = {
     "Convert_GIFLoopDelay", "Convert_UseSegment", "Convert_FileCountFormat", "Convert_SegmentTime",
     "Convert_SegmentTimes", "Convert_SegmentResetTS", "Convert_SegmentCache", "Convert_SegmentLive",
     "Convert_SegmentBreakNonKeyframes", "Convert_SegmentGenerateListFile", "Convert_SegmentListType",
-    "VideoFFVCoder", "VideoFFVContext", "VideoFFVVersion", "VideoTimeScale",};
+    "VideoFFVCoder", "VideoFFVContext", "VideoFFVVersion", "VideoTimeScale",
+};
 
 // Rows no handler stores through the binding table: the names the file
 // buttons show, and the LUT file's path.

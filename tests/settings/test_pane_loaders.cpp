@@ -113,6 +113,16 @@ QVariant anotherValue(const Binding &row, QWidget *c, int k)
 class PaneLoaders : public ::testing::Test
 {
 protected:
+    // The loads change the shared window: a fresh one before, none after, so
+    // the tests around these see the window as built.
+    static void SetUpTestSuite() { dropWindow(); }
+    static void TearDownTestSuite() { dropWindow(); }
+    static void dropWindow()
+    {
+        if (WindowSettings::exists())
+            delete WindowSettings::instance();
+    }
+
     void SetUp() override
     {
         savedHooks = FilterDialogs::hooks();
