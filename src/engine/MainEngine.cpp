@@ -40,7 +40,26 @@ double MainEngine::TimeToMinutes(const QString &text) { return EngineText::TimeT
 
 bool MainEngine::ordinaryJob() const { return !preview && !Merging && !makeISO && !ITM && !makeBLURAY; }
 
-FileRef MainEngine::jobOutput() const { return makeISO && dvdisoFileName ? dvdisoFileName : m_item->outputFile; }
+// Disc jobs write the chosen image, never item 0's output file.
+FileRef MainEngine::jobOutput() const { return makeISO || makeBLURAY ? dvdisoFileName : m_item->outputFile; }
+
+bool MainEngine::wroteOutput() const
+{
+    if (makeBLURAY)
+        return false; // nothing authors a Blu-ray image here
+    if (makeISO)
+        return ffmpeg && ffmpeg->imageWritten.load();
+    return true;
+}
+
+const MainEngine::OutcomeRow &MainEngine::outcomeRow() const
+{
+    // Special jobs make a new file from many sources: nothing of one source's
+    // dates, library or place belongs to it.
+    static const OutcomeRow ordinary{true, true, true, true, true};
+    static const OutcomeRow special{false, false, false, false, false};
+    return makeISO || ITM || makeBLURAY ? special : ordinary;
+}
 
 // ---------------------------------------------------------------- start
 
@@ -317,7 +336,7 @@ void MainEngine::stepNotification(const QString &title) { call(engineHooks().not
 
 void MainEngine::stepWatchFolderLog(const QString &secondLine)
 {
-    if (!jobOptions().PrefEnableWatchFolder)
+    if (!outcomeRow().watchLog || !jobOptions().PrefEnableWatchFolder)
         return;
     call(engineHooks().appendWatchFolderLog,
          Functions::watchLogHeader(m_item->sourcePath ? m_item->sourcePath->nativePath() : QString()) + u'\n');
@@ -408,7 +427,7 @@ void MainEngine::errorOutcome()
     stepJobCountLowered();
     stepTransformsDeleted();
     stepConvertPicture();
-    if (o.PrefDeleteTargetFileafterError)
+    if (o.PrefDeleteTargetFileafterError && wroteOutput())
         DeleteDestination(jobOutput());
     stepSlideOut();
     if (o.PrefNotifications > 0)
@@ -431,7 +450,7 @@ void MainEngine::successOutcome()
     stepTerminalText();
     stepTimersStopped();
     stepPopoverClosed();
-    stepItemReset(true);
+    stepItemReset(outcomeRow().marksConverted);
     stepListsRedrawn();
     stepJobCountLowered();
     stepConvertPicture();
@@ -440,7 +459,7 @@ void MainEngine::successOutcome()
     if (QGuiApplication::applicationState() != Qt::ApplicationActive)
         call(engineHooks().requestAttention);
 
-    if (o.PrefKeepDate && item.sourcePath && output) {
+    if (outcomeRow().keepsDate && o.PrefKeepDate && item.sourcePath && output) {
         // Linux keeps no settable creation date on most file systems; the
         // modification date is what carries over.
         const QFileInfo source(item.sourcePath->nativePath());
@@ -460,7 +479,7 @@ void MainEngine::successOutcome()
     if (o.PrefAfterFinished == 1 && output)
         call(engineHooks().revealFile, output);
 
-    if (o.PrefAddToiTunes && output) {
+    if (outcomeRow().musicLibrary && o.PrefAddToiTunes && output) {
         static const QStringList musicTypes{".mov", ".mp4", ".mp3", ".m4a", ".ac3", ".wav"};
         bool qualifies = false;
         for (const QString &ext : musicTypes)
@@ -475,7 +494,7 @@ void MainEngine::successOutcome()
     }
     stepSound();
     stepPassFiles();
-    if (o.PrefSendtoTrash && item.sourcePath)
+    if (outcomeRow().trashesSource && o.PrefSendtoTrash && item.sourcePath)
         QFile::moveToTrash(item.sourcePath->nativePath());
 
     const auto idle = [] { return !Functions::checkIfEncoding() && !Functions::checkIfCeued(); };
@@ -521,7 +540,7 @@ void MainEngine::cancelAfterWorker()
     stepJobCountLowered();
     stepTransformsDeleted();
     stepConvertPicture();
-    if (o.PrefDeleteTargetFile)
+    if (o.PrefDeleteTargetFile && wroteOutput())
         DeleteDestination(jobOutput());
     stepSlideOut();
     if (o.PrefNotifications > 0)
@@ -540,9 +559,11 @@ void MainEngine::cancelAfterWorker()
 
 bool MainEngine::DeleteDestination(const FileRef &file)
 {
-    if (file)
-        QFile::remove(file->nativePath());
-    return true;
+    if (!file || !QFileInfo::exists(file->nativePath()) || QFile::remove(file->nativePath()))
+        return true;
+    m_item->EncodeTerminalOutput.append(QStringLiteral("\nCould not delete ") + file->nativePath()
+                                        + QStringLiteral(".\n"));
+    return false;
 }
 
 void MainEngine::removeTempFiles(const FileRef &file)

@@ -81,8 +81,21 @@ private:
     void stepPassFiles();
     void terminalRefresh();
 
+    // What the outcomes do beyond the shared steps differs by job kind; one row per kind.
+    struct OutcomeRow
+    {
+        bool marksConverted; // IsConverted after success
+        bool keepsDate;      // source dates carried over
+        bool musicLibrary;   // offered to the music library
+        bool trashesSource;  // "Send Source File to the Trash"
+        bool watchLog;       // lines in the watch-folder log
+    };
+    const OutcomeRow &outcomeRow() const;
+
     bool ordinaryJob() const;
     FileRef jobOutput() const;
+    // Whether the job wrote its output, so that an error or cancel may delete it.
+    bool wroteOutput() const;
 
     std::unique_ptr<QTimer> mTimer;
     std::unique_ptr<QTimer> mClockTimer;
