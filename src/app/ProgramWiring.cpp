@@ -2,6 +2,7 @@
 
 #include "app/AppHooks.h"
 #include "app/NSToolbarMain.h"
+#include "authoring/BatchScan.h"
 #include "command/EncodeFunctions.h"
 #include "engine/EngineHooks.h"
 #include "engine/JobStarters.h"
@@ -169,6 +170,7 @@ void installShellHooks()
         if (MainWindow *w = window())
             w->OpenDocumentTimer->start();
     });
+    fill(AppHooks::ScannenBatchfiles, Functions::ScannenBatchfiles);
     fill(AppHooks::closeTerminalWindow, [](batchObject &item) {
         if (!item.newTerminalWindows.isNull())
             item.newTerminalWindows->deleteLater();
