@@ -3,6 +3,7 @@
 #include "app/AppHooks.h"
 #include "app/NSToolbarMain.h"
 #include "authoring/BatchScan.h"
+#include "authoring/PaneControls.h"
 #include "command/EncodeFunctions.h"
 #include "engine/EngineHooks.h"
 #include "engine/JobStarters.h"
@@ -171,6 +172,17 @@ void installShellHooks()
             w->OpenDocumentTimer->start();
     });
     fill(AppHooks::ScannenBatchfiles, Functions::ScannenBatchfiles);
+    EngineHooks &e = engineHooks();
+    fill(e.discPanelProgress, [](bool bluRay, qint64 maximum, qint64 value, const QString &elapsed,
+                                 const QString &left, const QString &size) {
+        MainWindow *w = MainWindow::instance();
+        PaneControls::showDiscProgress(bluRay ? w->ContainerControlMakeBLURAY1 : w->ContainerControlMakeISO1, maximum,
+                                       value, elapsed, left, size);
+    });
+    fill(e.imagesPanelProgress, [](qint64 maximum, qint64 frames) {
+        PaneControls::showImagesProgress(MainWindow::instance()->ContainerControlIMT1, maximum, frames);
+    });
+    fill(e.imageSourceEnd, [] { return PaneControls::imageSourceEnd(MainWindow::instance()->ContainerControlIMT1); });
     fill(AppHooks::closeTerminalWindow, [](batchObject &item) {
         if (!item.newTerminalWindows.isNull())
             item.newTerminalWindows->deleteLater();

@@ -1,5 +1,7 @@
 #include "authoring/BatchScan.h"
 
+#include "authoring/PaneControls.h"
+
 #include "mainwindow/MainWindow.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
@@ -53,18 +55,6 @@ Result scan(const QList<Probe> &items)
 
 namespace {
 
-QLabel *label(QWidget *pane, const QString &name, int row)
-{
-    auto *l = pane->findChild<QLabel *>(name);
-    if (!l) {
-        l = new QLabel(pane);
-        l->setObjectName(name);
-        l->setGeometry(20, 20 + row * 24, 500, 20);
-        l->show();
-    }
-    return l;
-}
-
 QComboBox *mergeModeOptions(QWidget *pane)
 {
     auto *c = pane->findChild<QComboBox *>(QStringLiteral("MergeModeOptions"));
@@ -88,10 +78,10 @@ void write(const Result &r, QWidget *merge, QWidget *iso, QWidget *bluRay)
     for (size_t i = 0; i < texts.size(); ++i) {
         const QString name = QString::fromLatin1(names[i]);
         if (merge)
-            label(merge, name, int(i))->setText(texts[i]);
+            PaneControls::label(merge, name, int(i))->setText(texts[i]);
         for (QWidget *pane : {iso, bluRay})
             if (pane)
-                label(pane, name + u'1', int(i))->setText(texts[i]);
+                PaneControls::label(pane, name + u'1', int(i))->setText(texts[i]);
     }
     if (merge)
         mergeModeOptions(merge)->setCurrentIndex(r.mergeRow);

@@ -9,6 +9,7 @@
 #include "model/Properties.h"
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
+#include "platform/Framework.h"
 #include "platform/SpecialFolders.h"
 #include "services/Conversions.h"
 
@@ -220,7 +221,8 @@ void MainEngine::TimerActionMakeISO()
     const bool draw = !Properties::isAnimating;
     if (draw)
         call(engineHooks().discPanelProgress, false, Properties::Mergeprogressmax.load(),
-             qint64(std::trunc(m_item->Encoding_Progress.load())), m_item->EncodeElapsedTime);
+             qint64(std::trunc(m_item->Encoding_Progress.load())), m_item->EncodeElapsedTime,
+             m_item->EncodeRemainingTime, m_item->EncodedFileSize.get());
     if (!completeByFlags() && draw)
         terminalRefresh();
 }
@@ -232,9 +234,17 @@ void MainEngine::TimerActionMakeBLURAY()
     const bool draw = !Properties::isAnimating;
     if (draw)
         call(engineHooks().discPanelProgress, true, Properties::Mergeprogressmax.load(),
-             qint64(std::trunc(m_item->Encoding_Progress.load())), m_item->EncodeElapsedTime);
+             qint64(std::trunc(m_item->Encoding_Progress.load())), m_item->EncodeElapsedTime,
+             m_item->EncodeRemainingTime, m_item->EncodedFileSize.get());
     if (!completeByFlags() && draw)
         terminalRefresh();
+}
+
+// Read on every tick: the user may still change the last image's number.
+qint64 MainEngine::imagesMaximum()
+{
+    const QString text = engineHooks().imageSourceEnd ? engineHooks().imageSourceEnd() : QString();
+    return qint64(std::trunc(Val(text)));
 }
 
 void MainEngine::TimerActionITM()
@@ -242,7 +252,7 @@ void MainEngine::TimerActionITM()
     if (!m_item)
         return;
     if (!Properties::isAnimating)
-        call(engineHooks().imagesPanelProgress, qint64(std::trunc(m_item->Encoding_Progress.load())));
+        call(engineHooks().imagesPanelProgress, imagesMaximum(), qint64(std::trunc(m_item->Encoding_Progress.load())));
     completeByFlags();
 }
 

@@ -37,6 +37,8 @@ public:
     // The preview window's stop: ends our player or the preview encode.
     void stopPreview();
 
+    // The images-to-movie bar's maximum: the number the last image's field starts with.
+    static qint64 imagesMaximum();
     Outcome outcome() const { return m_outcome; }
     std::shared_ptr<batchObject> item() const { return m_item; }
     QString jobFolder() const { return m_jobFolder; }

@@ -1,4 +1,10 @@
 #include "authoring/BatchScan.h"
+#include "authoring/PaneControls.h"
+#include "engine/EngineHooks.h"
+#include "engine/MainEngine.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
 
 #include <QComboBox>
 #include <QLabel>
@@ -76,4 +82,23 @@ TEST(BatchScan, WritesAllThreePanesAndTheMergeMethod)
     EXPECT_EQ(mode->currentIndex(), 1);
     EXPECT_EQ(mode->currentText(), "Re-encode (Complex Filter)");
     EXPECT_EQ(text(iso, "mergerresolutionLabel1"), kHd + " (Different Aspect Ratios)");
+}
+
+TEST(PaneTick, ImagesMaximumIsTheLeadingNumberOfTheLastImageField)
+{
+    QWidget pane;
+    engineHooks().imageSourceEnd = [&] { return PaneControls::imageSourceEnd(&pane); };
+    QLineEdit *end = PaneControls::lineEdit(&pane, "ImageSourceEnd", 1);
+    for (const auto &[text, max] : std::vector<std::pair<QString, qint64>>{{"120", 120}, {"99.9", 99}, {"", 0}, {"x5", 0}}) {
+        end->setText(text);
+        EXPECT_EQ(MainEngine::imagesMaximum(), max) << text.toStdString();
+    }
+    engineHooks() = EngineHooks{};
+    PaneControls::showImagesProgress(&pane, 99, 57);
+    EXPECT_EQ(pane.findChild<QProgressBar *>("ITMProgressBar")->maximum(), 99);
+    EXPECT_EQ(pane.findChild<QProgressBar *>("ITMProgressBar")->value(), 57);
+    PaneControls::showDiscProgress(&pane, 100, 57, "00:01", "00:02", "3 MB");
+    EXPECT_EQ(pane.findChild<QLabel *>("LabelTimeLeft1")->text(), "00:02");
+    EXPECT_EQ(pane.findChild<QLabel *>("LabelFileSize1")->text(), "3 MB");
+    EXPECT_EQ(pane.findChild<QProgressBar *>("MakeIsoProgressBar")->value(), 57);
 }

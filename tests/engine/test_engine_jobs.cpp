@@ -297,12 +297,17 @@ TEST_F(EngineJobs, ImagesToMovieCountsFrames)
     const QString out = path("movie.mp4");
     auto item = addItem(path("img/img001.png"), QString(), out,
                         " -framerate 10 -i " + sp(path("img")) + "/img%03d.png -c:v mpeg4 -y " + sp(out));
-    qint64 shown = -1;
-    engineHooks().imagesPanelProgress = [&](qint64 frames) { shown = frames; };
+    qint64 shown = -1, maximum = -1;
+    engineHooks().imageSourceEnd = [] { return QStringLiteral("99.9"); };
+    engineHooks().imagesPanelProgress = [&](qint64 max, qint64 frames) {
+        maximum = max;
+        shown = frames;
+    };
     const Run run = runJob(item, [](MainEngine &e) { e.ITM = true; });
     ASSERT_EQ(run.outcome, MainEngine::Outcome::Success) << item->EncodeTerminalOutput.get().toStdString();
     EXPECT_GT(QFileInfo(out).size(), 0);
     EXPECT_GE(shown, 0);
+    EXPECT_EQ(maximum, 99);
     EXPECT_EQ(item->StatusText.get(), QString()); // not written by this runner
 }
 
