@@ -182,6 +182,18 @@ void installShellHooks()
     fill(e.imagesPanelProgress, [](qint64 maximum, qint64 frames) {
         PaneControls::showImagesProgress(MainWindow::instance()->ContainerControlIMT1, maximum, frames);
     });
+    fill(e.discPanelLeft, [](bool bluRay) {
+        MainWindow *w = MainWindow::instance();
+        w->PagePanelListboxMergingISO->setValue(0);
+        PaneControls::leaveDiscPane(bluRay ? w->ContainerControlMakeBLURAY1 : w->ContainerControlMakeISO1);
+        MainToolbar()->setAuthoringItemsEnabled(true);
+    });
+    fill(e.imagesPanelEnded, [](bool cancelled) {
+        MainWindow *w = MainWindow::instance();
+        w->PagePanelListboxMergingISO->setValue(0);
+        MainToolbar()->setAuthoringItemsEnabled(true);
+        PaneControls::leaveImagesPane(w->ContainerControlIMT1, cancelled);
+    });
     fill(e.imageSourceEnd, [] { return PaneControls::imageSourceEnd(MainWindow::instance()->ContainerControlIMT1); });
     fill(AppHooks::closeTerminalWindow, [](batchObject &item) {
         if (!item.newTerminalWindows.isNull())

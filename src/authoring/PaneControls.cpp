@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 
 namespace PaneControls {
 
@@ -29,6 +30,7 @@ QProgressBar *progressBar(QWidget *pane, const QString &name, int row)
     return control<QProgressBar>(pane, name, row, 500);
 }
 QLineEdit *lineEdit(QWidget *pane, const QString &name, int row) { return control<QLineEdit>(pane, name, row, 120); }
+QPushButton *pushButton(QWidget *pane, const QString &name, int row) { return control<QPushButton>(pane, name, row, 120); }
 
 void showDiscProgress(QWidget *pane, qint64 maximum, qint64 value, const QString &elapsed, const QString &left,
                       const QString &size)
@@ -49,5 +51,16 @@ void showImagesProgress(QWidget *pane, qint64 maximum, qint64 frames)
 }
 
 QString imageSourceEnd(QWidget *pane) { return lineEdit(pane, QStringLiteral("ImageSourceEnd"), 1)->text(); }
+
+void leaveDiscPane(QWidget *pane) { progressBar(pane, QStringLiteral("MakeIsoProgressBar"), 7)->setValue(0); }
+
+void leaveImagesPane(QWidget *pane, bool cancelled)
+{
+    QProgressBar *bar = progressBar(pane, QStringLiteral("ITMProgressBar"), 7);
+    bar->setValue(0);
+    if (cancelled)
+        bar->hide();
+    pushButton(pane, QStringLiteral("imageStartButton1"), 8)->show();
+}
 
 } // namespace PaneControls

@@ -57,6 +57,10 @@ struct EngineHooks
     // The images-to-movie panel: its last image's number as typed, and its bar.
     std::function<QString()> imageSourceEnd;
     std::function<void(qint64 maximum, qint64 frames)> imagesPanelProgress;
+    // A disc or images-to-movie job ended: the batch list back at once, the
+    // pane's bar at 0, the toolbar enabled. `cancelled`: the images bar is hidden.
+    std::function<void(bool bluRay)> discPanelLeft;
+    std::function<void(bool cancelled)> imagesPanelEnded;
 
     // Preview window: the player has the preview (hide the bar); the preview
     // ended (buttons and bar back to idle), with a message when nothing could play.

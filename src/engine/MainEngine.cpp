@@ -370,6 +370,14 @@ void MainEngine::stepMergeReset()
     Properties::BatchThreadCounter = 0;
 }
 
+void MainEngine::stepPanelLeft(bool cancelled)
+{
+    if (makeISO || makeBLURAY)
+        call(engineHooks().discPanelLeft, makeBLURAY);
+    else if (ITM)
+        call(engineHooks().imagesPanelEnded, cancelled);
+}
+
 void MainEngine::stepStatusRefresh()
 {
     Properties::isMakeISOorMerging = false;
@@ -446,6 +454,7 @@ void MainEngine::errorOutcome()
     stepSound();
     stepDockIconReset();
     stepMergeReset();
+    stepPanelLeft(false);
     stepStatusRefresh();
     stepPassFiles();
     finish(Outcome::Error);
@@ -516,6 +525,7 @@ void MainEngine::successOutcome()
         call(engineHooks().goToSleep);
 
     stepMergeReset();
+    stepPanelLeft(false);
     stepStatusRefresh();
     terminalRefresh();
     finish(Outcome::Success);
@@ -558,6 +568,7 @@ void MainEngine::cancelAfterWorker()
     stepWatchFolderLog(QStringLiteral("Encoding cancelled by user.\n\n"));
     stepDockIconReset();
     stepMergeReset();
+    stepPanelLeft(true);
     stepPassFiles();
     stepStatusRefresh();
     ffmpeg.reset();

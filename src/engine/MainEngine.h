@@ -79,6 +79,7 @@ private:
     void stepSound();
     void stepDockIconReset();
     void stepMergeReset();
+    void stepPanelLeft(bool cancelled);
     void stepStatusRefresh();
     void stepPassFiles();
     void terminalRefresh();

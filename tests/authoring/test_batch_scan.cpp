@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 
 #include <QComboBox>
 #include <QLabel>
@@ -101,4 +102,23 @@ TEST(PaneTick, ImagesMaximumIsTheLeadingNumberOfTheLastImageField)
     EXPECT_EQ(pane.findChild<QLabel *>("LabelTimeLeft1")->text(), "00:02");
     EXPECT_EQ(pane.findChild<QLabel *>("LabelFileSize1")->text(), "3 MB");
     EXPECT_EQ(pane.findChild<QProgressBar *>("MakeIsoProgressBar")->value(), 57);
+}
+
+TEST(PaneTick, LeavingKeepsTheLabelsAndHidesTheImagesBarOnlyOnCancel)
+{
+    QWidget disc, images;
+    PaneControls::showDiscProgress(&disc, 100, 57, "00:01", "00:02", "3 MB");
+    PaneControls::leaveDiscPane(&disc);
+    EXPECT_EQ(disc.findChild<QProgressBar *>("MakeIsoProgressBar")->value(), 0);
+    EXPECT_EQ(disc.findChild<QLabel *>("LabelFileSize1")->text(), "3 MB");
+    for (const bool cancelled : {false, true}) {
+        PaneControls::showImagesProgress(&images, 20, 10);
+        QProgressBar *bar = images.findChild<QProgressBar *>("ITMProgressBar");
+        bar->show();
+        PaneControls::pushButton(&images, "imageStartButton1", 8)->hide();
+        PaneControls::leaveImagesPane(&images, cancelled);
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_EQ(bar->isHidden(), cancelled);
+        EXPECT_FALSE(images.findChild<QPushButton *>("imageStartButton1")->isHidden());
+    }
 }

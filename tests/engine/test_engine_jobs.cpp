@@ -494,6 +494,8 @@ TEST_F(EngineJobs, DvdImageSuccessTouchesNoSourceAndNamesTheImage)
     engineHooks().notify = [&](const QString &title, const FileRef &f) { notified = title + "|" + (f ? f->name() : ""); };
     engineHooks().revealFile = [&](const FileRef &f) { revealed = f ? f->name() : ""; };
     engineHooks().appendWatchFolderLog = [&](const QString &t) { watchLog += t; };
+    QList<bool> left;
+    engineHooks().discPanelLeft = [&](bool bluRay) { left.append(bluRay); };
     const Run run = runJob(item, [&](MainEngine &e) {
         e.makeISO = true;
         e.DVDPALNTSC = "pal";
@@ -507,6 +509,7 @@ TEST_F(EngineJobs, DvdImageSuccessTouchesNoSourceAndNamesTheImage)
     EXPECT_EQ(notified, QStringLiteral("Ready|disc.iso"));
     EXPECT_EQ(revealed, QStringLiteral("disc.iso"));
     EXPECT_TRUE(watchLog.isEmpty());
+    EXPECT_EQ(left, QList<bool>{false});
     if (!QStandardPaths::findExecutable("isoinfo").isEmpty()) {
         QProcess p;
         p.start("isoinfo", {"-l", "-i", iso});
@@ -551,7 +554,10 @@ TEST_F(EngineJobs, ImagesToMovieKeepsItsSourcesWithTrashOn)
     auto item = addItem(path("img/img001.png"), QString(), out,
                         " -framerate 10 -i " + sp(path("img")) + "/img%03d.png -c:v mpeg4 -y " + sp(out));
     jobOptions().PrefSendtoTrash = true;
+    int ended = 0;
+    engineHooks().imagesPanelEnded = [&](bool cancelled) { ended += cancelled ? 100 : 1; };
     const Run run = runJob(item, [](MainEngine &e) { e.ITM = true; });
+    EXPECT_EQ(ended, 1);
     ASSERT_EQ(run.outcome, MainEngine::Outcome::Success) << item->EncodeTerminalOutput.get().toStdString();
     EXPECT_TRUE(QFileInfo::exists(path("img/img001.png")));
     EXPECT_FALSE(item->IsConverted);
