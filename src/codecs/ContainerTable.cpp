@@ -1,5 +1,7 @@
 #include "codecs/ContainerTable.h"
 
+#include "codecs/CodecLists.h"
+
 namespace setCodecWindows {
 
 namespace {
@@ -38,6 +40,21 @@ std::vector<ContainerRow> makeTable()
     };
     // A GIF's lists are fixed: changing its codec refills nothing.
     rows.back().onCodecChange = false;
+    const struct {
+        const char *container;
+        bool (*video)(const QString &, bool);
+        bool (*audio)(const QString &);
+    } setters[] = {
+        {"MOV", SetMOVSettingsVideo, SetMOVSettingsAudio},
+        {"MKV", SetMKVSettingsVideo, SetMKVSettingsAudio},
+        {"AVI", SetAVISettingsVideo, SetAVISettingsAudio},
+    };
+    for (const auto &s : setters)
+        for (ContainerRow &r : rows)
+            if (r.container == QLatin1String(s.container)) {
+                r.video = s.video;
+                r.audio = s.audio;
+            }
     return rows;
 }
 

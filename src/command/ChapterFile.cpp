@@ -1,8 +1,11 @@
 #include "command/ChapterFile.h"
 
 #include "platform/Framework.h"
+#include "platform/Shell.h"
+#include "services/Conversions.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 #include <cmath>
 
@@ -32,6 +35,44 @@ qint64 ticks(const QString &value)
 
 } // namespace
 
+QStringList textLines(const QString &text)
+{
+    QStringList lines;
+    QString line;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\\' && i + 1 < text.size()) {
+            // An escaped character, a line end among them, belongs to the line.
+            line += c;
+            line += text[++i];
+            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                line += text[++i];
+        } else if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            lines << line;
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;  // the ending of the last line starts no new one
+    return lines;
+}
+
+QString escape(const QString &value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        if (c == u'\\' || c == u'=' || c == u';' || c == u'#' || c == u'\n' || c == u'\r')
+            out += u'\\';
+        out += c;
+    }
+    return out;
+}
+
 QString unescape(const QString &value)
 {
     QString plain;
@@ -50,9 +91,9 @@ QList<Chapter> read(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return chapters;
-    const QString text = QString::fromUtf8(file.readAll());
+    const QString all = QString::fromUtf8(file.readAll());
     QString timebase = QStringLiteral("1/1");
-    for (const QString &line : SplitLines(text)) {
+    for (const QString &line : textLines(all)) {
         if (line.contains(QLatin1String("[CHAPTER]"), Qt::CaseInsensitive))
             chapters.append(Chapter{});
         if (chapters.isEmpty())
@@ -85,6 +126,44 @@ QList<Chapter> read(const QString &path)
         }
     }
     return chapters;
+}
+
+QString text(const QList<ListRow> &rows)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString out = QStringLiteral(";FFMETADATA1") + crlf;
+    for (const ListRow &r : rows) {
+        out += QStringLiteral("[CHAPTER]") + crlf;
+        out += QStringLiteral("TIMEBASE=") + r.timebase + crlf;
+        out += QStringLiteral("START=") + Functions::TimeToSecondsChapters(r.start, r.timebase) + crlf;
+        out += QStringLiteral("END=") + Functions::TimeToSecondsChapters(r.end, r.timebase) + crlf;
+        out += QStringLiteral("title=") + escape(r.title) + crlf;
+    }
+    return out;
+}
+
+bool write(const QString &path, const QList<ListRow> &rows, QString *error)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = text(rows).toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool extract(const QString &ffmpeg, const QString &source, const QString &path, int timeoutMs)
+{
+    if (ffmpeg.isEmpty() || source.isEmpty() || path.isEmpty())
+        return false;
+    Shell sh;
+    const bool ran = sh.Execute(ffmpeg,
+                                {QStringLiteral("-nostdin"), QStringLiteral("-y"), QStringLiteral("-i"), source,
+                                 QStringLiteral("-f"), QStringLiteral("ffmetadata"), path},
+                                timeoutMs);
+    return ran && QFile::exists(path);
 }
 
 } // namespace ChapterFile

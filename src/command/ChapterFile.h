@@ -5,17 +5,25 @@
 
 // The item's chapter list in ffmpeg's metadata format (";FFMETADATA1", then
 // "[CHAPTER]" sections of KEY=value lines), as ffmpeg writes it with
-// "-f ffmetadata" and as the settings window writes it back.
+// "-f ffmetadata" and as the settings window writes it back. The file itself
+// is EncodeFunctions::chapterMetadataFile(source).
 namespace ChapterFile {
 
-// A value with the format's escapes undone: a backslash takes the next
-// character as it stands ("\=" is "=", "\\" is "\", "\;" is ";").
+// Lines of a text, ended by LF, CR LF or a lone CR; text after the last
+// ending is a line too. A line end escaped by a backslash (ffmpeg's form of a
+// value spanning lines) stays inside its line.
+QStringList textLines(const QString &text);
+
+// ffmpeg's escaping of a value: a backslash before "\", "=", ";", "#" and a
+// line end. Plain titles stay as they are.
+QString escape(const QString &value);
+// Undoes exactly that: a backslash takes the next character as it stands.
 QString unescape(const QString &value);
 
 // What one "[CHAPTER]" section says. A key is found when its text occurs in
-// the line's key (letter case ignored), so one line may count for several.
-// Start and end keep the time base in force when their line was read: the
-// last TIMEBASE line before it, in this chapter or an earlier one, else "1/1".
+// the line's key (letter case ignored). Start and end keep the time base in
+// force when their line was read: the last TIMEBASE line before it, in this
+// chapter or an earlier one, else "1/1".
 struct Chapter {
     bool hasTimebase = false, hasStart = false, hasEnd = false, hasTitle = false;
     QString timebase;            // as written
@@ -24,10 +32,27 @@ struct Chapter {
     QString title;               // escapes undone
 };
 
-// The chapters of `path`, its lines ended by LF, CR LF or a lone CR (which
-// QTextStream::readLine misses); lines before the first "[CHAPTER]" (the header and
+// The chapters of `path`; lines before the first "[CHAPTER]" (the header and
 // the file's own metadata) are skipped. A file that does not exist or cannot
 // be read gives no chapters.
 QList<Chapter> read(const QString &path);
+
+// One row of the Chapters page's list: times as "HH:MM:SS.mmm".
+struct ListRow {
+    QString title, start, end, timebase;
+};
+
+// The file's text for a list: the header, then per row TIMEBASE, START, END
+// (in that row's time base) and the escaped title; CR LF after every line.
+QString text(const QList<ListRow> &rows);
+
+// Replaces the file at `path` with text(rows) in one step: a failed write
+// leaves the old file whole. False with the reason in `error` on failure.
+bool write(const QString &path, const QList<ListRow> &rows, QString *error = nullptr);
+
+// Has ffmpeg write the source's metadata and chapters into `path`
+// (argv "-nostdin -y -i source -f ffmetadata path", stopped after `timeoutMs`).
+// False when ffmpeg did not start, failed or left no file.
+bool extract(const QString &ffmpeg, const QString &source, const QString &path, int timeoutMs = 60000);
 
 } // namespace ChapterFile

@@ -29,8 +29,15 @@ QString compileChapter(qint64 index)
     for (const ChaptersRef &chapters : item.EncodeChaptersObjects) {
         if (chapters->ChaptersNotCopyChapters)
             return {};
-        if (chapters->ChaptersCreateChapterMarkers)
-            result += QStringLiteral(" -i ") + chapterMetadataFile(item.sourcePath)->shellPath();
+        if (chapters->ChaptersCreateChapterMarkers) {
+            const FileRef file = chapterMetadataFile(item.sourcePath);
+            // ffmpeg would fail on the missing input after the run had started.
+            if (!file->exists())
+                refuseBuild(QStringLiteral("The chapter file \"%1\" is missing: open the Chapters page and close "
+                                           "the settings window on it to write the chapters again; no command was built.")
+                                .arg(file->nativePath()));
+            result += QStringLiteral(" -i ") + file->shellPath();
+        }
     }
     return result;
 }

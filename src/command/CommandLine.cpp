@@ -1,3 +1,4 @@
+#include "codecs/ContainerRules.h"
 #include "command/BuildInputs.h"
 #include "command/CommandParts.h"
 #include "command/EncodeFunctions.h"
@@ -253,6 +254,9 @@ bool createCommandLine(qint64 index, const QString &modeText, QString *message)
 
     ExtraInputFiles += compileChapter(index);
     compileTrimming(index);
+    setCodecWindows::RuleBuild ruled{*item, videoSection, s.audio,
+                                     ScreenSizeBuffer.startsWith(QLatin1String(" -s ")) ? ScreenSizeBuffer.mid(4) : QString()};
+    setCodecWindows::applyContainerRules(ruled);
     if (!buildRefusal.isEmpty())
         return refuse(buildRefusal);
 

@@ -30,10 +30,13 @@ const TagRow kTags[] = {
     {&MetadataObject::EpisodeID, &MetadataObject::EpisodeIDKeyName},
 };
 
-// A key is one word as well; the empty key stays empty.
-QString keyWord(const QString &key)
+// A key is one word as well. An emptied key name writes the default name:
+// ffmpeg silently drops "-metadata =value".
+QString keyWord(const MetadataObject &m, QString MetadataObject::*key)
 {
-    return key.isEmpty() ? QString() : shellPath(key.toLower());
+    static const MetadataObject defaults;
+    const QString &name = (m.*key).isEmpty() ? defaults.*key : m.*key;
+    return shellPath(name.toLower());
 }
 
 } // namespace
@@ -52,7 +55,7 @@ QString compileMetadataOptions(qint64 index)
     for (const TagRow &tag : kTags) {
         const QString &value = m.*tag.value;
         if (!value.isEmpty())
-            result += QStringLiteral(" -metadata ") + keyWord(m.*tag.key) + QLatin1Char('=') + shellDoubleQuoted(value);
+            result += QStringLiteral(" -metadata ") + keyWord(m, tag.key) + QLatin1Char('=') + shellDoubleQuoted(value);
     }
     if (!m.ServiceName.isEmpty())
         result += QStringLiteral(" -metadata service_name=") + shellDoubleQuoted(m.ServiceName);

@@ -1,6 +1,7 @@
 #include "mainwindow/SettingsPane.h"
 
 #include "codecs/ContainerTable.h"
+#include "command/ChapterFile.h"
 #include "command/EncodeFunctions.h"
 #include "command/OutputNaming.h"
 #include "mainwindow/BundlePictures.h"
@@ -347,10 +348,7 @@ bool extractChapters(qint64 index)
     if (!file || !item.sourcePath || file->exists())
         return false;
     FlagScope guard(running);
-    Shell sh;
-    sh.Execute(shellPath(ffmpeg->nativePath()) + QStringLiteral(" -nostdin -i ") + shellPath(item.sourcePath->nativePath())
-                   + QStringLiteral(" -f ffmetadata ") + shellPath(file->nativePath()),
-               60000);
+    ChapterFile::extract(ffmpeg->nativePath(), item.sourcePath->nativePath(), file->nativePath());
     return true;
 }
 

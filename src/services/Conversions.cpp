@@ -84,10 +84,15 @@ QString TimeToSecondsChapters(const QString &chapterTime, const QString &timebas
 {
     const double den = timebaseDenominator(timebase);
     const double d = double(truncTo<quint64>(den)); // unsigned: a negative one counts as 0
-    const double hours = Val(Left(chapterTime, 10));
-    const double minutes = Val(Mid(chapterTime, 4, 2));
-    const double seconds = Val(Mid(chapterTime, 7, 2));
-    const double millis = Val(Mid(chapterTime, 10, 3));
+    // Split at ":" and ".", not read at fixed places: 100 hours and more have
+    // a third hour digit and still come back.
+    const QStringList fields = chapterTime.split(QLatin1Char(':'));
+    const QString clock = fields.value(2);
+    const qsizetype dot = clock.indexOf(QLatin1Char('.'));
+    const double hours = Val(fields.value(0));
+    const double minutes = Val(fields.value(1));
+    const double seconds = Val(dot < 0 ? clock : clock.left(dot));
+    const double millis = dot < 0 ? 0 : Val(clock.mid(dot + 1, 3));
 
     quint64 r = truncTo<quint64>(d * (hours * 3600));
     r = truncTo<quint64>(double(r) + d * (minutes * 60));

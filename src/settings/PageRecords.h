@@ -29,6 +29,15 @@ template <class R> R *first(QList<std::shared_ptr<R>> &records)
     return records.isEmpty() ? nullptr : records.first().get();
 }
 
+// The selected item's record at `index` (the page's selected stream), or null.
+template <class R> R *selectedAt(QList<std::shared_ptr<R>> batchObject::*records, qint64 index)
+{
+    batchObject *item = selectedItem();
+    if (!item || index < 0 || index >= (item->*records).size())
+        return nullptr;
+    return (item->*records).at(index).get();
+}
+
 inline GeneralObject *generalRecord()
 {
     batchObject *item = selectedItem();

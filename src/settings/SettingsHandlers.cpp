@@ -24,6 +24,10 @@ Registry &registry()
         installFilterPageHandlers(made);
         installGeneralPageHandlers(made);
         installVideoPageHandlers(made);
+        installChaptersPageHandlers(made);
+        installSubtitlePageHandlers(made);
+        installMetadataPageHandlers(made);
+        installAudioPageHandlers(made);
         return made;
     }();
     return r;

@@ -1,4 +1,6 @@
 #pragma once
+#include "command/ChapterFile.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -58,5 +60,15 @@ void installValueBindingHandlers(Registry &registry);
 void installFilterPageHandlers(Registry &registry);
 void installGeneralPageHandlers(Registry &registry);
 void installVideoPageHandlers(Registry &registry);
+void installChaptersPageHandlers(Registry &registry);
+void installSubtitlePageHandlers(Registry &registry);
+void installMetadataPageHandlers(Registry &registry);
+void installAudioPageHandlers(Registry &registry);
+
+// The Chapters page's list as the close writes it: title, start, end, timebase.
+QList<ChapterFile::ListRow> chapterListRows(WindowSettings &window);
+// When the window shows the Chapters page, writes its list into the selected
+// item's chapter file; false with the reason when the file could not be written.
+bool writeChapterList(WindowSettings &window, QString *error);
 
 } // namespace SettingsHandlers

@@ -75,6 +75,22 @@ constexpr FieldLook kBorderlessFields[] = {
     {"VideoUserDecodeOptions", true}, {"VideoUserencodeOptions", true},
     // Video page
     {"VideoResolutionX", false}, {"VideoResolutionY", false}, {"VideoBufsize", false}, {"VideoMaxrate", false},
+    // Audio and subtitle pages
+    {"Convert_AudioExternalFileDisplay", true}, {"Convert_Audioitoffset", true},
+    {"Convert_SubtitleExternalFile", true}, {"Convert_HardburningSubtitleExternalFile", true},
+    // Metadata page: values, then key names
+    {"Convert_MetadataTitle", true}, {"Convert_MetadataAlbum", true}, {"Convert_MetadataAuthor", true},
+    {"Convert_MetadataComposer", true}, {"Convert_MetadataDate", true}, {"Convert_MetadataGenre", true},
+    {"Convert_MetadataLanguage", true}, {"Convert_MetadataCopyright", true}, {"Convert_MetadataDescription", true},
+    {"Convert_MetadataComment", true}, {"Convert_MetadataTracknumber", true}, {"Convert_MetadataShow", true},
+    {"Convert_MetadataEpisodeID", true}, {"Convert_MetadataServiceName", true},
+    {"Convert_MetadataServiceProvider", true}, {"Convert_MetadataTitleName", true},
+    {"Convert_MetadataAlbumName", true}, {"Convert_MetadataAuthorName", true},
+    {"Convert_MetadataComposerName", true}, {"Convert_MetadataDateName", true},
+    {"Convert_MetadataGenreName", true}, {"Convert_MetadataLanguageName", true},
+    {"Convert_MetadataCopyrightName", true}, {"Convert_MetadataDescriptionName", true},
+    {"Convert_MetadataCommentName", true}, {"Convert_MetadataTrackNumberName", true},
+    {"Convert_MetadataShowName", true}, {"Convert_MetadataEpisodeIDName", true},
 };
 
 // Combo boxes that lie on a backdrop: clear and borderless, their pop-down
@@ -106,6 +122,8 @@ constexpr ComboLook kBorderlessCombos[] = {
     // Video page
     {"VideoFPS", kLeft},
     {"VideoBitrateManual", kCentred},
+    // Audio page
+    {"Convert_AudioBitrate", kLeft, false, 349, 6, 20},
 };
 constexpr int kPagePanelHeight = 631;
 

@@ -3,6 +3,7 @@
 #include "app/ListBoxNSScroll.h"
 #include "app/SliderHUD.h"
 #include "app/StyledControls.h"
+#include "command/EncodeFunctions.h"
 #include "settings/SettingsControls.h"
 #include "settings/SettingsPages.h"
 #include "text/Translations.h"
@@ -109,16 +110,11 @@ bool carriesText(Kind kind)
 
 QString translated(const LayoutRow &row, const QString &getter)
 {
-    static const QHash<QString, QString (*)(const QString &)> getters = [] {
-        QHash<QString, QString (*)(const QString &)> h;
-        for (const Translations::TextEntry &e : Translations::table())
-            h.insert(QString::fromLatin1(e.getter), e.text);
-        return h;
-    }();
-    const auto it = getters.constFind(getter);
-    if (it == getters.cend())
+    bool found = false;
+    const QString text = Translations::textOf(getter, &found);
+    if (!found)
         fail(row, QStringLiteral("no text ") + getter);
-    return (*it)(QString());
+    return text;
 }
 
 // The localised rows first, then the literal ones, joined by carriage returns.
@@ -666,6 +662,20 @@ bool WindowSettings::eventFilter(QObject *watched, QEvent *e)
     return QWidget::eventFilter(watched, e);
 }
 
+bool WindowSettings::Event_CancelClose(bool appQuitting)
+{
+    if (appQuitting)
+        return false;
+    QString why;
+    if (!SettingsHandlers::writeChapterList(*this, &why)) {
+        // Stays open on its list, so the chapters are not lost with the hide.
+        EncodeFunctions::showAlert(why);
+        return true;
+    }
+    hide();
+    return true;
+}
+
 void WindowSettings::closeEvent(QCloseEvent *e)
 {
     if (mQuitting) {
@@ -674,5 +684,5 @@ void WindowSettings::closeEvent(QCloseEvent *e)
     }
     // The instance and its values stay for the next showing.
     e->ignore();
-    hide();
+    Event_CancelClose(false);
 }

@@ -78,6 +78,11 @@ public:
     // Runs the handler registered for `control`'s `event`; false when none is.
     bool raiseEvent(QWidget *control, const QString &event, SettingsHandlers::EventArgs &args);
 
+    // Every close request but the application's quit: writes the chapter file
+    // when the Chapters page is shown, then hides. A write that fails keeps
+    // the window open. True: the close is cancelled.
+    bool Event_CancelClose(bool appQuitting);
+
     // Time spent building the window and its controls.
     qint64 buildNanoseconds() const { return mBuildNs; }
 

@@ -136,6 +136,20 @@ std::span<const TextEntry> table()
     return kTable;
 }
 
+QString textOf(const QString &getter, bool *found)
+{
+    static const QHash<QString, QString (*)(const QString &)> getters = [] {
+        QHash<QString, QString (*)(const QString &)> h;
+        for (const TextEntry &e : kTable)
+            h.insert(QString::fromLatin1(e.getter), e.text);
+        return h;
+    }();
+    const auto it = getters.constFind(getter);
+    if (found)
+        *found = it != getters.cend();
+    return it == getters.cend() ? QString() : (*it)(QString());
+}
+
 QString lookup(const QString &key, const QString &english, const QString &language)
 {
     State &s = state();

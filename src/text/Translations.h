@@ -138,6 +138,10 @@ struct TextEntry {
 // The whole text table, in declaration order.
 std::span<const TextEntry> table();
 
+// The localised text of the getter named `getter` ("Resolution_Original");
+// false in `found` (and an empty text) when there is no such getter.
+QString textOf(const QString &getter, bool *found = nullptr);
+
 // The localised-text lookup behind every getter; also used directly for the
 // localisable constants of other classes under their own keys (such as
 // "OWRecentItems.kOpenRecentTitle"). Returns the text of `key` in `language`

@@ -51,11 +51,11 @@ TEST_F(MetadataSection, FlagsTagsInTableOrderAndKeys)
     m.Title = "Pilot";
     m.TitleKeyName = "MyTitle";
     m.Comment = "   ";
-    m.DateKeyName = "";
+    m.DateKeyName = "";  // emptied: the default name is written, ffmpeg drops an empty key
     m.Date = "2020";
     EXPECT_EQ(build(), " -map_metadata -1 -map_metadata 0"
                        " -metadata mytitle=\"Pilot\" -metadata genre=\"Drama\" -metadata comment=\"   \""
-                       " -metadata =\"2020\" -metadata track=\"3\" -metadata episode_id=\"S01E02\""
+                       " -metadata date=\"2020\" -metadata track=\"3\" -metadata episode_id=\"S01E02\""
                        " -metadata service_name=\"Chan\" -metadata service_provider=\"Prov\"");
 }
 

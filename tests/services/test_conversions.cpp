@@ -82,6 +82,8 @@ TEST(Conversions, ChapterTimeToTicks)
         {"01:02:03.004", "1/1000", "3723004"},
         {"00:01:02.500", "1/0", "0"},        // zero denominator gives 0
         {"", "1/1000", "0"},
+        {"00:00:50.500", "1/1", "50"},
+        {"123:04:05.678", "1/1000", "443045678"},  // three hour digits
     };
     for (const auto &c : cases)
         EXPECT_EQ(TimeToSecondsChapters(QString::fromLatin1(c.text), QString::fromLatin1(c.timebase)),
@@ -92,7 +94,7 @@ TEST(Conversions, ChapterTimeToTicks)
 TEST(Conversions, ChapterTimeSurvivesTheRoundTrip)
 {
     for (const char *timebase : {"1/1000", "1/10000", "1/44100", "1/90000", "1/48000"}) {
-        for (const char *text : {"00:00:00.001", "00:12:34.567", "01:59:59.999"}) {
+        for (const char *text : {"00:00:00.001", "00:12:34.567", "01:59:59.999", "100:00:00.250"}) {
             const QString ticks = TimeToSecondsChapters(QString::fromLatin1(text), QString::fromLatin1(timebase));
             EXPECT_EQ(SecondsToTimeChapters(ticks.toLongLong(), QString::fromLatin1(timebase)), text)
                 << text << " " << timebase;

@@ -24,6 +24,20 @@ namespace PageTest {
 using SettingsLayout::Kind;
 using SettingsLayout::LayoutRow;
 
+// The rows of `wanted` whose names the landed layout lacks.
+inline std::vector<LayoutRow> missingRows(std::span<const LayoutRow> wanted)
+{
+    std::set<QString> landed;
+    for (std::span<const LayoutRow> table : SettingsLayout::allTables())
+        for (const LayoutRow &row : table)
+            landed.insert(QString::fromLatin1(row.name));
+    std::vector<LayoutRow> missing;
+    for (const LayoutRow &row : wanted)
+        if (!landed.count(QString::fromLatin1(row.name)))
+            missing.push_back(row);
+    return missing;
+}
+
 inline const std::vector<LayoutRow> &extraRows()
 {
     static const std::vector<LayoutRow> rows = [] {
@@ -46,24 +60,19 @@ inline const std::vector<LayoutRow> &extraRows()
              .text = "Constant Frame Rate\rVariable Frame Rate", .events = "Change"},
             {.n = 3013, .name = "Convert_DisableMetadataRotating", .kind = Kind::myChechbox, .page = 3, .left = 155, .top = 480, .width = 260, .height = 18, .events = "Action"},
         };
-        std::set<QString> landed;
-        for (std::span<const LayoutRow> table : SettingsLayout::allTables())
-            for (const LayoutRow &row : table)
-                landed.insert(QString::fromLatin1(row.name));
-        std::vector<LayoutRow> missing;
-        for (const LayoutRow &row : wanted)
-            if (!landed.count(QString::fromLatin1(row.name)))
-                missing.push_back(row);
-        return missing;
+        return missingRows(wanted);
     }();
     return rows;
 }
 
-inline std::unique_ptr<WindowSettings> makeWindow()
+// A window with the landed rows, the rows above and `more` (rows a test needs
+// that the landed layout may lack: pass them through missingRows).
+inline std::unique_ptr<WindowSettings> makeWindow(std::span<const LayoutRow> more = {})
 {
     std::vector<std::span<const LayoutRow>> tables(SettingsLayout::allTables().begin(),
                                                    SettingsLayout::allTables().end());
     tables.push_back(extraRows());
+    tables.push_back(more);
     return std::make_unique<WindowSettings>(std::span<const std::span<const LayoutRow>>(tables));
 }
 

@@ -70,7 +70,8 @@ TEST(SettingsLayout, EveryRowIsBuiltOnceOnItsPageWithItsFrameAndState)
         static const QStringList reframed{"Convert_FilterRotateAngle", "Convert_FilterTimeCutterStart",
                                           "Convert_FilterTimeCutterEnd", "Convert_FilterFramerateFPS",
                                           "Convert_FilterFramestepStep", "Convert_FilterSetSAR",
-                                          "Convert_FilterSetDAR", "Convert_FilterDetelecinePattern"};
+                                          "Convert_FilterSetDAR", "Convert_FilterDetelecinePattern",
+                                          "Convert_AudioBitrate"};
         if (reframed.contains(name))
             EXPECT_EQ(c->mapTo(&w, QPoint(0, 0)).x(), row->left);
         else

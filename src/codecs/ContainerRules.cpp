@@ -1,0 +1,137 @@
+#include "codecs/ContainerRules.h"
+
+#include "command/EncodeFunctions.h"
+#include "model/batchObject.h"
+#include "platform/Framework.h"
+
+#include <QRegularExpression>
+
+namespace setCodecWindows {
+
+namespace {
+
+bool same(const QString &a, const char *b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+QString firstVideoCodec(const batchObject &item)
+{
+    return item.EncodeVideoStreamsObjects.isEmpty() ? QString() : item.EncodeVideoStreamsObjects.first()->codec;
+}
+
+// Every value an option (with or without a stream specifier) takes in a section.
+QStringList optionValues(const QString &section, const char *option)
+{
+    const QRegularExpression re(QStringLiteral(" -%1(?::\\S+)? (\\S+)").arg(QLatin1String(option)));
+    QStringList out;
+    for (auto it = re.globalMatch(section); it.hasNext();)
+        out << it.next().captured(1);
+    return out;
+}
+
+// DV holds 16-bit PCM at 48 kHz in stereo, or no audio at all.
+bool dvAudioBroken(const RuleBuild &b)
+{
+    const QStringList encoders = optionValues(b.audioSection, "c:a");
+    if (encoders.isEmpty())
+        return false;
+    for (const QString &e : encoders)
+        if (e != QLatin1String("pcm_s16le"))
+            return true;
+    QStringList rates = optionValues(b.audioSection, "ar");
+    if (rates.isEmpty())
+        rates << QString::number(Val(b.item.AudioSampleRate));
+    QStringList channels = optionValues(b.audioSection, "ac");
+    if (channels.isEmpty())
+        channels << (b.item.AudioChannels.contains(QLatin1String("stereo"), Qt::CaseInsensitive) ? "2" : "0");
+    for (const QString &r : rates)
+        if (Val(r) != 48000)
+            return true;
+    for (const QString &c : channels)
+        if (Val(c) != 2)
+            return true;
+    return false;
+}
+
+// MOV stores uncompressed video only packed (RGB, 4:2:2 pairs); planar YUV,
+// the source's format when none is chosen, leaves a file no reader opens.
+bool movRawPlanar(const RuleBuild &b)
+{
+    const QStringList formats = optionValues(b.videoSection, "pix_fmt");
+    return formats.isEmpty() || (formats.last().startsWith(QLatin1String("yuv")) && formats.last() != QLatin1String("yuyv422"));
+}
+
+// AVI keeps H.264 only in Annex B form; a copy from MP4 or MKV needs the
+// start codes back, else ffmpeg stops at the first packet.
+bool copiesH264(const RuleBuild &b)
+{
+    return optionValues(b.videoSection, "c:v").contains(QLatin1String("copy"))
+           && b.item.VideoCodec.startsWith(QLatin1String("h264"), Qt::CaseInsensitive);
+}
+
+// Without a tag AVI leaves HEVC unnamed and readers take it for raw video.
+bool hevcUntagged(const RuleBuild &b)
+{
+    return b.item.EncodeGeneralObject.isEmpty() || !b.item.EncodeGeneralObject.first()
+           || b.item.EncodeGeneralObject.first()->EncodeOption_FOURCC.isEmpty();
+}
+
+const ContainerRule kRules[] = {
+    {"AVI", "", "H265", RuleKind::Force, hevcUntagged, "-vtag HEVC", nullptr},
+    // Matroska drops QuickTime RLE's bit depth: not even ffmpeg reads the file back.
+    {"MKV", "", "QUICKTIME RLE", RuleKind::Refuse, [](const RuleBuild &) { return true; }, nullptr,
+     "QuickTime RLE video written into an MKV file cannot be read back. Choose the MOV container or another "
+     "video codec; no command was built."},
+    {"AVI", "", "PassThru", RuleKind::Force, copiesH264, "-bsf:v h264_mp4toannexb", nullptr},
+    {"MOV", "", "RAWVIDEO", RuleKind::Force, movRawPlanar, "-pix_fmt uyvy422", nullptr},
+    {"MOV", "", "AVUI", RuleKind::Refuse,
+     [](const RuleBuild &b) { return b.size != QLatin1String("720x486") && b.size != QLatin1String("720x576"); },
+     nullptr,
+     "AVUI video can only be written at 720x486 or 720x576, not at %1. Choose \"720x576 (PAL)\" as the size; "
+     "no command was built."},
+    {"MOV", ".dv", "", RuleKind::Refuse, [](const RuleBuild &b) { return !same(firstVideoCodec(b.item), "DVVIDEO"); },
+     nullptr, "A .dv file can only hold DV video (DVVIDEO), not %2. Choose DVVIDEO or the .mov extension; "
+              "no command was built."},
+    {"MOV", ".dv", "", RuleKind::Refuse, dvAudioBroken, nullptr,
+     "A .dv file can only hold 16-bit PCM audio at 48 kHz in stereo. Choose that audio, remove the audio "
+     "streams or choose the .mov extension; no command was built."},
+    {"MOV", "", "", RuleKind::Refuse,
+     [](const RuleBuild &b) { return optionValues(b.audioSection, "c:a").contains(QLatin1String("flac")); }, nullptr,
+     "FLAC audio cannot be stored in a MOV file. Choose ALAC or PCM for every audio stream, or the MKV container; "
+     "no command was built."},
+    // This ffmpeg writes .amv only with AMV video and IMA ADPCM audio at 22050 Hz mono, and .mtv not at all.
+    {"AVI", ".amv", "", RuleKind::Refuse, [](const RuleBuild &) { return true; }, nullptr,
+     "This ffmpeg cannot write .amv files with these settings. Choose the .avi extension; no command was built."},
+    {"AVI", ".mtv", "", RuleKind::Refuse, [](const RuleBuild &) { return true; }, nullptr,
+     "This ffmpeg cannot write .mtv files. Choose the .avi extension; no command was built."},
+};
+
+} // namespace
+
+std::span<const ContainerRule> containerRules() { return kRules; }
+
+void applyContainerRules(RuleBuild &build)
+{
+    const QString codec = firstVideoCodec(build.item);
+    for (const ContainerRule &rule : kRules) {
+        if (!same(build.item.EncodeContainer, rule.container)
+            || (*rule.extension && !same(build.item.EncodeFileExtension, rule.extension))
+            || (*rule.codec && !same(codec, rule.codec)) || !rule.broken(build))
+            continue;
+        switch (rule.kind) {
+        case RuleKind::Refuse:
+            EncodeFunctions::refuseBuild(QString::fromUtf8(rule.message)
+                                             .replace(QLatin1String("%1"), build.size.isEmpty() ? "the source size" : build.size)
+                                             .replace(QLatin1String("%2"), codec.isEmpty() ? "no video" : codec));
+            break;
+        case RuleKind::Substitute: {
+            static const QRegularExpression encoder(QStringLiteral("( -c:v )\\S+"));
+            build.videoSection.replace(encoder, QStringLiteral("\\1") + QLatin1String(rule.value));
+            break;
+        }
+        case RuleKind::Force:
+            build.videoSection += QLatin1Char(' ') + QLatin1String(rule.value);
+            break;
+        }
+    }
+}
+
+} // namespace setCodecWindows

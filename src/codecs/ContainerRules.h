@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+
+#include <functional>
+#include <span>
+
+class batchObject;
+
+// What this ffmpeg cannot write in a container, found before anything runs:
+// one row per container, extension and codec. A row refuses the build with
+// its message, swaps the video encoder, or adds an option the output needs.
+// The command builder consults the table once every section is compiled.
+namespace setCodecWindows {
+
+// The compiled build a rule looks at (and may change).
+struct RuleBuild {
+    const batchObject &item;
+    QString &videoSection;  // " -c:v <encoder> ..."
+    QString &audioSection;
+    QString size;           // "WxH" the video section writes, or empty
+};
+
+enum class RuleKind {
+    Refuse,      // the build is refused with `message` when `broken` answers true
+    Substitute,  // `value` replaces the video encoder when `broken` answers true
+    Force,       // " `value`" is added to the video section when `broken` answers true
+};
+
+struct ContainerRule {
+    const char *container;  // the item's EncodeContainer, letter case ignored
+    const char *extension;  // "" any; else the item's output extension
+    const char *codec;      // "" any; else the first video record's codec
+    RuleKind kind;
+    std::function<bool(const RuleBuild &)> broken;
+    const char *value;      // Substitute, Force
+    const char *message;    // Refuse; "%1" is the build's size, "%2" its video codec
+};
+
+std::span<const ContainerRule> containerRules();
+
+// Applies every matching row; a refusal goes to EncodeFunctions::refuseBuild.
+void applyContainerRules(RuleBuild &build);
+
+} // namespace setCodecWindows
