@@ -15,6 +15,7 @@
 #include "model/batchObject.h"
 #include "platform/ChildProcesses.h"
 #include "platform/DesktopServices.h"
+#include "platform/DiscBurner.h"
 #include "prefs/Preferences.h"
 #include "prefs/PrefsWiring.h"
 #include "prefs/WindowPreferences.h"
@@ -193,6 +194,11 @@ void installShellHooks()
         w->PagePanelListboxMergingISO->setValue(0);
         MainToolbar()->setAuthoringItemsEnabled(true);
         PaneControls::leaveImagesPane(w->ContainerControlIMT1, cancelled);
+    });
+    fill(e.burnOffer, [](const FileRef &image) {
+        if (PaneControls::checkBox(MainWindow::instance()->ContainerControlMakeISO1, QStringLiteral("VideoDVDWriting"), 11)
+                ->isChecked())
+            DiscBurner::offer(image->nativePath());
     });
     fill(e.imageSourceEnd, [] { return PaneControls::imageSourceEnd(MainWindow::instance()->ContainerControlIMT1); });
     fill(AppHooks::closeTerminalWindow, [](batchObject &item) {

@@ -1,5 +1,6 @@
 #include "authoring/PaneControls.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -31,6 +32,7 @@ QProgressBar *progressBar(QWidget *pane, const QString &name, int row)
 }
 QLineEdit *lineEdit(QWidget *pane, const QString &name, int row) { return control<QLineEdit>(pane, name, row, 120); }
 QPushButton *pushButton(QWidget *pane, const QString &name, int row) { return control<QPushButton>(pane, name, row, 120); }
+QCheckBox *checkBox(QWidget *pane, const QString &name, int row) { return control<QCheckBox>(pane, name, row, 300); }
 
 void showDiscProgress(QWidget *pane, qint64 maximum, qint64 value, const QString &elapsed, const QString &left,
                       const QString &size)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -14,6 +15,7 @@ QLabel *label(QWidget *pane, const QString &name, int row);
 QProgressBar *progressBar(QWidget *pane, const QString &name, int row);
 QLineEdit *lineEdit(QWidget *pane, const QString &name, int row);
 QPushButton *pushButton(QWidget *pane, const QString &name, int row);
+QCheckBox *checkBox(QWidget *pane, const QString &name, int row);
 
 // Tick display of the disc and images-to-movie panes.
 void showDiscProgress(QWidget *pane, qint64 maximum, qint64 value, const QString &elapsed, const QString &left,

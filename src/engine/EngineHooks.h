@@ -60,6 +60,8 @@ struct EngineHooks
     // A disc or images-to-movie job ended: the batch list back at once, the
     // pane's bar at 0, the toolbar enabled. `cancelled`: the images bar is hidden.
     std::function<void(bool bluRay)> discPanelLeft;
+    // A DVD image was made: offer to burn it when the pane asks for that.
+    std::function<void(const FileRef &image)> burnOffer;
     std::function<void(bool cancelled)> imagesPanelEnded;
 
     // Preview window: the player has the preview (hide the bar); the preview

@@ -468,6 +468,8 @@ void MainEngine::successOutcome()
     item.Encoding_Progress = 100.0;
     stepTerminalText();
     stepTimersStopped();
+    if (makeISO && output)
+        call(engineHooks().burnOffer, output);
     stepPopoverClosed();
     stepItemReset(outcomeRow().marksConverted);
     stepListsRedrawn();

@@ -496,6 +496,8 @@ TEST_F(EngineJobs, DvdImageSuccessTouchesNoSourceAndNamesTheImage)
     engineHooks().appendWatchFolderLog = [&](const QString &t) { watchLog += t; };
     QList<bool> left;
     engineHooks().discPanelLeft = [&](bool bluRay) { left.append(bluRay); };
+    QString burnt;
+    engineHooks().burnOffer = [&](const FileRef &f) { burnt = f->name(); };
     const Run run = runJob(item, [&](MainEngine &e) {
         e.makeISO = true;
         e.DVDPALNTSC = "pal";
@@ -510,6 +512,7 @@ TEST_F(EngineJobs, DvdImageSuccessTouchesNoSourceAndNamesTheImage)
     EXPECT_EQ(revealed, QStringLiteral("disc.iso"));
     EXPECT_TRUE(watchLog.isEmpty());
     EXPECT_EQ(left, QList<bool>{false});
+    EXPECT_EQ(burnt, QStringLiteral("disc.iso"));
     if (!QStandardPaths::findExecutable("isoinfo").isEmpty()) {
         QProcess p;
         p.start("isoinfo", {"-l", "-i", iso});
