@@ -297,6 +297,10 @@ TEST_F(EngineJobs, ImagesToMovieCountsFrames)
     const QString out = path("movie.mp4");
     auto item = addItem(path("img/img001.png"), QString(), out,
                         " -framerate 10 -i " + sp(path("img")) + "/img%03d.png -c:v mpeg4 -y " + sp(out));
+    // Its sources stay with Trash on, and its pane is left once.
+    jobOptions().PrefSendtoTrash = true;
+    int ended = 0;
+    engineHooks().imagesPanelEnded = [&](bool cancelled) { ended += cancelled ? 100 : 1; };
     qint64 shown = -1, maximum = -1;
     engineHooks().imageSourceEnd = [] { return QStringLiteral("99.9"); };
     engineHooks().imagesPanelProgress = [&](qint64 max, qint64 frames) {
@@ -308,6 +312,9 @@ TEST_F(EngineJobs, ImagesToMovieCountsFrames)
     EXPECT_GT(QFileInfo(out).size(), 0);
     EXPECT_GE(shown, 0);
     EXPECT_EQ(maximum, 99);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(QFileInfo::exists(path("img/img001.png")));
+    EXPECT_FALSE(item->IsConverted);
     EXPECT_EQ(item->StatusText.get(), QString()); // not written by this runner
 }
 
@@ -545,25 +552,6 @@ TEST_F(EngineJobs, DvdImageFailureDeletesNothingItDidNotWrite)
     EXPECT_TRUE(QFileInfo::exists(iso));
     EXPECT_FALSE(item->IsConverted);
     EXPECT_TRUE(QDir(run.engine->jobFolder()).isEmpty());
-}
-
-TEST_F(EngineJobs, ImagesToMovieKeepsItsSourcesWithTrashOn)
-{
-    QDir().mkpath(path("img"));
-    ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(), {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10",
-                                                   "-frames:v", "5", path("img/img%03d.png")}),
-              0);
-    const QString out = path("movie.mp4");
-    auto item = addItem(path("img/img001.png"), QString(), out,
-                        " -framerate 10 -i " + sp(path("img")) + "/img%03d.png -c:v mpeg4 -y " + sp(out));
-    jobOptions().PrefSendtoTrash = true;
-    int ended = 0;
-    engineHooks().imagesPanelEnded = [&](bool cancelled) { ended += cancelled ? 100 : 1; };
-    const Run run = runJob(item, [](MainEngine &e) { e.ITM = true; });
-    EXPECT_EQ(ended, 1);
-    ASSERT_EQ(run.outcome, MainEngine::Outcome::Success) << item->EncodeTerminalOutput.get().toStdString();
-    EXPECT_TRUE(QFileInfo::exists(path("img/img001.png")));
-    EXPECT_FALSE(item->IsConverted);
 }
 
 TEST_F(EngineJobs, DvdImageCancelKeepsItemOutputAndLeavesNoVob)
