@@ -40,6 +40,11 @@ const NamedList kSharedLists[] = {
     {"bitrates", "256|512|1024|2048|4096|9128|15000|24000|29400|40000"},
     {"framerates",
      "@Resolution_Original|12fps|15fps|20fps|23.976fps NTSC|25fps PAL|29.97fps NTSC|50fps|59.94fps|24fps"},
+    {"dvdsizes",
+     "@Resolution_Original|@Resolution_Custom|352x240 (QNTSC)|352x288 (QPAL)|720x480 (NTSC)|720x576 (PAL)|"
+     "768x576 (SPAL)"},
+    {"dvdbitrates", "256|512|1024|2048|4096|7500|15000|24000|29400|40000"},
+    {"dvdframerates", "@Resolution_Original|23.97fps NTSC|25fps PAL|29.97fps NTSC"},
 };
 
 QStringList expand(const QString &list)

@@ -1,6 +1,7 @@
 #include "codecs/ContainerTable.h"
 
 #include "codecs/CodecSetter.h"
+#include "codecs/OtherVideoLists.h"
 
 namespace setCodecWindows {
 
@@ -40,7 +41,23 @@ std::vector<ContainerRow> makeTable()
     };
     // A GIF's lists are fixed: changing its codec refills nothing.
     rows.back().onCodecChange = false;
-    rows.front().video = [](const QString &codec, bool rebuild) { return SetMOVSettingsVideo(codec, rebuild); };
+    const struct {
+        const char *container;
+        bool (*video)(const QString &, bool);
+    } setters[] = {
+        {"MOV", SetMOVSettingsVideo},
+        {"FLV", SetFLVSettingsVideo},
+        {"GIF", SetGIFSettingsVideo},
+        {"MXF", SetMXFSettingsVideo},
+        {"GXF", SetGXFSettingsVideo},
+        {"ASF", SetASFSettingsVideo},
+        {"RealMedia", SetRMSettingsVideo},
+        {"AVS", SetAVSSettingsVideo},
+    };
+    for (const auto &s : setters)
+        for (ContainerRow &r : rows)
+            if (r.container == QLatin1String(s.container))
+                r.video = s.video;
     return rows;
 }
 
