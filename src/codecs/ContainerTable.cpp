@@ -44,20 +44,24 @@ std::vector<ContainerRow> makeTable()
     const struct {
         const char *container;
         bool (*video)(const QString &, bool);
+        bool (*audio)(const QString &);
     } setters[] = {
-        {"MOV", SetMOVSettingsVideo},
-        {"FLV", SetFLVSettingsVideo},
-        {"GIF", SetGIFSettingsVideo},
-        {"MXF", SetMXFSettingsVideo},
-        {"GXF", SetGXFSettingsVideo},
-        {"ASF", SetASFSettingsVideo},
-        {"RealMedia", SetRMSettingsVideo},
-        {"AVS", SetAVSSettingsVideo},
+        {"MOV", SetMOVSettingsVideo, nullptr},
+        {"FLV", SetFLVSettingsVideo, SetFLVSettingsAudio},
+        {"GIF", SetGIFSettingsVideo, nullptr},
+        {"MXF", SetMXFSettingsVideo, SetMXFSettingsAudio},
+        {"GXF", SetGXFSettingsVideo, SetGXFSettingsAudio},
+        {"ASF", SetASFSettingsVideo, SetASFSettingsAudio},
+        {"RealMedia", SetRMSettingsVideo, SetRMSettingsAudio},
+        {"AVS", SetAVSSettingsVideo, SetAVSSettingsAudio},
     };
     for (const auto &s : setters)
         for (ContainerRow &r : rows)
-            if (r.container == QLatin1String(s.container))
+            if (r.container == QLatin1String(s.container)) {
                 r.video = s.video;
+                if (s.audio)
+                    r.audio = s.audio;
+            }
     return rows;
 }
 

@@ -3,6 +3,8 @@
 #include "../settings/PageFixture.h"
 #include "text/Translations.h"
 
+#include <QCheckBox>
+
 using namespace setCodecWindows;
 
 namespace {
@@ -138,4 +140,88 @@ TEST_F(Lists, NoVideoRecordOrNoEntryChangesNothing)
         EXPECT_FALSE(set(l.setter(), QString::fromLatin1(l.codecs).section(u'|', 1, 1), true)) << l.container;
     EXPECT_EQ(rowsOf(c("Convert_FileExtension")), extensions);
     EXPECT_EQ(rowsOf(c("VideoResolution")), sizes);
+}
+
+namespace {
+
+struct AudioList {
+    const char *container;
+    const ListSetter &(*setter)();
+    const char *cases;
+};
+
+const AudioList kAudioLists[] = {
+    {"FLV", flvAudio, "PassThru|H264|SCREEN VIDEO|SCREEN VIDEO 2|SORENSON"},
+    {"MXF", mxfAudio, "PassThru|MPEG2VIDEO|DNxHD"},
+    {"GXF", gxfAudio, "PassThru|MPEG2VIDEO|DVVIDEO"},
+    {"ASF", asfAudio, "PassThru|WMV2|WMV1|MPEG2VIDEO"},
+    {"RealMedia", rmAudio, "RV20|RV10"},
+    {"AVS", avsAudio, "PassThru|AVS"},
+};
+
+struct AudioLists : Lists {
+    void SetUp() override
+    {
+        Lists::SetUp();
+        item->EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
+        Properties::selectedAudioStream = 0;
+    }
+    bool setAudio(const ListSetter &setter, const QString &codec)
+    {
+        WindowTarget target(*w);
+        return runAudioList(setter, codec, target);
+    }
+};
+
+} // namespace
+
+TEST_F(AudioLists, EveryCaseRunsOnTheRealWindow)
+{
+    for (const AudioList &l : kAudioLists) {
+        const QStringList cases = QString::fromLatin1(l.cases).split(u'|');
+        EXPECT_EQ(l.setter().entries.size(), size_t(cases.size())) << l.container;
+        for (const QString &codec : cases) {
+            SCOPED_TRACE(std::string(l.container) + " " + codec.toStdString());
+            ASSERT_TRUE(setAudio(l.setter(), codec));
+            EXPECT_EQ(c("Convert_AudioCodec")->itemText(0), "PassThru");
+            EXPECT_EQ(c("Convert_AudioSync")->currentIndex(), 1);
+        }
+        EXPECT_TRUE(containerRow(QString::fromLatin1(l.container))->audio) << l.container;
+    }
+}
+
+TEST_F(AudioLists, ListsPerVideoCodec)
+{
+    ASSERT_TRUE(setAudio(flvAudio(), QStringLiteral("sorenson")));
+    EXPECT_EQ(rowsOf(c("Convert_AudioCodec")),
+              QStringList({"PassThru", "AAC", "MP3", "PCM_S16LE", "ADPCM_SWF", "SPEEX"}));
+    EXPECT_EQ(c("Convert_AudioCodec")->currentIndex(), 1);
+    EXPECT_FALSE(c<QCheckBox>("Convert_AdvancedLoop")->isChecked());
+
+    ASSERT_TRUE(setAudio(gxfAudio(), QStringLiteral("MPEG2VIDEO")));
+    EXPECT_EQ(c("Convert_AudioSampleRate")->currentText(), "48000Hz");
+    EXPECT_EQ(c("Convert_AudioChannels")->currentText(), "Mono");
+    EXPECT_TRUE(c("Convert_AudioBitrate")->isEnabled());
+
+    ASSERT_TRUE(setAudio(asfAudio(), QStringLiteral("WMV1")));
+    EXPECT_EQ(c("Convert_AudioCodec")->currentText(), "WMAV1");
+    EXPECT_EQ(c("Convert_AudioBitrate")->count(), 11);
+    EXPECT_EQ(rowsOf(c("Convert_AudioChannels")).mid(1), QStringList({"Mono", "Stereo"}));
+    EXPECT_EQ(c("Convert_AudioChannels")->currentIndex(), 2);
+
+    ASSERT_TRUE(setAudio(rmAudio(), QStringLiteral("RV10")));
+    EXPECT_EQ(rowsOf(c("Convert_AudioCodec")), QStringList({"PassThru", "AC3", "RA_144"}));
+    EXPECT_EQ(c("Convert_AudioSampleRate")->count(), 6);
+    // The handlers stored the chosen codec in the selected audio record.
+    EXPECT_EQ(item->EncodeAudioStreamsObjects.first()->codec, "AC3");
+
+    // RealMedia has no case for PassThru; an unknown codec changes nothing.
+    const QStringList before = rowsOf(c("Convert_AudioCodec"));
+    EXPECT_TRUE(setAudio(rmAudio(), QStringLiteral("PassThru")));
+    EXPECT_TRUE(setAudio(flvAudio(), QStringLiteral("VP8")));
+    EXPECT_EQ(rowsOf(c("Convert_AudioCodec")), before);
+
+    item->EncodeAudioStreamsObjects.clear();
+    EXPECT_FALSE(setAudio(mxfAudio(), QStringLiteral("MPEG2VIDEO")));
+    EXPECT_EQ(rowsOf(c("Convert_AudioCodec")), before);
 }
