@@ -2,6 +2,7 @@
 
 #include "app/AppHooks.h"
 #include "app/NSToolbarMain.h"
+#include "codecs/Dispatch.h"
 #include "command/EncodeFunctions.h"
 #include "engine/EngineHooks.h"
 #include "engine/JobStarters.h"
@@ -187,6 +188,7 @@ void installWindowNeighbours()
             WindowSettings::instance()->close();
     });
     fill(Neighbours::showUpgradeOffer, [] { WindowPellion::instance()->exec(); });
+    fill(Neighbours::setWindow, setCodecWindows::setWindow);
 }
 
 } // namespace

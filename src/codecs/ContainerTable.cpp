@@ -41,6 +41,11 @@ std::vector<ContainerRow> makeTable()
     };
     // A GIF's lists are fixed: changing its codec refills nothing.
     rows.back().onCodecChange = false;
+    for (ContainerRow &r : rows) {
+        r.videoFromItem = r.container == QLatin1String("MOV") || r.container == QLatin1String("AVI")
+                          || r.container == QLatin1String("MXF");
+        r.audioDefaultAlways = r.container == QLatin1String("OGG");
+    }
     const struct {
         const char *container;
         bool (*video)(const QString &, bool);
