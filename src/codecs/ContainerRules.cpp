@@ -59,6 +59,16 @@ bool movRawPlanar(const RuleBuild &b)
     return formats.isEmpty() || (formats.last().startsWith(QLatin1String("yuv")) && formats.last() != QLatin1String("yuyv422"));
 }
 
+// Any audio stream written with one of these encoders.
+bool audioEncoderIn(const RuleBuild &b, std::initializer_list<const char *> encoders)
+{
+    for (const QString &e : optionValues(b.audioSection, "c:a"))
+        for (const char *bad : encoders)
+            if (e == QLatin1String(bad))
+                return true;
+    return false;
+}
+
 const ContainerRule kRules[] = {
     {"MOV", "", "RAWVIDEO", RuleKind::Force, movRawPlanar, "-pix_fmt uyvy422", nullptr},
     {"MOV", "", "AVUI", RuleKind::Refuse,
@@ -72,6 +82,16 @@ const ContainerRule kRules[] = {
     {"MOV", ".dv", "", RuleKind::Refuse, dvAudioBroken, nullptr,
      "A .dv file can only hold 16-bit PCM audio at 48 kHz in stereo. Choose that audio, remove the audio "
      "streams or choose the .mov extension; no command was built."},
+    {"AVS", "", "", RuleKind::Refuse, [](const RuleBuild &) { return true; }, nullptr,
+     "This ffmpeg cannot encode AVS video (it has no AVS encoder). Choose another container; no command was built."},
+    {"FLV", "", "", RuleKind::Refuse,
+     [](const RuleBuild &b) { return audioEncoderIn(b, {"ac3", "eac3", "dca", "pcm_s24le"}); }, nullptr,
+     "An FLV file cannot hold AC3, EAC3, DTS or 24-bit PCM audio. Choose AAC, MP3 or 16-bit PCM; "
+     "no command was built."},
+    {"MXF", "", "", RuleKind::Refuse, [](const RuleBuild &b) { return audioEncoderIn(b, {"ac3", "pcm_s32le"}); },
+     nullptr, "An MXF file cannot hold AC3 or 32-bit PCM audio. Choose 16- or 24-bit PCM; no command was built."},
+    {"GXF", "", "", RuleKind::Refuse, [](const RuleBuild &b) { return audioEncoderIn(b, {"pcm_s24le"}); }, nullptr,
+     "A GXF file can only hold 16-bit PCM audio. Choose PCM_S16LE; no command was built."},
 };
 
 } // namespace

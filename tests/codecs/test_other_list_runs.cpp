@@ -143,3 +143,41 @@ TEST_F(ListRun, EveryCodecRowEncodesAtItsDefaults)
         EXPECT_EQ(probe(job.output, "stream=width,height").toStdString(), job.row.size);
     }
 }
+
+TEST_F(ListRun, WhatThisFfmpegCannotWriteIsRefused)
+{
+    struct Case {
+        const Row &row;
+        const char *audioCodec;  // nullptr: no audio stream
+        const char *says;        // nullptr: built
+    };
+    const Row avs = {"AVS", setCodecWindows::avsVideo, "AVS", ".cavs", "", ""};
+    const Case cases[] = {
+        {avs, nullptr, "AVS"},
+        {kRows[1], "AC3", "FLV"},
+        {kRows[1], "PCM_S24LE", "FLV"},
+        {kRows[1], "AAC", nullptr},
+        {kRows[5], "AC3", "MXF"},
+        {kRows[5], "PCM_S16LE", nullptr},
+        {kRows[8], "PCM_S24LE", "GXF"},
+        {kRows[8], "PCM_S16LE", nullptr},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(std::string(k.row.container) + " " + (k.audioCodec ? k.audioCodec : "-"));
+        choose(k.row, dir.filePath("refused"));
+        item->EncodeAudioStreamsObjects.clear();
+        if (k.audioCodec) {
+            auto audio = std::make_shared<AudioObject>();
+            audio->codec = QString::fromLatin1(k.audioCodec);
+            item->EncodeAudioStreamsObjects << audio;
+            item->AudioStreams = QStringLiteral("Stream #0:1: Audio: pcm_s16le, 48000 Hz, mono, s16, 768 kb/s");
+        }
+        QString why;
+        const bool built = EncodeFunctions::createCommandLine(0, QString(), &why);
+        EXPECT_EQ(built, k.says == nullptr) << why.toStdString();
+        if (k.says) {
+            EXPECT_TRUE(why.contains(QLatin1String(k.says))) << why.toStdString();
+            EXPECT_TRUE(item->encode_FFmpegCommandLine.get().isEmpty());
+        }
+    }
+}
