@@ -68,13 +68,16 @@ bool runOnWindow(const ListSetter &setter, const QString &codec)
 
 } // namespace
 
-bool runAudioList(const ListSetter &setter, const QString &videoCodec, ControlTarget &target)
+bool selectedHasAudio()
 {
     const qint64 i = Properties::selectedBatch;
-    if (i < 0 || i >= Properties::batchList.size() || !Properties::batchList.at(i)
-        || Properties::batchList.at(i)->EncodeAudioStreamsObjects.isEmpty())
-        return false;
-    return runListSetter(setter, videoCodec, false, target);
+    return i >= 0 && i < Properties::batchList.size() && Properties::batchList.at(i)
+           && !Properties::batchList.at(i)->EncodeAudioStreamsObjects.isEmpty();
+}
+
+bool runAudioList(const ListSetter &setter, const QString &videoCodec, ControlTarget &target)
+{
+    return selectedHasAudio() && runListSetter(setter, videoCodec, false, target);
 }
 
 #define MORVANE_AUDIO_LIST(getter, setterName, ...)                                                               \

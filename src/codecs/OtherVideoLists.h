@@ -34,6 +34,8 @@ const ListSetter &asfAudio();
 const ListSetter &rmAudio();
 const ListSetter &avsAudio();
 
+// Whether the selected item has an output audio stream.
+bool selectedHasAudio();
 // False when the selected item has no audio stream (nothing changes).
 bool runAudioList(const ListSetter &setter, const QString &videoCodec, ControlTarget &target);
 
