@@ -1,7 +1,7 @@
 #include "codecs/AudioOnly.h"
 
 #include "codecs/Dispatch.h"
-#include "codecs/OtherVideoLists.h"
+#include "codecs/CodecLists.h"
 #include "settings/WindowSettings.h"
 
 namespace setCodecWindows {
@@ -75,7 +75,7 @@ const AudioOnlyFormat *audioOnlyFormat(const QString &name)
 
 bool runAudioOnly(const AudioOnlyFormat &format, ControlTarget &target)
 {
-    return selectedHasAudio() && runSteps(format.steps, target);
+    return hasAudio() && runSteps(format.steps, target);
 }
 
 bool runAudioOnly(const QString &name)

@@ -69,7 +69,28 @@ bool audioEncoderIn(const RuleBuild &b, std::initializer_list<const char *> enco
     return false;
 }
 
+// AVI keeps H.264 only in Annex B form; a copy from MP4 or MKV needs the
+// start codes back, else ffmpeg stops at the first packet.
+bool copiesH264(const RuleBuild &b)
+{
+    return optionValues(b.videoSection, "c:v").contains(QLatin1String("copy"))
+           && b.item.VideoCodec.startsWith(QLatin1String("h264"), Qt::CaseInsensitive);
+}
+
+// Without a tag AVI leaves HEVC unnamed and readers take it for raw video.
+bool hevcUntagged(const RuleBuild &b)
+{
+    return b.item.EncodeGeneralObject.isEmpty() || !b.item.EncodeGeneralObject.first()
+           || b.item.EncodeGeneralObject.first()->EncodeOption_FOURCC.isEmpty();
+}
+
 const ContainerRule kRules[] = {
+    {"AVI", "", "H265", RuleKind::Force, hevcUntagged, "-vtag HEVC", nullptr},
+    // Matroska drops QuickTime RLE's bit depth: not even ffmpeg reads the file back.
+    {"MKV", "", "QUICKTIME RLE", RuleKind::Refuse, [](const RuleBuild &) { return true; }, nullptr,
+     "QuickTime RLE video written into an MKV file cannot be read back. Choose the MOV container or another "
+     "video codec; no command was built."},
+    {"AVI", "", "PassThru", RuleKind::Force, copiesH264, "-bsf:v h264_mp4toannexb", nullptr},
     {"MOV", "", "RAWVIDEO", RuleKind::Force, movRawPlanar, "-pix_fmt uyvy422", nullptr},
     {"MOV", "", "AVUI", RuleKind::Refuse,
      [](const RuleBuild &b) { return b.size != QLatin1String("720x486") && b.size != QLatin1String("720x576"); },
@@ -82,6 +103,15 @@ const ContainerRule kRules[] = {
     {"MOV", ".dv", "", RuleKind::Refuse, dvAudioBroken, nullptr,
      "A .dv file can only hold 16-bit PCM audio at 48 kHz in stereo. Choose that audio, remove the audio "
      "streams or choose the .mov extension; no command was built."},
+    {"MOV", "", "", RuleKind::Refuse,
+     [](const RuleBuild &b) { return optionValues(b.audioSection, "c:a").contains(QLatin1String("flac")); }, nullptr,
+     "FLAC audio cannot be stored in a MOV file. Choose ALAC or PCM for every audio stream, or the MKV container; "
+     "no command was built."},
+    // This ffmpeg writes .amv only with AMV video and IMA ADPCM audio at 22050 Hz mono, and .mtv not at all.
+    {"AVI", ".amv", "", RuleKind::Refuse, [](const RuleBuild &) { return true; }, nullptr,
+     "This ffmpeg cannot write .amv files with these settings. Choose the .avi extension; no command was built."},
+    {"AVI", ".mtv", "", RuleKind::Refuse, [](const RuleBuild &) { return true; }, nullptr,
+     "This ffmpeg cannot write .mtv files. Choose the .avi extension; no command was built."},
     {"AVS", "", "", RuleKind::Refuse, [](const RuleBuild &) { return true; }, nullptr,
      "This ffmpeg cannot encode AVS video (it has no AVS encoder). Choose another container; no command was built."},
     {"FLV", "", "", RuleKind::Refuse,

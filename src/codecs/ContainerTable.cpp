@@ -1,6 +1,6 @@
 #include "codecs/ContainerTable.h"
 
-#include "codecs/CodecSetter.h"
+#include "codecs/CodecLists.h"
 #include "codecs/OtherVideoLists.h"
 
 namespace setCodecWindows {
@@ -51,7 +51,9 @@ std::vector<ContainerRow> makeTable()
         bool (*video)(const QString &, bool);
         bool (*audio)(const QString &);
     } setters[] = {
-        {"MOV", SetMOVSettingsVideo, nullptr},
+        {"MOV", SetMOVSettingsVideo, SetMOVSettingsAudio},
+        {"MKV", SetMKVSettingsVideo, SetMKVSettingsAudio},
+        {"AVI", SetAVISettingsVideo, SetAVISettingsAudio},
         {"FLV", SetFLVSettingsVideo, SetFLVSettingsAudio},
         {"GIF", SetGIFSettingsVideo, nullptr},
         {"MXF", SetMXFSettingsVideo, SetMXFSettingsAudio},

@@ -1,3 +1,4 @@
+#include "codecs/CodecLists.h"
 #include "codecs/OtherVideoLists.h"
 
 #include "model/Properties.h"
@@ -9,37 +10,8 @@ namespace setCodecWindows {
 
 namespace {
 
-// One audio case: the lists of the Audio page and their default rows.
-struct AudioRow {
-    const char *codec;
-    bool loopOff;  // the loop filter is cleared after the sync mode
-    const char *codecs;
-    int codecRow;
-    const char *rates;
-    int rateRow;
-    const char *bitrates;
-    bool enableBitrate;
-    const char *channels;
-    int channelRow;
-};
-
-ListSetter make(std::initializer_list<AudioRow> cases)
-{
-    ListSetter s;
-    for (const AudioRow &c : cases) {
-        Steps steps{select("Convert_AudioSync", 1)};
-        if (c.loopOff)
-            steps.push_back(check("Convert_AdvancedLoop", false));
-        steps.insert(steps.end(), {rows("Convert_AudioCodec", c.codecs), select("Convert_AudioCodec", c.codecRow),
-                                   rows("Convert_AudioSampleRate", c.rates), select("Convert_AudioSampleRate", c.rateRow),
-                                   rows("Convert_AudioBitrate", c.bitrates), select("Convert_AudioBitrate", 0)});
-        if (c.enableBitrate)
-            steps.push_back(enabled("Convert_AudioBitrate", true));
-        steps.insert(steps.end(), {rows("Convert_AudioChannels", c.channels), select("Convert_AudioChannels", c.channelRow)});
-        s.entries.push_back({c.codec, std::move(steps)});
-    }
-    return s;
-}
+constexpr AudioReset N = AudioReset::None;
+constexpr AudioReset Loop = AudioReset::LoopOff;
 
 constexpr const char *kRates = "=samplerates";
 constexpr const char *kRates96 = "=samplerates96";
@@ -60,59 +32,47 @@ constexpr const char *kWmaChannels = "@Resolution_Original|Mono|Stereo";
 constexpr const char *kAacAc3 = "PassThru|AAC|AC3";
 constexpr const char *kReal = "PassThru|AC3|RA_144";
 
-bool runOnWindow(const ListSetter &setter, const QString &codec)
+bool onWindow(std::span<const AudioCase> cases, const QString &codec)
 {
     WindowTarget target(*WindowSettings::instance());
-    return runAudioList(setter, codec, target);
+    return runAudioCases(cases, codec, target);
 }
 
 } // namespace
 
-bool selectedHasAudio()
-{
-    const qint64 i = Properties::selectedBatch;
-    return i >= 0 && i < Properties::batchList.size() && Properties::batchList.at(i)
-           && !Properties::batchList.at(i)->EncodeAudioStreamsObjects.isEmpty();
-}
-
-bool runAudioList(const ListSetter &setter, const QString &videoCodec, ControlTarget &target)
-{
-    return selectedHasAudio() && runListSetter(setter, videoCodec, false, target);
-}
-
 #define MORVANE_AUDIO_LIST(getter, setterName, ...)                                                               \
-    const ListSetter &getter()                                                                                     \
+    std::span<const AudioCase> getter()                                                                            \
     {                                                                                                              \
-        static const ListSetter s = make({__VA_ARGS__});                                                           \
-        return s;                                                                                                  \
+        static const AudioCase cases[] = {__VA_ARGS__};                                                            \
+        return cases;                                                                                              \
     }                                                                                                              \
-    bool setterName(const QString &videoCodec) { return runOnWindow(getter(), videoCodec); }
+    bool setterName(const QString &videoCodec) { return onWindow(getter(), videoCodec); }
 
 MORVANE_AUDIO_LIST(flvAudio, SetFLVSettingsAudio,
-                   {"PassThru", true, kFlvFull, 1, kRates, 0, kBitrates, false, kChannels, 0},
-                   {"H264", true, kFlvFull, 1, kRates, 0, kBitrates, false, kChannels, 0},
-                   {"SCREEN VIDEO", true, kFlvScreen, 1, kRates96, 0, kBitrates, false, kChannels, 0},
-                   {"SCREEN VIDEO 2", true, kFlvScreen, 1, kRates96, 0, kBitrates, false, kChannels, 0},
-                   {"SORENSON", true, kFlvSorenson, 1, kRates, 0, kBitrates, false, kChannels, 0})
+                   {"PassThru", Loop, kFlvFull, 1, kRates, 0, kBitrates, 0, false, kChannels, 0},
+                   {"H264", Loop, kFlvFull, 1, kRates, 0, kBitrates, 0, false, kChannels, 0},
+                   {"SCREEN VIDEO", Loop, kFlvScreen, 1, kRates96, 0, kBitrates, 0, false, kChannels, 0},
+                   {"SCREEN VIDEO 2", Loop, kFlvScreen, 1, kRates96, 0, kBitrates, 0, false, kChannels, 0},
+                   {"SORENSON", Loop, kFlvSorenson, 1, kRates, 0, kBitrates, 0, false, kChannels, 0})
 MORVANE_AUDIO_LIST(mxfAudio, SetMXFSettingsAudio,
-                   {"PassThru", true, kMxfFull, 2, kRates, 4, kBitrates, false, kChannels, 0},
-                   {"MPEG2VIDEO", false, "PassThru|AC3|PCM_S16LE|PCM_S24LE", 2, kRates, 4, kBitrates, true, kChannels, 0},
-                   {"DNxHD", true, kMxfFull, 2, kRates, 4, kBitrates, false, kChannels, 0})
+                   {"PassThru", Loop, kMxfFull, 2, kRates, 4, kBitrates, 0, false, kChannels, 0},
+                   {"MPEG2VIDEO", N, "PassThru|AC3|PCM_S16LE|PCM_S24LE", 2, kRates, 4, kBitrates, 0, true, kChannels, 0},
+                   {"DNxHD", Loop, kMxfFull, 2, kRates, 4, kBitrates, 0, false, kChannels, 0})
 MORVANE_AUDIO_LIST(gxfAudio, SetGXFSettingsAudio,
-                   {"PassThru", false, kGxf, 1, kRates, 4, kBitrates, true, kMonoOnly, 1},
-                   {"MPEG2VIDEO", false, kGxf, 1, kRates, 4, kBitrates, true, kMonoOnly, 1},
-                   {"DVVIDEO", true, kGxf, 1, kRates, 4, kBitrates, false, kMonoOnly, 0})
+                   {"PassThru", N, kGxf, 1, kRates, 4, kBitrates, 0, true, kMonoOnly, 1},
+                   {"MPEG2VIDEO", N, kGxf, 1, kRates, 4, kBitrates, 0, true, kMonoOnly, 1},
+                   {"DVVIDEO", Loop, kGxf, 1, kRates, 4, kBitrates, 0, false, kMonoOnly, 0})
 MORVANE_AUDIO_LIST(asfAudio, SetASFSettingsAudio,
-                   {"PassThru", false, kWma, 1, kRates96, 0, kWmaBitrates, false, kWmaChannels, 2},
-                   {"WMV2", false, kWma, 1, kRates96, 0, kWmaBitrates, false, kWmaChannels, 2},
-                   {"WMV1", false, kWma, 2, kRates96, 0, kWmaBitrates, false, kWmaChannels, 2},
-                   {"MPEG2VIDEO", false, "PassThru|PCM_S16LE|AC3|DTS|MP2", 2, kRates, 0, kBitrates, true, kChannels, 0})
+                   {"PassThru", N, kWma, 1, kRates96, 0, kWmaBitrates, 0, false, kWmaChannels, 2},
+                   {"WMV2", N, kWma, 1, kRates96, 0, kWmaBitrates, 0, false, kWmaChannels, 2},
+                   {"WMV1", N, kWma, 2, kRates96, 0, kWmaBitrates, 0, false, kWmaChannels, 2},
+                   {"MPEG2VIDEO", N, "PassThru|PCM_S16LE|AC3|DTS|MP2", 2, kRates, 0, kBitrates, 0, true, kChannels, 0})
 MORVANE_AUDIO_LIST(rmAudio, SetRMSettingsAudio,
-                   {"RV20", false, kReal, 1, kRates96, 0, kBitrates, true, kChannels, 0},
-                   {"RV10", false, kReal, 1, kRates96, 0, kBitrates, true, kChannels, 0})
+                   {"RV20", N, kReal, 1, kRates96, 0, kBitrates, 0, true, kChannels, 0},
+                   {"RV10", N, kReal, 1, kRates96, 0, kBitrates, 0, true, kChannels, 0})
 MORVANE_AUDIO_LIST(avsAudio, SetAVSSettingsAudio,
-                   {"PassThru", false, kAacAc3, 1, kRates96, 0, kBitrates, true, kChannels, 0},
-                   {"AVS", false, kAacAc3, 1, kRates96, 0, kBitrates, true, kChannels, 0})
+                   {"PassThru", N, kAacAc3, 1, kRates96, 0, kBitrates, 0, true, kChannels, 0},
+                   {"AVS", N, kAacAc3, 1, kRates96, 0, kBitrates, 0, true, kChannels, 0})
 
 #undef MORVANE_AUDIO_LIST
 

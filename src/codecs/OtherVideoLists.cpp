@@ -8,14 +8,6 @@ namespace setCodecWindows {
 
 namespace {
 
-Steps join(std::initializer_list<Steps> parts)
-{
-    Steps all;
-    for (const Steps &p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 Steps rebuildOf(const char *extensions, const char *codecs)
 {
     return {rows("Convert_FileExtension", extensions), rows("Convert_VideoCodec", codecs)};

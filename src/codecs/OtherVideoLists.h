@@ -1,5 +1,5 @@
 #pragma once
-#include "codecs/CodecSetter.h"
+#include "codecs/CodecLists.h"
 
 // The video lists of FLV, GIF, MXF, GXF, ASF, RealMedia and AVS, as data on
 // the setter engine of CodecSetter.h.
@@ -25,19 +25,13 @@ bool SetAVSSettingsVideo(const QString &videoCodec, bool rebuild);
 
 namespace setCodecWindows {
 
-// The audio lists of the same containers, per video codec. An audio list is
-// a ListSetter without rebuild, run only for an item with an audio stream.
-const ListSetter &flvAudio();
-const ListSetter &mxfAudio();
-const ListSetter &gxfAudio();
-const ListSetter &asfAudio();
-const ListSetter &rmAudio();
-const ListSetter &avsAudio();
-
-// Whether the selected item has an output audio stream.
-bool selectedHasAudio();
-// False when the selected item has no audio stream (nothing changes).
-bool runAudioList(const ListSetter &setter, const QString &videoCodec, ControlTarget &target);
+// The audio lists of the same containers, per video codec (the cases of CodecLists.h).
+std::span<const AudioCase> flvAudio();
+std::span<const AudioCase> mxfAudio();
+std::span<const AudioCase> gxfAudio();
+std::span<const AudioCase> asfAudio();
+std::span<const AudioCase> rmAudio();
+std::span<const AudioCase> avsAudio();
 
 bool SetFLVSettingsAudio(const QString &videoCodec);
 bool SetMXFSettingsAudio(const QString &videoCodec);

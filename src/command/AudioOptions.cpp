@@ -28,6 +28,7 @@ const AudioEncoderRow kAudioEncoders[] = {
     {"OPUS", "opus", true},
     {"RA_144", "real_144", false},
     {"SPEEX", "libspeex", false},
+    {"VORBIS", "libvorbis", false},  // ffmpeg's own vorbis encoder fails in MOV and MKV
 };
 
 const char *const kAacLibraries[] = {nullptr, "aac", "libfaac", "libvo_aacenc", "libfdk_aac"};

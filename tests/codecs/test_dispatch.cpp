@@ -50,7 +50,7 @@ TEST_F(Recording, CodesAndModesReachTheSetters)
         {"flv", "H264", 1, {"FLV video SORENSON 1", "FLV audio H264"}},
         {"MXF", "DNxHD", 0, {"MXF video DNxHD 1", "MXF audio MPEG2VIDEO"}},
         {"MXF", "DNxHD", 2, {"MXF video DNxHD 1", "MXF audio DNxHD"}},
-        {"MOV", "PRORES", 0, {"MOV video PRORES 1"}},
+        {"MOV", "PRORES", 0, {"MOV video PRORES 1", "MOV audio H264"}},
         {"RealMedia", "RV10", 1, {"RealMedia video RV20 1", "RealMedia audio RV10"}},
         {"AVS", "X", 1, {"AVS video AVS 1", "AVS audio X"}},
         {"GXF", "DVVIDEO", 1, {"GXF video MPEG2VIDEO 1", "GXF audio DVVIDEO"}},

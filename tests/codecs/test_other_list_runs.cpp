@@ -44,7 +44,7 @@ const Row kRows[] = {
     {"RealMedia", setCodecWindows::rmVideo, "RV10", ".rm", "rv10", "720x576"},
 };
 
-class ListRun : public PageTest::Fixture
+class SmallListRun : public PageTest::Fixture
 {
 protected:
     QTemporaryDir dir;
@@ -110,7 +110,7 @@ private:
 
 } // namespace
 
-TEST_F(ListRun, EveryCodecRowEncodesAtItsDefaults)
+TEST_F(SmallListRun, EveryCodecRowEncodesAtItsDefaults)
 {
     struct Job {
         Row row;
@@ -144,7 +144,7 @@ TEST_F(ListRun, EveryCodecRowEncodesAtItsDefaults)
     }
 }
 
-TEST_F(ListRun, WhatThisFfmpegCannotWriteIsRefused)
+TEST_F(SmallListRun, WhatThisFfmpegCannotWriteIsRefused)
 {
     struct Case {
         const Row &row;

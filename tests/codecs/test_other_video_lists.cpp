@@ -34,7 +34,7 @@ const VideoList kLists[] = {
     {"AVS", avsVideo, ".cavs", "PassThru|AVS"},
 };
 
-struct Lists : PageTest::Fixture {
+struct SmallLists : PageTest::Fixture {
     bool set(const ListSetter &setter, const QString &codec, bool rebuild)
     {
         WindowTarget target(*w);
@@ -46,7 +46,7 @@ struct Lists : PageTest::Fixture {
 
 // Every codec row of every list runs to its end on the real window: each
 // control exists and each selected row lies within the rows just filled.
-TEST_F(Lists, EveryCodecRowRunsOnTheRealWindow)
+TEST_F(SmallLists, EveryCodecRowRunsOnTheRealWindow)
 {
     for (const VideoList &l : kLists) {
         item->EncodeContainer = QString::fromLatin1(l.container);
@@ -101,7 +101,7 @@ QString expected(const char *t)
 
 } // namespace
 
-TEST_F(Lists, DefaultsLandInTheControlsAndTheRecord)
+TEST_F(SmallLists, DefaultsLandInTheControlsAndTheRecord)
 {
     for (const EndState &e : kEndStates) {
         SCOPED_TRACE(e.codec);
@@ -126,7 +126,7 @@ TEST_F(Lists, DefaultsLandInTheControlsAndTheRecord)
     }
 }
 
-TEST_F(Lists, NoVideoRecordOrNoEntryChangesNothing)
+TEST_F(SmallLists, NoVideoRecordOrNoEntryChangesNothing)
 {
     const QStringList sizes = rowsOf(c("VideoResolution"));
     for (const VideoList &l : kLists)
@@ -146,7 +146,7 @@ namespace {
 
 struct AudioList {
     const char *container;
-    const ListSetter &(*setter)();
+    std::span<const AudioCase> (*setter)();
     const char *cases;
 };
 
@@ -159,27 +159,27 @@ const AudioList kAudioLists[] = {
     {"AVS", avsAudio, "PassThru|AVS"},
 };
 
-struct AudioLists : Lists {
+struct SmallAudioLists : SmallLists {
     void SetUp() override
     {
-        Lists::SetUp();
+        SmallLists::SetUp();
         item->EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
         Properties::selectedAudioStream = 0;
     }
-    bool setAudio(const ListSetter &setter, const QString &codec)
+    bool setAudio(std::span<const AudioCase> setter, const QString &codec)
     {
         WindowTarget target(*w);
-        return runAudioList(setter, codec, target);
+        return runAudioCases(setter, codec, target);
     }
 };
 
 } // namespace
 
-TEST_F(AudioLists, EveryCaseRunsOnTheRealWindow)
+TEST_F(SmallAudioLists, EveryCaseRunsOnTheRealWindow)
 {
     for (const AudioList &l : kAudioLists) {
         const QStringList cases = QString::fromLatin1(l.cases).split(u'|');
-        EXPECT_EQ(l.setter().entries.size(), size_t(cases.size())) << l.container;
+        EXPECT_EQ(l.setter().size(), size_t(cases.size())) << l.container;
         for (const QString &codec : cases) {
             SCOPED_TRACE(std::string(l.container) + " " + codec.toStdString());
             ASSERT_TRUE(setAudio(l.setter(), codec));
@@ -190,7 +190,7 @@ TEST_F(AudioLists, EveryCaseRunsOnTheRealWindow)
     }
 }
 
-TEST_F(AudioLists, ListsPerVideoCodec)
+TEST_F(SmallAudioLists, ListsPerVideoCodec)
 {
     ASSERT_TRUE(setAudio(flvAudio(), QStringLiteral("sorenson")));
     EXPECT_EQ(rowsOf(c("Convert_AudioCodec")),
