@@ -5,20 +5,9 @@
 #include "model/batchObject.h"
 #include "services/ListDisplay.h"
 #include "settings/PageLoaders.h"
+#include "settings/PageRecords.h"
 
 namespace setCodecWindows {
-
-namespace {
-
-batchObject *selectedItem()
-{
-    const qint64 i = Properties::selectedBatch;
-    if (i < 0 || i >= Properties::batchList.size())
-        return nullptr;
-    return Properties::batchList.at(i).get();
-}
-
-} // namespace
 
 void reloadPanes()
 {
@@ -37,7 +26,7 @@ void reloadPanes()
 
 bool setWindow(const QString &container, qint64 mode)
 {
-    batchObject *item = selectedItem();
+    batchObject *item = SettingsHandlers::Pages::selectedItem();
     if (!item)
         return false;
     const ContainerRow *row = containerRow(container);

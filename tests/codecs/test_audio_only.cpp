@@ -1,4 +1,6 @@
 #include "codecs/AudioOnly.h"
+#include "CodecTestHelpers.h"
+#include "RunCommands.h"
 #include "../settings/PageFixture.h"
 #include "text/Translations.h"
 
@@ -13,19 +15,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <thread>
 
 using namespace setCodecWindows;
+using CodecTest::rowsOf;
 
 namespace {
-
-QStringList rowsOf(QComboBox *c)
-{
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->itemText(i);
-    return out;
-}
 
 struct AudioOnly : PageTest::Fixture {
     void SetUp() override
@@ -148,15 +142,7 @@ TEST_F(AudioOnly, EveryFormatEncodes)
                             item->outputFile->nativePath()});
         }
     }
-    std::vector<std::thread> threads;
-    for (Job &job : jobs)
-        threads.emplace_back([&job] {
-            Shell shell;
-            job.ok = shell.Execute(job.command, 120000);
-            job.log = shell.Result();
-        });
-    for (std::thread &t : threads)
-        t.join();
+    runCommands(jobs);
     for (const Job &job : jobs) {
         SCOPED_TRACE(job.name.toStdString() + ": " + job.command.toStdString());
         EXPECT_TRUE(job.ok) << job.log.right(1500).toStdString();

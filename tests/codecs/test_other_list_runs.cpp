@@ -1,17 +1,7 @@
 #include "codecs/OtherVideoLists.h"
-#include "../settings/PageFixture.h"
-
-#include "TestItems.h"
-#include "TestMedia.h"
-#include "command/EncodeFunctions.h"
-#include "model/AdvancedDefaults.h"
-#include "platform/Shell.h"
+#include "ClipRun.h"
+#include "RunCommands.h"
 #include "platform/ShellPath.h"
-
-#include <QDir>
-#include <QTemporaryDir>
-
-#include <thread>
 
 // Every video codec row of FLV, GIF, MXF, GXF, ASF and RealMedia at its
 // entry's defaults, built by the real builder and run by the real ffmpeg.
@@ -44,68 +34,14 @@ const Row kRows[] = {
     {"RealMedia", setCodecWindows::rmVideo, "RV10", ".rm", "rv10", "720x576"},
 };
 
-class SmallListRun : public PageTest::Fixture
+class SmallListRun : public ClipRun
 {
 protected:
-    QTemporaryDir dir;
-    QString source;
-
-    void SetUp() override
-    {
-        PageTest::Fixture::SetUp();
-        if (TestMedia::ffmpeg().isEmpty())
-            GTEST_SKIP() << "ffmpeg is not installed";
-        source = dir.filePath("list 'source' $x.mkv");
-        ASSERT_TRUE(TestMedia::makeClip(source, 0.2, true, false));
-        item->sourcePath = makeFileRef(source);
-        auto advanced = std::make_shared<AdvancedObject>();
-        AdvancedDefaults::apply(*advanced);
-        item->EncodeAdvancedObject << advanced;
-        TestItems::describeClip(*item, 0.2);
-        QString probe;
-        TestMedia::run(TestMedia::ffmpeg(), {"-hide_banner", "-i", source}, &probe);
-        for (const QString &line : probe.split(u'\n'))
-            if (line.contains(": Video:"))
-                item->VideoStreams = line.trimmed();
-    }
-
-    // The setter's defaults for `codec` in a fresh video record; the extension
-    // as the General page would store it.
     void choose(const Row &row, const QString &folder)
     {
-        // Fields left showing a size from the last codec would raise nothing for
-        // the fresh record below.
-        c<QLineEdit>("VideoResolutionX")->clear();
-        c<QLineEdit>("VideoResolutionY")->clear();
-        video() = VideoObject();
-        video().codec = QString::fromLatin1(row.codec);
         item->EncodeContainer = QString::fromLatin1(row.container);
-        EncodeFunctions::clearScratchState();
-        ASSERT_TRUE(setCodecWindows::runListSetter(row.setter(), video().codec, true, *target()));
-        item->EncodeFileExtension = QString::fromLatin1(row.extension);
-        QDir().mkpath(folder);
-        item->destinationPath = makeFileRef(folder);
-        item->outputFile = nullptr;  // else the last build's folder is kept
+        ClipRun::choose(row.setter(), QString::fromLatin1(row.codec), QString::fromLatin1(row.extension), folder);
     }
-
-    setCodecWindows::WindowTarget *target()
-    {
-        if (!m_target)
-            m_target = std::make_unique<setCodecWindows::WindowTarget>(*w);
-        return m_target.get();
-    }
-
-    static QString probe(const QString &file, const QString &entries)
-    {
-        QString out;
-        TestMedia::run(TestMedia::ffprobe(), {"-v", "error", "-select_streams", "v:0", "-show_entries", entries, "-of",
-                                              "default=nw=1:nk=1", file},
-                       &out);
-        return out.trimmed().split(u'\n').join(u'x');
-    }
-
-private:
-    std::unique_ptr<setCodecWindows::WindowTarget> m_target;
 };
 
 } // namespace
@@ -126,15 +62,7 @@ TEST_F(SmallListRun, EveryCodecRowEncodesAtItsDefaults)
         jobs.push_back({row, shellPath(TestMedia::ffmpeg()) + u' ' + item->encode_FFmpegCommandLine,
                         item->outputFile->nativePath()});
     }
-    std::vector<std::thread> threads;
-    for (Job &job : jobs)
-        threads.emplace_back([&job] {
-            Shell shell;
-            job.ok = shell.Execute(job.command, 180000);
-            job.log = shell.Result();
-        });
-    for (std::thread &t : threads)
-        t.join();
+    runCommands(jobs);
     for (const Job &job : jobs) {
         SCOPED_TRACE(std::string(job.row.container) + " " + job.row.codec + ": " + job.command.toStdString());
         EXPECT_TRUE(job.ok) << job.log.right(1500).toStdString();

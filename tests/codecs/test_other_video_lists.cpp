@@ -1,4 +1,5 @@
 #include "codecs/ContainerTable.h"
+#include "CodecTestHelpers.h"
 #include "codecs/OtherVideoLists.h"
 #include "../settings/PageFixture.h"
 #include "text/Translations.h"
@@ -6,16 +7,9 @@
 #include <QCheckBox>
 
 using namespace setCodecWindows;
+using CodecTest::rowsOf;
 
 namespace {
-
-QStringList rowsOf(QComboBox *c)
-{
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->itemText(i);
-    return out;
-}
 
 struct VideoList {
     const char *container;
