@@ -4,6 +4,7 @@
 #include "app/NSToolbarMain.h"
 #include "authoring/BatchScan.h"
 #include "authoring/PaneControls.h"
+#include "codecs/Dispatch.h"
 #include "command/EncodeFunctions.h"
 #include "engine/EngineHooks.h"
 #include "engine/JobStarters.h"
@@ -251,6 +252,7 @@ void installWindowNeighbours()
     fill(Neighbours::showTrimming, [](qint64, const QString &start, const QString &stop) {
         WindowTrimming::instance()->showRange(start, stop);
     });
+    fill(Neighbours::setWindow, setCodecWindows::setWindow);
 }
 
 } // namespace
