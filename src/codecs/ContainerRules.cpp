@@ -59,6 +59,20 @@ bool movRawPlanar(const RuleBuild &b)
     return formats.isEmpty() || (formats.last().startsWith(QLatin1String("yuv")) && formats.last() != QLatin1String("yuyv422"));
 }
 
+bool anyAudioCodec(const RuleBuild &b, const char *codec)
+{
+    for (const AudioRef &a : b.item.EncodeAudioStreamsObjects)
+        if (a && same(a->codec, codec))
+            return true;
+    return false;
+}
+
+// A raw video stream file: ffmpeg writes it and silently drops the rest.
+bool moreThanVideo(const RuleBuild &b)
+{
+    return !b.item.EncodeAudioStreamsObjects.isEmpty() || !b.item.EncodeSubtitleObjects.isEmpty();
+}
+
 const ContainerRule kRules[] = {
     {"MOV", "", "RAWVIDEO", RuleKind::Force, movRawPlanar, "-pix_fmt uyvy422", nullptr},
     {"MOV", "", "AVUI", RuleKind::Refuse,
@@ -72,6 +86,11 @@ const ContainerRule kRules[] = {
     {"MOV", ".dv", "", RuleKind::Refuse, dvAudioBroken, nullptr,
      "A .dv file can only hold 16-bit PCM audio at 48 kHz in stereo. Choose that audio, remove the audio "
      "streams or choose the .mov extension; no command was built."},
+    {"MP4", "", "", RuleKind::Refuse, [](const RuleBuild &b) { return anyAudioCodec(b, "PCM_S16LE"); }, nullptr,
+     "An MP4 file cannot hold PCM_S16LE audio. Choose AAC, AC3 or MP3, or the MOV container; no command was built."},
+    {"MP4", ".h264", "", RuleKind::Refuse, moreThanVideo, nullptr,
+     "A .h264 file holds the video stream alone. Remove the audio and subtitle streams or choose the .mp4 "
+     "extension; no command was built."},
 };
 
 } // namespace

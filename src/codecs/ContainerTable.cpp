@@ -1,6 +1,6 @@
 #include "codecs/ContainerTable.h"
 
-#include "codecs/CodecSetter.h"
+#include "codecs/CodecListsMP4.h"
 
 namespace setCodecWindows {
 
@@ -13,6 +13,14 @@ ContainerRow row(const char *container, const char *defaultCodec, const char *fi
     r.defaultVideoCodec = QString::fromLatin1(defaultCodec);
     r.firstVideoCodec = QString::fromLatin1(firstCodec);
     return r;
+}
+
+ContainerRow &containerRow(std::vector<ContainerRow> &rows, const char *container)
+{
+    for (ContainerRow &r : rows)
+        if (r.container == QLatin1String(container))
+            return r;
+    Q_UNREACHABLE();
 }
 
 std::vector<ContainerRow> makeTable()
@@ -41,6 +49,8 @@ std::vector<ContainerRow> makeTable()
     // A GIF's lists are fixed: changing its codec refills nothing.
     rows.back().onCodecChange = false;
     rows.front().video = [](const QString &codec, bool rebuild) { return SetMOVSettingsVideo(codec, rebuild); };
+    containerRow(rows, "MP4").video = [](const QString &codec, bool rebuild) { return SetMP4SettingsVideo(codec, rebuild); };
+    containerRow(rows, "3GP").video = [](const QString &codec, bool rebuild) { return Set3GPSettingsVideo(codec, rebuild); };
     return rows;
 }
 

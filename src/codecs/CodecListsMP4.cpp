@@ -1,0 +1,118 @@
+#include "codecs/CodecListsMP4.h"
+
+#include "settings/WindowSettings.h"
+
+// The video lists of MP4 (".mp4", ".m4v", ".h264") and 3GP (".3gp", ".3g2").
+namespace setCodecWindows {
+
+namespace {
+
+Steps join(std::initializer_list<Steps> parts)
+{
+    Steps all;
+    for (const Steps &p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+constexpr const char *kFps5 = "@Resolution_Original|20fps|23.976fps NTSC|25fps PAL|29.97fps NTSC";
+constexpr const char *kFps6 = "@Resolution_Original|23.976fps NTSC|25fps PAL|29.97fps NTSC|50fps|59.94fps";
+constexpr const char *kFps7 = "@Resolution_Original|20fps|23.976fps NTSC|25fps PAL|29.97fps NTSC|50fps|59.94fps";
+constexpr const char *kFps8 = "@Resolution_Original|20fps|23.976fps NTSC|25fps PAL|29.97fps NTSC|50fps|59.94fps|24fps";
+
+// Every case opens alike: the standard sizes on "Original", a bitrate row, a
+// frame-rate list on its first row and constant quality (-1: off).
+Steps opening(int bitrateRow, const char *fps, int crf)
+{
+    return {rows("VideoResolution", "=sizes"), select("VideoResolution", 0),
+            rows("VideoBitrateManual", "=bitrates"), select("VideoBitrateManual", bitrateRow),
+            rows("VideoFPS", fps), select("VideoFPS", 0), value("VideoCRF", crf)};
+}
+
+ListSetter makeMp4()
+{
+    ListSetter s;
+    s.rebuild = {rows("Convert_FileExtension", ".mp4|.m4v|.h264"),
+                 rows("Convert_VideoCodec", "PassThru|H264|H265|MPEG2VIDEO|MPEG4|MJPEG")};
+    s.entries = {
+        {"H264", join({opening(3, "=framerates", 20),
+                       {select("Convert_AdvancedTrellis", 1), text("VideoGOPSize", "Auto"), value("VideoKeyintMin", 0),
+                        value("Convert_AdvancedQcompress", 50), check("Convert_AdvancedGOPAutoSet", true),
+                        select("VideoMotionEstimation", 7), select("Convert_VideoPixFormat", 3),
+                        select("VideoBitRatePreset", 5)}})},
+        {"H265", join({opening(3, "=framerates", 25),
+                       {select("Convert_AdvancedTrellis", 1), text("VideoGOPSize", "Auto"), value("VideoKeyintMin", 0),
+                        check("Convert_AdvancedGOPAutoSet", true), text("VideoRCLookAhead", "40"),
+                        value("Convert_AdvancedQcompress", 60), select("VideoMotionEstimation", 7),
+                        select("Convert_VideoPixFormat", 3), check("Convert_AdvancedLoop", false),
+                        select("VideoBitRatePreset", 5), value("VideoX265EMRange", 57), select("VideoX265ME", 1),
+                        select("VideoX265SUBME", 2)}})},
+        {"MPEG2VIDEO", join({opening(4, kFps6, -1),
+                             {check("Convert_AdvancedLoop", false), select("Convert_AdvancedTrellis", 0),
+                              check("Convert_AdvancedCopyTimestamp", true), select("VideoMotionEstimation", 0),
+                              select("VideoBFrames", 0), select("VideoBitRatePreset", 5)}})},
+        {"MPEG4", join({opening(3, kFps7, -1),
+                        {check("Convert_AdvancedLoop", false), select("Convert_AdvancedTrellis", 0),
+                         select("VideoMotionEstimation", 0), select("VideoBFrames", 0),
+                         select("VideoBitRatePreset", 5), select("VideoDirectPrediction", 0)}})},
+        {"MJPEG", join({opening(3, kFps5, -1),
+                        {check("Convert_AdvancedLoop", false), select("Convert_AdvancedTrellis", 0),
+                         select("VideoBFrames", 0), select("VideoMotionEstimation", 0), select("VideoBFrames", 0),
+                         select("VideoBitRatePreset", 5)}})},
+    };
+    return s;
+}
+
+ListSetter make3gp()
+{
+    ListSetter s;
+    s.rebuild = {rows("Convert_FileExtension", ".3gp|.3g2"), rows("Convert_VideoCodec", "PassThru|H264|MPEG4")};
+    s.entries = {
+        {"H264", join({opening(3, "=framerates", 20),
+                       {select("Convert_AdvancedTrellis", 1), text("VideoGOPSize", "240"), value("VideoKeyintMin", 23),
+                        text("VideoRCLookAhead", "40"), select("VideoMotionEstimation", 7),
+                        select("Convert_VideoPixFormat", 3)}})},
+        {"MPEG4", join({opening(3, kFps8, -1),
+                        {check("Convert_AdvancedLoop", false), select("Convert_AdvancedTrellis", 0),
+                         select("VideoMotionEstimation", 0)}})},
+    };
+    return s;
+}
+
+} // namespace
+
+const ListSetter &mp4Video()
+{
+    static const ListSetter setter = makeMp4();
+    return setter;
+}
+
+const ListSetter &threeGPVideo()
+{
+    static const ListSetter setter = make3gp();
+    return setter;
+}
+
+bool SetMP4SettingsVideo(const QString &videoCodec, bool rebuild)
+{
+    WindowTarget target(*WindowSettings::instance());
+    return SetMP4SettingsVideo(videoCodec, rebuild, target);
+}
+
+bool SetMP4SettingsVideo(const QString &videoCodec, bool rebuild, ControlTarget &target)
+{
+    return runListSetter(mp4Video(), videoCodec, rebuild, target);
+}
+
+bool Set3GPSettingsVideo(const QString &videoCodec, bool rebuild)
+{
+    WindowTarget target(*WindowSettings::instance());
+    return Set3GPSettingsVideo(videoCodec, rebuild, target);
+}
+
+bool Set3GPSettingsVideo(const QString &videoCodec, bool rebuild, ControlTarget &target)
+{
+    return runListSetter(threeGPVideo(), videoCodec, rebuild, target);
+}
+
+} // namespace setCodecWindows
