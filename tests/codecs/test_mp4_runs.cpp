@@ -1,0 +1,164 @@
+#include "codecs/CodecListsMP4.h"
+#include "../settings/PageFixture.h"
+
+#include "TestItems.h"
+#include "TestMedia.h"
+#include "command/EncodeFunctions.h"
+#include "model/AdvancedDefaults.h"
+#include "platform/Shell.h"
+#include "platform/ShellPath.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <thread>
+
+// Every MP4 and 3GP video row at its entry's defaults, with AAC audio where
+// the file holds audio, built by the real builder and run by the real ffmpeg.
+namespace {
+
+using Setter = bool (*)(const QString &, bool, setCodecWindows::ControlTarget &);
+
+struct Row {
+    const char *container;
+    Setter setter;
+    const char *codec, *extension;
+    bool audio;
+    const char *probed;  // ffprobe's video codec_name
+    const char *format;  // ffprobe's format_name holds this
+};
+
+const Row kRows[] = {
+    {"MP4", setCodecWindows::SetMP4SettingsVideo, "H264", ".mp4", true, "h264", "mp4"},
+    {"MP4", setCodecWindows::SetMP4SettingsVideo, "H265", ".mp4", true, "hevc", "mp4"},
+    {"MP4", setCodecWindows::SetMP4SettingsVideo, "MPEG2VIDEO", ".mp4", true, "mpeg2video", "mp4"},
+    {"MP4", setCodecWindows::SetMP4SettingsVideo, "MPEG4", ".mp4", true, "mpeg4", "mp4"},
+    {"MP4", setCodecWindows::SetMP4SettingsVideo, "MJPEG", ".mp4", true, "mjpeg", "mp4"},
+    {"MP4", setCodecWindows::SetMP4SettingsVideo, "H264", ".m4v", true, "h264", "mp4"},
+    {"MP4", setCodecWindows::SetMP4SettingsVideo, "H264", ".h264", false, "h264", "h264"},
+    {"3GP", setCodecWindows::Set3GPSettingsVideo, "H264", ".3gp", true, "h264", "3gp"},
+    {"3GP", setCodecWindows::Set3GPSettingsVideo, "MPEG4", ".3gp", true, "mpeg4", "3gp"},
+    {"3GP", setCodecWindows::Set3GPSettingsVideo, "MPEG4", ".3g2", true, "mpeg4", "3g2"},
+};
+
+class Mp4Run : public PageTest::Fixture
+{
+protected:
+    QTemporaryDir dir;
+    QString source, audioLine;
+
+    void SetUp() override
+    {
+        PageTest::Fixture::SetUp();
+        if (TestMedia::ffmpeg().isEmpty())
+            GTEST_SKIP() << "ffmpeg is not installed";
+        source = dir.filePath("mp4 'source' $x.mkv");
+        ASSERT_TRUE(TestMedia::makeClip(source, 0.2, true, true));
+        item->sourcePath = makeFileRef(source);
+        auto advanced = std::make_shared<AdvancedObject>();
+        AdvancedDefaults::apply(*advanced);
+        item->EncodeAdvancedObject << advanced;
+        TestItems::describeClip(*item, 0.2);
+        QString probe;
+        TestMedia::run(TestMedia::ffmpeg(), {"-hide_banner", "-i", source}, &probe);
+        for (const QString &line : probe.split(u'\n')) {
+            if (line.contains(": Video:"))
+                item->VideoStreams = line.trimmed();
+            if (line.contains(": Audio:"))
+                audioLine = line.trimmed();
+        }
+    }
+
+    void choose(const Row &row, const QString &folder, const char *audioCodec)
+    {
+        c<QLineEdit>("VideoResolutionX")->clear();
+        c<QLineEdit>("VideoResolutionY")->clear();
+        item->EncodeContainer = QString::fromLatin1(row.container);
+        video() = VideoObject();
+        video().codec = QString::fromLatin1(row.codec);
+        item->EncodeAudioStreamsObjects.clear();
+        item->AudioStreams.clear();
+        if (audioCodec) {
+            auto audio = std::make_shared<AudioObject>();
+            audio->codec = QString::fromLatin1(audioCodec);
+            item->EncodeAudioStreamsObjects << audio;
+            item->AudioStreams = audioLine;
+        }
+        EncodeFunctions::clearScratchState();
+        setCodecWindows::WindowTarget target(*w);
+        ASSERT_TRUE(row.setter(video().codec, true, target));
+        item->EncodeFileExtension = QString::fromLatin1(row.extension);
+        QDir().mkpath(folder);
+        item->destinationPath = makeFileRef(folder);
+        item->outputFile = nullptr;
+    }
+
+    static QString probe(const QString &file, const char *streams, const QString &entries)
+    {
+        QString out;
+        QStringList args = {"-v", "error"};
+        if (*streams)
+            args << "-select_streams" << streams;
+        TestMedia::run(TestMedia::ffprobe(),
+                       args + QStringList{"-show_entries", entries, "-of", "default=nw=1:nk=1", file}, &out);
+        return out.trimmed();
+    }
+};
+
+} // namespace
+
+TEST_F(Mp4Run, EveryVideoRowEncodesAtItsDefaults)
+{
+    struct Job {
+        Row row;
+        QString command, output;
+        QString log = {};
+        bool ok = false;
+    };
+    std::vector<Job> jobs;
+    for (const Row &row : kRows) {
+        choose(row, dir.filePath(QString::number(jobs.size())), row.audio ? "AAC" : nullptr);
+        QString why;
+        ASSERT_TRUE(EncodeFunctions::createCommandLine(0, QString(), &why)) << row.codec << ": " << why.toStdString();
+        jobs.push_back({row, shellPath(TestMedia::ffmpeg()) + u' ' + item->encode_FFmpegCommandLine,
+                        item->outputFile->nativePath()});
+    }
+    std::vector<std::thread> threads;
+    for (Job &job : jobs)
+        threads.emplace_back([&job] {
+            Shell shell;
+            job.ok = shell.Execute(job.command, 180000);
+            job.log = shell.Result();
+        });
+    for (std::thread &t : threads)
+        t.join();
+    for (const Job &job : jobs) {
+        SCOPED_TRACE(std::string(job.row.codec) + job.row.extension + ": " + job.command.toStdString());
+        EXPECT_TRUE(job.ok) << job.log.right(1500).toStdString();
+        EXPECT_TRUE(job.output.endsWith(QLatin1String(job.row.extension)));
+        EXPECT_TRUE(probe(job.output, "", "format=format_name").contains(QLatin1String(job.row.format)));
+        EXPECT_EQ(probe(job.output, "v:0", "stream=codec_name").toStdString(), job.row.probed);
+        EXPECT_EQ(probe(job.output, "a:0", "stream=codec_name").toStdString(), job.row.audio ? "aac" : "");
+        EXPECT_EQ(probe(job.output, "", "stream=index").split(u'\n').size(), job.row.audio ? 2 : 1);
+    }
+}
+
+TEST_F(Mp4Run, RefusedChoicesSayWhatFitsAndStartNothing)
+{
+    struct Case {
+        Row row;
+        const char *audio, *says;
+    };
+    const Case cases[] = {
+        {kRows[0], "PCM_S16LE", "AAC"},
+        {kRows[6], "AAC", ".mp4"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(std::string(k.row.extension) + k.audio);
+        choose(k.row, dir.filePath("refused"), k.audio);
+        QString why;
+        EXPECT_FALSE(EncodeFunctions::createCommandLine(0, QString(), &why));
+        EXPECT_TRUE(why.contains(QLatin1String(k.says))) << why.toStdString();
+        EXPECT_TRUE(item->encode_FFmpegCommandLine.get().isEmpty());
+    }
+}
