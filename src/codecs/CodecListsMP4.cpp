@@ -2,7 +2,7 @@
 
 #include "settings/WindowSettings.h"
 
-// The video lists of MP4 (".mp4", ".m4v", ".h264") and 3GP (".3gp", ".3g2").
+// The video and audio lists of MP4 (".mp4", ".m4v", ".h264") and 3GP (".3gp", ".3g2").
 namespace setCodecWindows {
 
 namespace {
@@ -79,7 +79,41 @@ ListSetter make3gp()
     return s;
 }
 
+constexpr AudioReset N = AudioReset::None;
+constexpr const char *kRates96 = "=samplerates96";
+constexpr const char *kBitrates = "=audiobitrates";
+constexpr const char *kChannels = "=channels";
+
+// MP4 selects AAC with every video codec.
+const AudioCase kMp4Audio[] = {
+    {"PassThru", N, "PassThru|AAC|AC3", 1, kRates96, 0, kBitrates, 0, false, kChannels, 0},
+    {"H264", N, "PassThru|AAC|AC3", 1, kRates96, 0, kBitrates, 0, false, kChannels, 0},
+    {"H265", N, "PassThru|AAC|AC3", 1, kRates96, 0, kBitrates, 0, true, kChannels, 0},
+    {"MPEG2VIDEO", N, "PassThru|AAC|MP3|MP2|AC3|PCM_S16LE", 1, "=samplerates", 0, kBitrates, 0, true, kChannels, 0},
+    {"MPEG4", N, "PassThru|AAC|MP3", 1, kRates96, 0, kBitrates, 0, true, kChannels, 0},
+    {"MJPEG", N, "PassThru|AAC|MP3|AC3", 1, kRates96, 0, kBitrates, 0, false, kChannels, 0},
+};
+
+// 3GP: AAC only; H264 clears the loop filter, MPEG4 resets motion estimation.
+const AudioCase k3gpAudio[] = {
+    {"H264", AudioReset::LoopOff, "PassThru|AAC", 1, kRates96, 0, kBitrates, 0, false, kChannels, 0},
+    {"MPEG4", AudioReset::MotionEstimation, "PassThru|AAC", 1, kRates96, 0, kBitrates, 0, true, kChannels, 0},
+};
+
+bool onWindow(std::span<const AudioCase> cases, const QString &codec)
+{
+    WindowTarget target(*WindowSettings::instance());
+    return runAudioCases(cases, codec, target);
+}
+
 } // namespace
+
+std::span<const AudioCase> mp4Audio() { return kMp4Audio; }
+std::span<const AudioCase> threeGPAudio() { return k3gpAudio; }
+bool SetMP4SettingsAudio(const QString &c) { return onWindow(kMp4Audio, c); }
+bool SetMP4SettingsAudio(const QString &c, ControlTarget &t) { return runAudioCases(kMp4Audio, c, t); }
+bool Set3GPSettingsAudio(const QString &c) { return onWindow(k3gpAudio, c); }
+bool Set3GPSettingsAudio(const QString &c, ControlTarget &t) { return runAudioCases(k3gpAudio, c, t); }
 
 const ListSetter &mp4Video()
 {

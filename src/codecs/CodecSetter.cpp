@@ -40,6 +40,19 @@ const NamedList kSharedLists[] = {
     {"bitrates", "256|512|1024|2048|4096|9128|15000|24000|29400|40000"},
     {"framerates",
      "@Resolution_Original|12fps|15fps|20fps|23.976fps NTSC|25fps PAL|29.97fps NTSC|50fps|59.94fps|24fps"},
+    {"framerates9", "@Resolution_Original|12fps|15fps|20fps|23.976fps NTSC|25fps PAL|29.97fps NTSC|50fps|59.94fps"},
+    {"framerates8", "@Resolution_Original|20fps|23.976fps NTSC|25fps PAL|29.97fps NTSC|50fps|59.94fps|24fps"},
+    {"framerates7", "@Resolution_Original|20fps|23.976fps NTSC|25fps PAL|29.97fps NTSC|50fps|59.94fps"},
+    {"framerates6", "@Resolution_Original|23.976fps NTSC|25fps PAL|29.97fps NTSC|50fps|59.94fps"},
+    {"framerates5", "@Resolution_Original|20fps|23.976fps NTSC|25fps PAL|29.97fps NTSC"},
+    {"proresrates", "@Resolution_Original|23.976fps NTSC|25fps PAL|29.97fps NTSC|59.94fps|60fps"},
+    {"samplerates", "@Resolution_Original|22050Hz|32000Hz|44100Hz|48000Hz|96000Hz|192000Hz"},
+    {"samplerates96", "@Resolution_Original|22050Hz|32000Hz|44100Hz|48000Hz|96000Hz"},
+    {"samplerates48", "@Resolution_Original|22050Hz|32000Hz|44100Hz|48000Hz"},
+    {"audiobitrates",
+     "@Resolution_Original|64kbit/s|96kbit/s|128kbit/s|160kbit/s|192kbit/s|256kbit/s|320kbit/s|384kbit/s|448kbit/s|"
+     "512kbit/s|640kbit/s|768kbit/s"},
+    {"channels", "@Resolution_Original|Mono|Stereo|Dolby Surround|Dolby Pro Logic II|4.0|5.0|5.1|7|7.1"},
 };
 
 QStringList expand(const QString &list)
@@ -55,6 +68,14 @@ QStringList expand(const QString &list)
 }
 
 } // namespace
+
+Steps join(std::initializer_list<Steps> parts)
+{
+    Steps all;
+    for (const Steps &p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
 
 QStringList sharedRows(const QString &name)
 {

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <vector>
 
 class QWidget;
@@ -43,8 +44,11 @@ constexpr Step check(const char *c, bool on) { return {c, Verb::Check, on ? 1 : 
 constexpr Step enabled(const char *c, bool on) { return {c, Verb::Enabled, on ? 1 : 0, ""}; }
 
 using Steps = std::vector<Step>;
+// The parts' steps one after another.
+Steps join(std::initializer_list<Steps> parts);
 
-// The shared row lists by name: "sizes" (34 rows), "bitrates" (10), "framerates" (10).
+// The shared row lists by name: "sizes" (34 rows), "bitrates" (10), "framerates" (10)
+// and the shorter frame-rate, sample-rate, audio bitrate and channel lists.
 QStringList sharedRows(const QString &name);
 // The rows a Rows step adds, localised.
 QStringList rowTexts(const char *list);

@@ -73,7 +73,28 @@ bool moreThanVideo(const RuleBuild &b)
     return !b.item.EncodeAudioStreamsObjects.isEmpty() || !b.item.EncodeSubtitleObjects.isEmpty();
 }
 
+// AVI keeps H.264 only in Annex B form; a copy from MP4 or MKV needs the
+// start codes back, else ffmpeg stops at the first packet.
+bool copiesH264(const RuleBuild &b)
+{
+    return optionValues(b.videoSection, "c:v").contains(QLatin1String("copy"))
+           && b.item.VideoCodec.startsWith(QLatin1String("h264"), Qt::CaseInsensitive);
+}
+
+// Without a tag AVI leaves HEVC unnamed and readers take it for raw video.
+bool hevcUntagged(const RuleBuild &b)
+{
+    return b.item.EncodeGeneralObject.isEmpty() || !b.item.EncodeGeneralObject.first()
+           || b.item.EncodeGeneralObject.first()->EncodeOption_FOURCC.isEmpty();
+}
+
 const ContainerRule kRules[] = {
+    {"AVI", "", "H265", RuleKind::Force, hevcUntagged, "-vtag HEVC", nullptr},
+    // Matroska drops QuickTime RLE's bit depth: not even ffmpeg reads the file back.
+    {"MKV", "", "QUICKTIME RLE", RuleKind::Refuse, [](const RuleBuild &) { return true; }, nullptr,
+     "QuickTime RLE video written into an MKV file cannot be read back. Choose the MOV container or another "
+     "video codec; no command was built."},
+    {"AVI", "", "PassThru", RuleKind::Force, copiesH264, "-bsf:v h264_mp4toannexb", nullptr},
     {"MOV", "", "RAWVIDEO", RuleKind::Force, movRawPlanar, "-pix_fmt uyvy422", nullptr},
     {"MOV", "", "AVUI", RuleKind::Refuse,
      [](const RuleBuild &b) { return b.size != QLatin1String("720x486") && b.size != QLatin1String("720x576"); },
@@ -91,6 +112,15 @@ const ContainerRule kRules[] = {
     {"MP4", ".h264", "", RuleKind::Refuse, moreThanVideo, nullptr,
      "A .h264 file holds the video stream alone. Remove the audio and subtitle streams or choose the .mp4 "
      "extension; no command was built."},
+    {"MOV", "", "", RuleKind::Refuse,
+     [](const RuleBuild &b) { return optionValues(b.audioSection, "c:a").contains(QLatin1String("flac")); }, nullptr,
+     "FLAC audio cannot be stored in a MOV file. Choose ALAC or PCM for every audio stream, or the MKV container; "
+     "no command was built."},
+    // This ffmpeg writes .amv only with AMV video and IMA ADPCM audio at 22050 Hz mono, and .mtv not at all.
+    {"AVI", ".amv", "", RuleKind::Refuse, [](const RuleBuild &) { return true; }, nullptr,
+     "This ffmpeg cannot write .amv files with these settings. Choose the .avi extension; no command was built."},
+    {"AVI", ".mtv", "", RuleKind::Refuse, [](const RuleBuild &) { return true; }, nullptr,
+     "This ffmpeg cannot write .mtv files. Choose the .avi extension; no command was built."},
 };
 
 } // namespace

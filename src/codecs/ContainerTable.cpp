@@ -1,5 +1,6 @@
 #include "codecs/ContainerTable.h"
 
+#include "codecs/CodecLists.h"
 #include "codecs/CodecListsMP4.h"
 
 namespace setCodecWindows {
@@ -13,14 +14,6 @@ ContainerRow row(const char *container, const char *defaultCodec, const char *fi
     r.defaultVideoCodec = QString::fromLatin1(defaultCodec);
     r.firstVideoCodec = QString::fromLatin1(firstCodec);
     return r;
-}
-
-ContainerRow &containerRow(std::vector<ContainerRow> &rows, const char *container)
-{
-    for (ContainerRow &r : rows)
-        if (r.container == QLatin1String(container))
-            return r;
-    Q_UNREACHABLE();
 }
 
 std::vector<ContainerRow> makeTable()
@@ -48,9 +41,23 @@ std::vector<ContainerRow> makeTable()
     };
     // A GIF's lists are fixed: changing its codec refills nothing.
     rows.back().onCodecChange = false;
-    rows.front().video = [](const QString &codec, bool rebuild) { return SetMOVSettingsVideo(codec, rebuild); };
-    containerRow(rows, "MP4").video = [](const QString &codec, bool rebuild) { return SetMP4SettingsVideo(codec, rebuild); };
-    containerRow(rows, "3GP").video = [](const QString &codec, bool rebuild) { return Set3GPSettingsVideo(codec, rebuild); };
+    const struct {
+        const char *container;
+        bool (*video)(const QString &, bool);
+        bool (*audio)(const QString &);
+    } setters[] = {
+        {"MOV", SetMOVSettingsVideo, SetMOVSettingsAudio},
+        {"MKV", SetMKVSettingsVideo, SetMKVSettingsAudio},
+        {"AVI", SetAVISettingsVideo, SetAVISettingsAudio},
+        {"MP4", SetMP4SettingsVideo, SetMP4SettingsAudio},
+        {"3GP", Set3GPSettingsVideo, Set3GPSettingsAudio},
+    };
+    for (const auto &s : setters)
+        for (ContainerRow &r : rows)
+            if (r.container == QLatin1String(s.container)) {
+                r.video = s.video;
+                r.audio = s.audio;
+            }
     return rows;
 }
 

@@ -6,14 +6,6 @@ namespace setCodecWindows {
 
 namespace {
 
-Steps join(std::initializer_list<Steps> parts)
-{
-    Steps all;
-    for (const Steps &p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 constexpr const char *kFps5 = "@Resolution_Original|20fps|23.976fps NTSC|25fps PAL|29.97fps NTSC";
 constexpr const char *kFps8 = "@Resolution_Original|20fps|23.976fps NTSC|25fps PAL|29.97fps NTSC|50fps|59.94fps|24fps";
 

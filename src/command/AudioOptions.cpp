@@ -26,6 +26,7 @@ const AudioEncoderRow kAudioEncoders[] = {
     {"SMPTE 302M", "s302m", true},
     {"WMA2", "wmav2", false},
     {"OPUS", "opus", true},
+    {"VORBIS", "libvorbis", false},  // ffmpeg's own vorbis encoder fails in MOV and MKV
 };
 
 const char *const kAacLibraries[] = {nullptr, "aac", "libfaac", "libvo_aacenc", "libfdk_aac"};

@@ -5,13 +5,12 @@
 #include "TestMedia.h"
 #include "command/EncodeFunctions.h"
 #include "model/AdvancedDefaults.h"
-#include "platform/Shell.h"
+#include "RunCommands.h"
 #include "platform/ShellPath.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <thread>
 
 // Every MOV video codec at its entry's defaults, as the setter carries them
 // into the item, built by the real builder and run by the real ffmpeg.
@@ -128,15 +127,7 @@ TEST_F(MovRun, EveryCodecRowEncodesAtItsDefaults)
                     item->outputFile->nativePath()});
     EXPECT_TRUE(jobs.back().output.endsWith(".dv"));
 
-    std::vector<std::thread> threads;
-    for (Job &job : jobs)
-        threads.emplace_back([&job] {
-            Shell shell;
-            job.ok = shell.Execute(job.command, 180000);
-            job.log = shell.Result();
-        });
-    for (std::thread &t : threads)
-        t.join();
+    runCommands(jobs, jobs.size());
     for (const Job &job : jobs) {
         SCOPED_TRACE(std::string(job.row.codec) + ": " + job.command.toStdString());
         EXPECT_TRUE(job.ok) << job.log.right(1500).toStdString();

@@ -80,7 +80,7 @@ TEST_F(AudioSection, EncoderChoice)
         {"OGG", 0, false, 0, 0, false, false, "vorbis", true, false},
         {"OGG", 0, false, 0, 1, false, true, "vorbis", true, false},
         {"OGG", 0, false, 0, 2, false, false, "libvorbis", false, false},
-        {"VORBIS", 0, false, 0, 0, false, false, "vorbis", false, false},
+        {"VORBIS", 0, false, 0, 0, false, false, "libvorbis", false, false},
         {"ALAC", 0, false, 0, 0, false, false, "alac", false, false},
         {"ALAC", 0, false, 0, 0, true, false, "alac_at", false, true},
         {"MP3", 0, false, 0, 0, false, false, "libmp3lame", false, false},
