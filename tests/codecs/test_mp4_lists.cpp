@@ -2,6 +2,8 @@
 #include "codecs/ContainerTable.h"
 #include "../settings/PageFixture.h"
 
+#include <QCheckBox>
+
 using namespace setCodecWindows;
 
 // The MP4 and 3GP video lists on the real settings window.
@@ -122,5 +124,66 @@ TEST_F(Mp4Setter, H264ThenMpeg4KeepsWhatMpeg4LeavesAlone)
 TEST_F(Mp4Setter, ContainerTableHoldsThem)
 {
     for (const char *container : {"MP4", "3gp"})
-        EXPECT_TRUE(containerRow(QString::fromLatin1(container))->video) << container;
+        EXPECT_TRUE(containerRow(QString::fromLatin1(container))->video && containerRow(QString::fromLatin1(container))->audio) << container;
+}
+
+namespace {
+
+using AudioSetter = bool (*)(const QString &, ControlTarget &);
+
+struct AudioEnd {
+    AudioSetter setter;
+    const char *codec;
+    QStringList codecs;
+    int rates;
+};
+
+} // namespace
+
+TEST_F(Mp4Setter, AudioCasesWithTheRealHandlers)
+{
+    item->EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
+    Properties::selectedAudioStream = 0;
+    const AudioEnd cases[] = {
+        {SetMP4SettingsAudio, "PassThru", {"PassThru", "AAC", "AC3"}, 6},
+        {SetMP4SettingsAudio, "mpeg2video", {"PassThru", "AAC", "MP3", "MP2", "AC3", "PCM_S16LE"}, 7},
+        {SetMP4SettingsAudio, "MPEG4", {"PassThru", "AAC", "MP3"}, 6},
+        {SetMP4SettingsAudio, "MJPEG", {"PassThru", "AAC", "MP3", "AC3"}, 6},
+        {Set3GPSettingsAudio, "h264", {"PassThru", "AAC"}, 6},
+        {Set3GPSettingsAudio, "Mpeg4", {"PassThru", "AAC"}, 6},
+    };
+    for (const AudioEnd &k : cases) {
+        SCOPED_TRACE(k.codec);
+        item->EncodeAudioStreamsObjects.first()->codec = QStringLiteral("AC3");
+        WindowTarget target(*w);
+        ASSERT_TRUE(k.setter(QString::fromLatin1(k.codec), target));
+        EXPECT_EQ(rowsOf(c("Convert_AudioCodec")), k.codecs);
+        EXPECT_EQ(c("Convert_AudioCodec")->currentText(), "AAC");
+        EXPECT_EQ(c("Convert_AudioSampleRate")->count(), k.rates);
+        EXPECT_EQ(c("Convert_AudioBitrate")->count(), 13);
+        EXPECT_EQ(c("Convert_AudioChannels")->count(), 10);
+        EXPECT_EQ(c("Convert_AudioSync")->currentIndex(), 1);
+        EXPECT_EQ(item->EncodeAudioStreamsObjects.first()->codec, "AAC");
+    }
+    // 3GP's cases reset one advanced control each: H264 the loop filter, MPEG4 motion estimation.
+    WindowTarget target(*w);
+    c<QCheckBox>("Convert_AdvancedLoop")->setChecked(true);
+    c("VideoMotionEstimation")->setCurrentIndex(7);
+    ASSERT_TRUE(Set3GPSettingsAudio(QStringLiteral("H264"), target));
+    EXPECT_FALSE(c<QCheckBox>("Convert_AdvancedLoop")->isChecked());
+    EXPECT_EQ(c("VideoMotionEstimation")->currentIndex(), 7);
+    c<QCheckBox>("Convert_AdvancedLoop")->setChecked(true);
+    ASSERT_TRUE(Set3GPSettingsAudio(QStringLiteral("MPEG4"), target));
+    EXPECT_TRUE(c<QCheckBox>("Convert_AdvancedLoop")->isChecked());
+    EXPECT_EQ(c("VideoMotionEstimation")->currentIndex(), 0);
+    // No case: nothing changes, the result is still True for MP4.
+    item->EncodeAudioStreamsObjects.first()->codec = QStringLiteral("AC3");
+    EXPECT_TRUE(SetMP4SettingsAudio(QStringLiteral("MPEG1VIDEO"), target));
+    EXPECT_EQ(item->EncodeAudioStreamsObjects.first()->codec, "AC3");
+    EXPECT_EQ(rowsOf(c("Convert_AudioCodec")), QStringList({"PassThru", "AAC"}));
+    // No audio stream: False, nothing changes.
+    item->EncodeAudioStreamsObjects.clear();
+    EXPECT_FALSE(SetMP4SettingsAudio(QStringLiteral("MPEG2VIDEO"), target));
+    EXPECT_FALSE(Set3GPSettingsAudio(QStringLiteral("H264"), target));
+    EXPECT_EQ(rowsOf(c("Convert_AudioCodec")), QStringList({"PassThru", "AAC"}));
 }

@@ -13,11 +13,12 @@
 
 #include <thread>
 
-// Every MP4 and 3GP video row at its entry's defaults, with AAC audio where
-// the file holds audio, built by the real builder and run by the real ffmpeg.
+// Every MP4 and 3GP video row at its entry's defaults, with the audio setter's
+// default (AAC) where the file holds audio, built by the real builder and run by the real ffmpeg.
 namespace {
 
 using Setter = bool (*)(const QString &, bool, setCodecWindows::ControlTarget &);
+using AudioSetter = bool (*)(const QString &, setCodecWindows::ControlTarget &);
 
 struct Row {
     const char *container;
@@ -69,7 +70,9 @@ protected:
         }
     }
 
-    void choose(const Row &row, const QString &folder, const char *audioCodec)
+    // The setters' defaults for the row's codec; with `audio` one audio stream
+    // at the audio setter's defaults, `audioCodec` (when given) then picked over it.
+    void choose(const Row &row, const QString &folder, bool audio, const char *audioCodec = nullptr)
     {
         c<QLineEdit>("VideoResolutionX")->clear();
         c<QLineEdit>("VideoResolutionY")->clear();
@@ -78,15 +81,23 @@ protected:
         video().codec = QString::fromLatin1(row.codec);
         item->EncodeAudioStreamsObjects.clear();
         item->AudioStreams.clear();
-        if (audioCodec) {
-            auto audio = std::make_shared<AudioObject>();
-            audio->codec = QString::fromLatin1(audioCodec);
-            item->EncodeAudioStreamsObjects << audio;
+        if (audio) {
+            item->EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
             item->AudioStreams = audioLine;
+            Properties::selectedAudioStream = 0;
         }
         EncodeFunctions::clearScratchState();
         setCodecWindows::WindowTarget target(*w);
         ASSERT_TRUE(row.setter(video().codec, true, target));
+        if (audio) {
+            const AudioSetter audioSetter = QLatin1String(row.container) == QLatin1String("MP4")
+                                                ? static_cast<AudioSetter>(setCodecWindows::SetMP4SettingsAudio)
+                                                : static_cast<AudioSetter>(setCodecWindows::Set3GPSettingsAudio);
+            ASSERT_TRUE(audioSetter(video().codec, target));
+            ASSERT_EQ(item->EncodeAudioStreamsObjects.first()->codec, "AAC");
+        }
+        if (audioCodec)
+            item->EncodeAudioStreamsObjects.first()->codec = QString::fromLatin1(audioCodec);
         item->EncodeFileExtension = QString::fromLatin1(row.extension);
         QDir().mkpath(folder);
         item->destinationPath = makeFileRef(folder);
@@ -117,7 +128,7 @@ TEST_F(Mp4Run, EveryVideoRowEncodesAtItsDefaults)
     };
     std::vector<Job> jobs;
     for (const Row &row : kRows) {
-        choose(row, dir.filePath(QString::number(jobs.size())), row.audio ? "AAC" : nullptr);
+        choose(row, dir.filePath(QString::number(jobs.size())), row.audio);
         QString why;
         ASSERT_TRUE(EncodeFunctions::createCommandLine(0, QString(), &why)) << row.codec << ": " << why.toStdString();
         jobs.push_back({row, shellPath(TestMedia::ffmpeg()) + u' ' + item->encode_FFmpegCommandLine,
@@ -155,7 +166,7 @@ TEST_F(Mp4Run, RefusedChoicesSayWhatFitsAndStartNothing)
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(std::string(k.row.extension) + k.audio);
-        choose(k.row, dir.filePath("refused"), k.audio);
+        choose(k.row, dir.filePath("refused"), true, k.audio);
         QString why;
         EXPECT_FALSE(EncodeFunctions::createCommandLine(0, QString(), &why));
         EXPECT_TRUE(why.contains(QLatin1String(k.says))) << why.toStdString();
