@@ -109,6 +109,11 @@ const ContainerRule kRules[] = {
      "streams or choose the .mov extension; no command was built."},
     {"MP4", "", "", RuleKind::Refuse, [](const RuleBuild &b) { return anyAudioCodec(b, "PCM_S16LE"); }, nullptr,
      "An MP4 file cannot hold PCM_S16LE audio. Choose AAC, AC3 or MP3, or the MOV container; no command was built."},
+    // MPEG program streams take 16-bit LPCM only big-endian.
+    {"MPEG", "", "", RuleKind::AudioSubstitute, [](const RuleBuild &) { return true; }, "pcm_s16le=pcm_s16be", nullptr},
+    {"MPEG", ".m2v", "", RuleKind::Refuse, moreThanVideo, nullptr,
+     "A .m2v file holds the video stream alone. Remove the audio and subtitle streams or choose the .mpg "
+     "extension; no command was built."},
     {"MP4", ".h264", "", RuleKind::Refuse, moreThanVideo, nullptr,
      "A .h264 file holds the video stream alone. Remove the audio and subtitle streams or choose the .mp4 "
      "extension; no command was built."},
@@ -144,6 +149,12 @@ void applyContainerRules(RuleBuild &build)
         case RuleKind::Substitute: {
             static const QRegularExpression encoder(QStringLiteral("( -c:v )\\S+"));
             build.videoSection.replace(encoder, QStringLiteral("\\1") + QLatin1String(rule.value));
+            break;
+        }
+        case RuleKind::AudioSubstitute: {
+            const QStringList swap = QString::fromLatin1(rule.value).split(u'=');
+            const QRegularExpression encoder(QStringLiteral("( -c:a(?::\\d+)? )%1(?=\\s|$)").arg(swap.first()));
+            build.audioSection.replace(encoder, QStringLiteral("\\1") + swap.last());
             break;
         }
         case RuleKind::Force:

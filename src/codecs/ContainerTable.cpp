@@ -2,6 +2,7 @@
 
 #include "codecs/CodecLists.h"
 #include "codecs/CodecListsMP4.h"
+#include "codecs/CodecListsMPEG.h"
 
 namespace setCodecWindows {
 
@@ -51,6 +52,7 @@ std::vector<ContainerRow> makeTable()
         {"AVI", SetAVISettingsVideo, SetAVISettingsAudio},
         {"MP4", SetMP4SettingsVideo, SetMP4SettingsAudio},
         {"3GP", Set3GPSettingsVideo, Set3GPSettingsAudio},
+        {"MPEG", SetMPEGSettingsVideo, SetMPEGSettingsAudio},
     };
     for (const auto &s : setters)
         for (ContainerRow &r : rows)

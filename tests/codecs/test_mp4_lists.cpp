@@ -1,4 +1,5 @@
 #include "codecs/CodecListsMP4.h"
+#include "codecs/CodecListsMPEG.h"
 #include "codecs/ContainerTable.h"
 #include "../settings/PageFixture.h"
 
@@ -123,7 +124,7 @@ TEST_F(Mp4Setter, H264ThenMpeg4KeepsWhatMpeg4LeavesAlone)
 
 TEST_F(Mp4Setter, ContainerTableHoldsThem)
 {
-    for (const char *container : {"MP4", "3gp"})
+    for (const char *container : {"MP4", "3gp", "MPEG"})
         EXPECT_TRUE(containerRow(QString::fromLatin1(container))->video && containerRow(QString::fromLatin1(container))->audio) << container;
 }
 
@@ -186,4 +187,42 @@ TEST_F(Mp4Setter, AudioCasesWithTheRealHandlers)
     EXPECT_FALSE(SetMP4SettingsAudio(QStringLiteral("MPEG2VIDEO"), target));
     EXPECT_FALSE(Set3GPSettingsAudio(QStringLiteral("H264"), target));
     EXPECT_EQ(rowsOf(c("Convert_AudioCodec")), QStringList({"PassThru", "AAC"}));
+}
+
+TEST_F(Mp4Setter, MpegDefaultsComeBeforeItsListsForMpeg2Only)
+{
+    struct Recorder : WindowTarget {
+        using WindowTarget::WindowTarget;
+        QStringList order;
+        void raise(QWidget *c, const QString &event, double value) override
+        {
+            order << c->objectName();
+            WindowTarget::raise(c, event, value);
+        }
+    };
+    Recorder t(*w);
+    ASSERT_TRUE(SetMPEGSettingsVideo(QStringLiteral("mpeg2video"), false, t));
+    EXPECT_LT(t.order.indexOf("Convert_AdvancedCopyTimestamp"), t.order.indexOf("VideoResolution"));
+    EXPECT_EQ(c("VideoBitrateManual")->currentText(), "4096");
+    EXPECT_EQ(rowsOf(c("VideoFPS")), QStringList({"Original", "23.976fps NTSC", "25fps PAL", "29.97fps NTSC"}));
+    t.order.clear();
+    ASSERT_TRUE(SetMPEGSettingsVideo(QStringLiteral("MPEG1VIDEO"), false, t));
+    EXPECT_GT(t.order.indexOf("Convert_AdvancedCopyTimestamp"), t.order.indexOf("VideoFPS"));
+    EXPECT_EQ(t.order.last(), "VideoBFrames");
+    EXPECT_EQ(c("VideoBitrateManual")->currentText(), "2048");
+    // A leading blank is no match.
+    t.order.clear();
+    EXPECT_TRUE(SetMPEGSettingsVideo(QStringLiteral(" MPEG2VIDEO"), false, t));
+    EXPECT_TRUE(t.order.isEmpty());
+
+    item->EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
+    ASSERT_TRUE(SetMPEGSettingsAudio(QStringLiteral("Mpeg1Video"), t));
+    EXPECT_EQ(rowsOf(c("Convert_AudioChannels")), QStringList({"Mono", "Stereo"}));
+    EXPECT_EQ(c("Convert_AudioChannels")->currentText(), "Stereo");
+    EXPECT_EQ(c("Convert_AudioCodec")->currentText(), "MP3");
+    EXPECT_EQ(c("Convert_AudioSampleRate")->count(), 5);
+    ASSERT_TRUE(SetMPEGSettingsAudio(QStringLiteral("PassThru"), t));
+    EXPECT_EQ(c("Convert_AudioChannels")->count(), 10);
+    EXPECT_EQ(c("Convert_AudioCodec")->itemText(4), "PCM_S16LE");
+    EXPECT_EQ(c("Convert_AudioSampleRate")->count(), 7);
 }

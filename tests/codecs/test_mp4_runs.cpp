@@ -1,4 +1,5 @@
 #include "codecs/CodecListsMP4.h"
+#include "codecs/CodecListsMPEG.h"
 #include "../settings/PageFixture.h"
 
 #include "TestItems.h"
@@ -13,8 +14,8 @@
 
 #include <thread>
 
-// Every MP4 and 3GP video row at its entry's defaults, with the audio setter's
-// default (AAC) where the file holds audio, built by the real builder and run by the real ffmpeg.
+// Every MP4, 3GP and MPEG video row at its entry's defaults, with the audio setter's
+// default where the file holds audio, built by the real builder and run by the real ffmpeg.
 namespace {
 
 using Setter = bool (*)(const QString &, bool, setCodecWindows::ControlTarget &);
@@ -23,23 +24,29 @@ using AudioSetter = bool (*)(const QString &, setCodecWindows::ControlTarget &);
 struct Row {
     const char *container;
     Setter setter;
+    AudioSetter audio;   // nullptr: the file holds video alone
     const char *codec, *extension;
-    bool audio;
     const char *probed;  // ffprobe's video codec_name
+    const char *audioProbed;
     const char *format;  // ffprobe's format_name holds this
 };
 
+namespace cw = setCodecWindows;
+
 const Row kRows[] = {
-    {"MP4", setCodecWindows::SetMP4SettingsVideo, "H264", ".mp4", true, "h264", "mp4"},
-    {"MP4", setCodecWindows::SetMP4SettingsVideo, "H265", ".mp4", true, "hevc", "mp4"},
-    {"MP4", setCodecWindows::SetMP4SettingsVideo, "MPEG2VIDEO", ".mp4", true, "mpeg2video", "mp4"},
-    {"MP4", setCodecWindows::SetMP4SettingsVideo, "MPEG4", ".mp4", true, "mpeg4", "mp4"},
-    {"MP4", setCodecWindows::SetMP4SettingsVideo, "MJPEG", ".mp4", true, "mjpeg", "mp4"},
-    {"MP4", setCodecWindows::SetMP4SettingsVideo, "H264", ".m4v", true, "h264", "mp4"},
-    {"MP4", setCodecWindows::SetMP4SettingsVideo, "H264", ".h264", false, "h264", "h264"},
-    {"3GP", setCodecWindows::Set3GPSettingsVideo, "H264", ".3gp", true, "h264", "3gp"},
-    {"3GP", setCodecWindows::Set3GPSettingsVideo, "MPEG4", ".3gp", true, "mpeg4", "3gp"},
-    {"3GP", setCodecWindows::Set3GPSettingsVideo, "MPEG4", ".3g2", true, "mpeg4", "3g2"},
+    {"MP4", cw::SetMP4SettingsVideo, cw::SetMP4SettingsAudio, "H264", ".mp4", "h264", "aac", "mp4"},
+    {"MP4", cw::SetMP4SettingsVideo, cw::SetMP4SettingsAudio, "H265", ".mp4", "hevc", "aac", "mp4"},
+    {"MP4", cw::SetMP4SettingsVideo, cw::SetMP4SettingsAudio, "MPEG2VIDEO", ".mp4", "mpeg2video", "aac", "mp4"},
+    {"MP4", cw::SetMP4SettingsVideo, cw::SetMP4SettingsAudio, "MPEG4", ".mp4", "mpeg4", "aac", "mp4"},
+    {"MP4", cw::SetMP4SettingsVideo, cw::SetMP4SettingsAudio, "MJPEG", ".mp4", "mjpeg", "aac", "mp4"},
+    {"MP4", cw::SetMP4SettingsVideo, cw::SetMP4SettingsAudio, "H264", ".m4v", "h264", "aac", "mp4"},
+    {"MP4", cw::SetMP4SettingsVideo, nullptr, "H264", ".h264", "h264", "", "h264"},
+    {"3GP", cw::Set3GPSettingsVideo, cw::Set3GPSettingsAudio, "H264", ".3gp", "h264", "aac", "3gp"},
+    {"3GP", cw::Set3GPSettingsVideo, cw::Set3GPSettingsAudio, "MPEG4", ".3gp", "mpeg4", "aac", "3gp"},
+    {"3GP", cw::Set3GPSettingsVideo, cw::Set3GPSettingsAudio, "MPEG4", ".3g2", "mpeg4", "aac", "3g2"},
+    {"MPEG", cw::SetMPEGSettingsVideo, cw::SetMPEGSettingsAudio, "MPEG2VIDEO", ".mpg", "mpeg2video", "mp3", "mpeg"},
+    {"MPEG", cw::SetMPEGSettingsVideo, cw::SetMPEGSettingsAudio, "MPEG1VIDEO", ".mpeg", "mpeg1video", "mp3", "mpeg"},
+    {"MPEG", cw::SetMPEGSettingsVideo, nullptr, "MPEG2VIDEO", ".m2v", "mpeg2video", "", "mpegvideo"},
 };
 
 class Mp4Run : public PageTest::Fixture
@@ -70,9 +77,9 @@ protected:
         }
     }
 
-    // The setters' defaults for the row's codec; with `audio` one audio stream
-    // at the audio setter's defaults, `audioCodec` (when given) then picked over it.
-    void choose(const Row &row, const QString &folder, bool audio, const char *audioCodec = nullptr)
+    // The setters' defaults for the row's codec, with one audio stream at the
+    // audio setter's defaults where the row has audio; `audioCodec` then picked over it.
+    void choose(const Row &row, const QString &folder, const char *audioCodec = nullptr)
     {
         c<QLineEdit>("VideoResolutionX")->clear();
         c<QLineEdit>("VideoResolutionY")->clear();
@@ -81,7 +88,7 @@ protected:
         video().codec = QString::fromLatin1(row.codec);
         item->EncodeAudioStreamsObjects.clear();
         item->AudioStreams.clear();
-        if (audio) {
+        if (row.audio) {
             item->EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
             item->AudioStreams = audioLine;
             Properties::selectedAudioStream = 0;
@@ -89,12 +96,13 @@ protected:
         EncodeFunctions::clearScratchState();
         setCodecWindows::WindowTarget target(*w);
         ASSERT_TRUE(row.setter(video().codec, true, target));
-        if (audio) {
-            const AudioSetter audioSetter = QLatin1String(row.container) == QLatin1String("MP4")
-                                                ? static_cast<AudioSetter>(setCodecWindows::SetMP4SettingsAudio)
-                                                : static_cast<AudioSetter>(setCodecWindows::Set3GPSettingsAudio);
-            ASSERT_TRUE(audioSetter(video().codec, target));
-            ASSERT_EQ(item->EncodeAudioStreamsObjects.first()->codec, "AAC");
+        if (row.audio) {
+            ASSERT_TRUE(row.audio(video().codec, target));
+            ASSERT_FALSE(item->EncodeAudioStreamsObjects.first()->codec.isEmpty());
+        }
+        if (audioCodec && item->EncodeAudioStreamsObjects.isEmpty()) {
+            item->EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
+            item->AudioStreams = audioLine;
         }
         if (audioCodec)
             item->EncodeAudioStreamsObjects.first()->codec = QString::fromLatin1(audioCodec);
@@ -128,12 +136,20 @@ TEST_F(Mp4Run, EveryVideoRowEncodesAtItsDefaults)
     };
     std::vector<Job> jobs;
     for (const Row &row : kRows) {
-        choose(row, dir.filePath(QString::number(jobs.size())), row.audio);
+        choose(row, dir.filePath(QString::number(jobs.size())));
         QString why;
         ASSERT_TRUE(EncodeFunctions::createCommandLine(0, QString(), &why)) << row.codec << ": " << why.toStdString();
         jobs.push_back({row, shellPath(TestMedia::ffmpeg()) + u' ' + item->encode_FFmpegCommandLine,
                         item->outputFile->nativePath()});
     }
+    // 16-bit PCM in MPEG: written as big-endian LPCM.
+    Row lpcm = kRows[10];
+    lpcm.audioProbed = "pcm_dvd";
+    choose(lpcm, dir.filePath("lpcm"), "PCM_S16LE");
+    ASSERT_TRUE(EncodeFunctions::createCommandLine(0, QString()));
+    jobs.push_back({lpcm, shellPath(TestMedia::ffmpeg()) + u' ' + item->encode_FFmpegCommandLine,
+                    item->outputFile->nativePath()});
+    EXPECT_TRUE(jobs.back().command.contains("pcm_s16be"));
     std::vector<std::thread> threads;
     for (Job &job : jobs)
         threads.emplace_back([&job] {
@@ -149,7 +165,7 @@ TEST_F(Mp4Run, EveryVideoRowEncodesAtItsDefaults)
         EXPECT_TRUE(job.output.endsWith(QLatin1String(job.row.extension)));
         EXPECT_TRUE(probe(job.output, "", "format=format_name").contains(QLatin1String(job.row.format)));
         EXPECT_EQ(probe(job.output, "v:0", "stream=codec_name").toStdString(), job.row.probed);
-        EXPECT_EQ(probe(job.output, "a:0", "stream=codec_name").toStdString(), job.row.audio ? "aac" : "");
+        EXPECT_EQ(probe(job.output, "a:0", "stream=codec_name").toStdString(), job.row.audioProbed);
         EXPECT_EQ(probe(job.output, "", "stream=index").split(u'\n').size(), job.row.audio ? 2 : 1);
     }
 }
@@ -163,10 +179,11 @@ TEST_F(Mp4Run, RefusedChoicesSayWhatFitsAndStartNothing)
     const Case cases[] = {
         {kRows[0], "PCM_S16LE", "AAC"},
         {kRows[6], "AAC", ".mp4"},
+        {kRows[12], "MP2", ".mpg"},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(std::string(k.row.extension) + k.audio);
-        choose(k.row, dir.filePath("refused"), true, k.audio);
+        choose(k.row, dir.filePath("refused"), k.audio);
         QString why;
         EXPECT_FALSE(EncodeFunctions::createCommandLine(0, QString(), &why));
         EXPECT_TRUE(why.contains(QLatin1String(k.says))) << why.toStdString();
