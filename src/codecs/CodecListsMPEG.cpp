@@ -2,18 +2,18 @@
 
 #include "settings/WindowSettings.h"
 
-// The lists of MPEG (".mpg", ".mpeg", ".m2v").
+// The lists of MPEG (".mpg", ".mpeg", ".m2v") and MPEG PS (".ps", ".m2p").
 namespace setCodecWindows {
 
 namespace {
 
 constexpr const char *kFps4 = "@Resolution_Original|23.976fps NTSC|25fps PAL|29.97fps NTSC";
 
-Steps lists(int bitrateRow)
+Steps lists(int bitrateRow, const char *fps = kFps4)
 {
     return {rows("VideoResolution", "=sizes"), select("VideoResolution", 0),
             rows("VideoBitrateManual", "=bitrates"), select("VideoBitrateManual", bitrateRow),
-            rows("VideoFPS", kFps4), select("VideoFPS", 0)};
+            rows("VideoFPS", fps), select("VideoFPS", 0)};
 }
 
 const Steps kMpegDefaults = {value("VideoCRF", -1), check("Convert_AdvancedLoop", false),
@@ -42,6 +42,44 @@ ListSetter make()
     return s;
 }
 
+ListSetter makePS()
+{
+    constexpr const char *kFps7 = "@Resolution_Original|23.976fps NTSC|25fps PAL|29.97fps NTSC|50fps|59.94fps|24fps";
+    constexpr const char *kFps8 =
+        "@Resolution_Original|20fps|23.976fps NTSC|25fps PAL|29.97fps NTSC|50fps|59.94fps|24fps";
+    ListSetter s;
+    s.rebuild = {rows("Convert_FileExtension", ".ps|.m2p"),
+                 rows("Convert_VideoCodec", "PassThru|MPEG1VIDEO|MPEG2VIDEO|MPEG4|H264|H265")};
+    const Steps plain = {value("VideoCRF", -1), check("Convert_AdvancedLoop", false),
+                         select("Convert_AdvancedTrellis", 0)};
+    const Steps h26x = {value("VideoCRF", 20), select("Convert_AdvancedTrellis", 1), text("VideoGOPSize", "Auto"),
+                        value("VideoKeyintMin", 0)};
+    s.entries = {
+        {"MPEG2VIDEO", join({lists(4, kFps7), plain,
+                             {select("VideoMotionEstimation", 0), check("Convert_H264Bitstream", true),
+                              select("VideoBitRatePreset", 5)}})},
+        {"MPEG1VIDEO", join({lists(3, kFps7), plain,
+                             {check("Convert_AdvancedCopyTimestamp", true), select("VideoMotionEstimation", 0),
+                              check("Convert_H264Bitstream", true), select("VideoBitRatePreset", 5)}})},
+        {"H264", join({lists(3, "=framerates"), h26x,
+                       {value("Convert_AdvancedQcompress", 50), check("Convert_AdvancedGOPAutoSet", true),
+                        text("VideoRCLookAhead", "40"), select("VideoMotionEstimation", 7),
+                        select("VideoBitRatePreset", 5)}})},
+        {"MPEG4", join({lists(3, kFps8), plain,
+                        {select("VideoMotionEstimation", 0), select("VideoBitRatePreset", 5),
+                         value("Convert_AdvancedQDiff", 60), text("VideoGOPSize", "Auto"), value("VideoKeyintMin", 0),
+                         check("Convert_AdvancedGOPAutoSet", true)}})},
+        // H265 keeps the H264 quality and compression values here.
+        {"H265", join({lists(3, "=framerates"), h26x,
+                       {check("Convert_AdvancedGOPAutoSet", true), text("VideoRCLookAhead", "40"),
+                        value("Convert_AdvancedQcompress", 50), select("VideoMotionEstimation", 7),
+                        select("Convert_VideoPixFormat", 3), check("Convert_AdvancedLoop", false),
+                        select("VideoBitRatePreset", 5), value("VideoX265EMRange", 57), select("VideoX265ME", 1),
+                        select("VideoX265SUBME", 2)}})},
+    };
+    return s;
+}
+
 constexpr AudioReset N = AudioReset::None;
 constexpr const char *kFull = "PassThru|MP3|MP2|AC3|PCM_S16LE";
 
@@ -51,7 +89,51 @@ const AudioCase kAudio[] = {
     {"MPEG1VIDEO", N, "PassThru|MP3|MP2|AC3", 1, "=samplerates48", 0, "=audiobitrates", 0, true, "Mono|Stereo", 1},
 };
 
+constexpr const char *kPsAc3 = "PassThru|AC3|AAC|MP3|MP2|SMPTE 302M";
+constexpr const char *kPsH26x = "PassThru|AAC|AC3|EAC3|PCM_S16LE|PCM_S24LE|PCM_S32LE|DTS";
+
+const AudioCase kPsAudio[] = {
+    {"PassThru", N, kPsAc3, 1, "=samplerates96", 0, "=audiobitrates", 0, true, "=channels", 0},
+    {"MPEG2VIDEO", N, kPsAc3, 1, "=samplerates96", 0, "=audiobitrates", 0, true, "=channels", 0},
+    {"MPEG1VIDEO", N, "PassThru|AAC|MP3|MP2|SMPTE 302M", 1, "=samplerates48", 0, "=audiobitrates", 0, true,
+     "Mono|Stereo", 1},
+    {"H264", AudioReset::LoopOff, kPsH26x, 1, "=samplerates", 0, "=audiobitrates", 0, false, "=channels", 0},
+    {"MPEG4", AudioReset::MotionEstimation, "PassThru|AAC|MP3|SMPTE 302M", 1, "=samplerates96", 0, "=audiobitrates",
+     0, true, "=channels", 0},
+    {"H265", AudioReset::LoopOff, kPsH26x, 1, "=samplerates", 0, "=audiobitrates", 0, true, "=channels", 0},
+};
+
 } // namespace
+
+const ListSetter &mpegPSVideo()
+{
+    static const ListSetter setter = makePS();
+    return setter;
+}
+
+std::span<const AudioCase> mpegPSAudio() { return kPsAudio; }
+
+bool SetMPEGPSSettingsVideo(const QString &videoCodec, bool rebuild)
+{
+    WindowTarget target(*WindowSettings::instance());
+    return SetMPEGPSSettingsVideo(videoCodec, rebuild, target);
+}
+
+bool SetMPEGPSSettingsVideo(const QString &videoCodec, bool rebuild, ControlTarget &target)
+{
+    return runListSetter(mpegPSVideo(), videoCodec, rebuild, target);
+}
+
+bool SetMPEGPSSettingsAudio(const QString &videoCodec)
+{
+    WindowTarget target(*WindowSettings::instance());
+    return runAudioCases(kPsAudio, videoCodec, target);
+}
+
+bool SetMPEGPSSettingsAudio(const QString &videoCodec, ControlTarget &target)
+{
+    return runAudioCases(kPsAudio, videoCodec, target);
+}
 
 const ListSetter &mpegVideo()
 {

@@ -1,7 +1,7 @@
 #pragma once
 #include "codecs/CodecLists.h"
 
-// The MPEG video and audio lists, as data on the setter engine of CodecSetter.h.
+// The MPEG and MPEG PS video and audio lists, as data on the setter engine of CodecSetter.h.
 namespace setCodecWindows {
 
 const ListSetter &mpegVideo();
@@ -11,5 +11,12 @@ bool SetMPEGSettingsVideo(const QString &videoCodec, bool rebuild);
 bool SetMPEGSettingsVideo(const QString &videoCodec, bool rebuild, ControlTarget &target);
 bool SetMPEGSettingsAudio(const QString &videoCodec);
 bool SetMPEGSettingsAudio(const QString &videoCodec, ControlTarget &target);
+
+const ListSetter &mpegPSVideo();
+std::span<const AudioCase> mpegPSAudio();
+bool SetMPEGPSSettingsVideo(const QString &videoCodec, bool rebuild);
+bool SetMPEGPSSettingsVideo(const QString &videoCodec, bool rebuild, ControlTarget &target);
+bool SetMPEGPSSettingsAudio(const QString &videoCodec);
+bool SetMPEGPSSettingsAudio(const QString &videoCodec, ControlTarget &target);
 
 } // namespace setCodecWindows

@@ -111,6 +111,18 @@ const ContainerRule kRules[] = {
      "An MP4 file cannot hold PCM_S16LE audio. Choose AAC, AC3 or MP3, or the MOV container; no command was built."},
     // MPEG program streams take 16-bit LPCM only big-endian.
     {"MPEG", "", "", RuleKind::AudioSubstitute, [](const RuleBuild &) { return true; }, "pcm_s16le=pcm_s16be", nullptr},
+    {"MPEG PS", "", "", RuleKind::AudioSubstitute, [](const RuleBuild &) { return true; }, "pcm_s16le=pcm_s16be",
+     nullptr},
+    {"MPEG PS", "", "", RuleKind::Refuse,
+     [](const RuleBuild &b) {
+         for (const char *codec : {"AAC", "EAC3", "SMPTE 302M", "PCM_S24LE", "PCM_S32LE"})
+             if (anyAudioCodec(b, codec))
+                 return true;
+         return false;
+     },
+     nullptr,
+     "An MPEG program stream cannot hold AAC, EAC3, SMPTE 302M or 24/32-bit PCM audio. Choose AC3, MP2, MP3 "
+     "or PCM_S16LE, or the MPEG TS container; no command was built."},
     {"MPEG", ".m2v", "", RuleKind::Refuse, moreThanVideo, nullptr,
      "A .m2v file holds the video stream alone. Remove the audio and subtitle streams or choose the .mpg "
      "extension; no command was built."},

@@ -53,6 +53,7 @@ std::vector<ContainerRow> makeTable()
         {"MP4", SetMP4SettingsVideo, SetMP4SettingsAudio},
         {"3GP", Set3GPSettingsVideo, Set3GPSettingsAudio},
         {"MPEG", SetMPEGSettingsVideo, SetMPEGSettingsAudio},
+        {"MPEG PS", SetMPEGPSSettingsVideo, SetMPEGPSSettingsAudio},
     };
     for (const auto &s : setters)
         for (ContainerRow &r : rows)

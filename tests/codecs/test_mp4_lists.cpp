@@ -124,7 +124,7 @@ TEST_F(Mp4Setter, H264ThenMpeg4KeepsWhatMpeg4LeavesAlone)
 
 TEST_F(Mp4Setter, ContainerTableHoldsThem)
 {
-    for (const char *container : {"MP4", "3gp", "MPEG"})
+    for (const char *container : {"MP4", "3gp", "MPEG", "mpeg ps"})
         EXPECT_TRUE(containerRow(QString::fromLatin1(container))->video && containerRow(QString::fromLatin1(container))->audio) << container;
 }
 
@@ -225,4 +225,34 @@ TEST_F(Mp4Setter, MpegDefaultsComeBeforeItsListsForMpeg2Only)
     EXPECT_EQ(c("Convert_AudioChannels")->count(), 10);
     EXPECT_EQ(c("Convert_AudioCodec")->itemText(4), "PCM_S16LE");
     EXPECT_EQ(c("Convert_AudioSampleRate")->count(), 7);
+}
+
+TEST_F(Mp4Setter, MpegPsVideoThenAudioAsTheCodecChangeRunsThem)
+{
+    item->EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
+    WindowTarget t(*w);
+    c<QCheckBox>("Convert_AdvancedLoop")->setChecked(true);
+    ASSERT_TRUE(SetMPEGPSSettingsVideo(QStringLiteral("H264"), false, t));
+    ASSERT_TRUE(SetMPEGPSSettingsAudio(QStringLiteral("H264"), t));
+    EXPECT_FALSE(c<QCheckBox>("Convert_AdvancedLoop")->isChecked());
+    EXPECT_EQ(c("VideoMotionEstimation")->currentIndex(), 7);
+    EXPECT_EQ(c("Convert_AudioCodec")->count(), 8);
+    EXPECT_EQ(c("Convert_AudioCodec")->currentText(), "AAC");
+    ASSERT_TRUE(SetMPEGPSSettingsVideo(QStringLiteral("mpeg4"), false, t));
+    ASSERT_TRUE(SetMPEGPSSettingsAudio(QStringLiteral("MPEG4"), t));
+    EXPECT_EQ(c("VideoMotionEstimation")->currentIndex(), 0);
+    EXPECT_EQ(c<SliderHUDBase>("Convert_AdvancedQDiff")->value(), 60);
+    ASSERT_TRUE(SetMPEGPSSettingsVideo(QStringLiteral("MPEG2VIDEO"), false, t));
+    ASSERT_TRUE(SetMPEGPSSettingsAudio(QStringLiteral("mpeg2video"), t));
+    EXPECT_TRUE(c<QCheckBox>("Convert_H264Bitstream")->isChecked());
+    EXPECT_EQ(c("Convert_AudioCodec")->currentText(), "AC3");
+    EXPECT_EQ(c("VideoFPS")->count(), 7);
+    // H265 takes the H264 quality here; a trailing blank is no match.
+    ASSERT_TRUE(SetMPEGPSSettingsVideo(QStringLiteral("h265"), false, t));
+    EXPECT_EQ(c<SliderHUDBase>("VideoCRF")->value(), 20);
+    EXPECT_EQ(c<SliderHUDBase>("Convert_AdvancedQcompress")->value(), 50);
+    EXPECT_TRUE(c<QCheckBox>("Convert_H264Bitstream")->isChecked());
+    c("VideoFPS")->setCurrentIndex(3);
+    EXPECT_TRUE(SetMPEGPSSettingsVideo(QStringLiteral("H265 "), false, t));
+    EXPECT_EQ(c("VideoFPS")->currentIndex(), 3);
 }

@@ -14,7 +14,7 @@
 
 #include <thread>
 
-// Every MP4, 3GP and MPEG video row at its entry's defaults, with the audio setter's
+// Every MP4, 3GP, MPEG and MPEG PS video row at its entry's defaults, with the audio setter's
 // default where the file holds audio, built by the real builder and run by the real ffmpeg.
 namespace {
 
@@ -29,6 +29,7 @@ struct Row {
     const char *probed;  // ffprobe's video codec_name
     const char *audioProbed;
     const char *format;  // ffprobe's format_name holds this
+    const char *pick = nullptr;  // an audio codec picked over the setter's default
 };
 
 namespace cw = setCodecWindows;
@@ -47,6 +48,14 @@ const Row kRows[] = {
     {"MPEG", cw::SetMPEGSettingsVideo, cw::SetMPEGSettingsAudio, "MPEG2VIDEO", ".mpg", "mpeg2video", "mp3", "mpeg"},
     {"MPEG", cw::SetMPEGSettingsVideo, cw::SetMPEGSettingsAudio, "MPEG1VIDEO", ".mpeg", "mpeg1video", "mp3", "mpeg"},
     {"MPEG", cw::SetMPEGSettingsVideo, nullptr, "MPEG2VIDEO", ".m2v", "mpeg2video", "", "mpegvideo"},
+    {"MPEG PS", cw::SetMPEGPSSettingsVideo, cw::SetMPEGPSSettingsAudio, "MPEG2VIDEO", ".ps", "mpeg2video", "ac3", "mpeg"},
+    {"MPEG PS", cw::SetMPEGPSSettingsVideo, cw::SetMPEGPSSettingsAudio, "MPEG2VIDEO", ".m2p", "mpeg2video", "ac3", "mpeg"},
+    {"MPEG PS", cw::SetMPEGPSSettingsVideo, cw::SetMPEGPSSettingsAudio, "MPEG1VIDEO", ".ps", "mpeg1video", "mp2", "mpeg",
+     "MP2"},
+    {"MPEG PS", cw::SetMPEGPSSettingsVideo, cw::SetMPEGPSSettingsAudio, "H264", ".ps", "h264", "ac3", "mpeg", "AC3"},
+    {"MPEG PS", cw::SetMPEGPSSettingsVideo, cw::SetMPEGPSSettingsAudio, "MPEG4", ".ps", "mpeg4", "mp3", "mpeg", "MP3"},
+    {"MPEG PS", cw::SetMPEGPSSettingsVideo, cw::SetMPEGPSSettingsAudio, "H265", ".ps", "hevc", "pcm_dvd", "mpeg",
+     "PCM_S16LE"},
 };
 
 class Mp4Run : public PageTest::Fixture
@@ -136,7 +145,7 @@ TEST_F(Mp4Run, EveryVideoRowEncodesAtItsDefaults)
     };
     std::vector<Job> jobs;
     for (const Row &row : kRows) {
-        choose(row, dir.filePath(QString::number(jobs.size())));
+        choose(row, dir.filePath(QString::number(jobs.size())), row.pick);
         QString why;
         ASSERT_TRUE(EncodeFunctions::createCommandLine(0, QString(), &why)) << row.codec << ": " << why.toStdString();
         jobs.push_back({row, shellPath(TestMedia::ffmpeg()) + u' ' + item->encode_FFmpegCommandLine,
@@ -180,6 +189,8 @@ TEST_F(Mp4Run, RefusedChoicesSayWhatFitsAndStartNothing)
         {kRows[0], "PCM_S16LE", "AAC"},
         {kRows[6], "AAC", ".mp4"},
         {kRows[12], "MP2", ".mpg"},
+        {kRows[16], "AAC", "AC3"},
+        {kRows[13], "SMPTE 302M", "AC3"},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(std::string(k.row.extension) + k.audio);
