@@ -2,7 +2,7 @@
 
 #include "settings/WindowSettings.h"
 
-// The lists of MPEG (".mpg", ".mpeg", ".m2v") and MPEG PS (".ps", ".m2p").
+// The lists of MPEG (".mpg", ".mpeg", ".m2v") MPEG PS (".ps", ".m2p") and VOB (".vob").
 namespace setCodecWindows {
 
 namespace {
@@ -80,6 +80,23 @@ ListSetter makePS()
     return s;
 }
 
+// VOB: DVD sizes, bitrates and rates; MPEG-1 sets the pixel format before the preset.
+ListSetter makeVob()
+{
+    ListSetter s;
+    s.rebuild = {rows("Convert_FileExtension", ".vob"), rows("Convert_VideoCodec", "PassThru|MPEG1VIDEO|MPEG2VIDEO")};
+    const Steps common = {rows("VideoResolution", "=dvdsizes"), select("VideoResolution", 5),
+                          rows("VideoBitrateManual", "=dvdbitrates"), select("VideoBitrateManual", 5),
+                          rows("VideoFPS", "=dvdframerates"), select("VideoFPS", 2),
+                          value("VideoCRF", -1), check("Convert_AdvancedLoop", false),
+                          select("Convert_AdvancedTrellis", 0), check("Convert_AdvancedCopyTimestamp", true),
+                          select("VideoMotionEstimation", 0)};
+    const Step preset = select("VideoBitRatePreset", 5);
+    const Step pixel = select("Convert_VideoPixFormat", 3);
+    s.entries = {{"MPEG2VIDEO", join({common, {preset, pixel}})}, {"MPEG1VIDEO", join({common, {pixel, preset}})}};
+    return s;
+}
+
 constexpr AudioReset N = AudioReset::None;
 constexpr const char *kFull = "PassThru|MP3|MP2|AC3|PCM_S16LE";
 
@@ -103,7 +120,45 @@ const AudioCase kPsAudio[] = {
     {"H265", AudioReset::LoopOff, kPsH26x, 1, "=samplerates", 0, "=audiobitrates", 0, true, "=channels", 0},
 };
 
+constexpr const char *kVob = "PassThru|PCM_S16LE|AC3|DTS|MP2";
+
+const AudioCase kVobAudio[] = {
+    {"PassThru", N, kVob, 1, "=samplerates96", 0, "=audiobitrates", 0, true, "=channels", 0},
+    {"MPEG2VIDEO", N, kVob, 1, "=samplerates96", 0, "=audiobitrates", 0, true, "=channels", 0},
+    {"MPEG1VIDEO", N, kVob, 1, "=samplerates48", 0, "=audiobitrates", 0, true, "=channels", 1},
+};
+
 } // namespace
+
+const ListSetter &vobVideo()
+{
+    static const ListSetter setter = makeVob();
+    return setter;
+}
+
+std::span<const AudioCase> vobAudio() { return kVobAudio; }
+
+bool SetVOBSettingsVideo(const QString &videoCodec, bool rebuild)
+{
+    WindowTarget target(*WindowSettings::instance());
+    return SetVOBSettingsVideo(videoCodec, rebuild, target);
+}
+
+bool SetVOBSettingsVideo(const QString &videoCodec, bool rebuild, ControlTarget &target)
+{
+    return runListSetter(vobVideo(), videoCodec, rebuild, target);
+}
+
+bool SetVOBSettingsAudio(const QString &videoCodec)
+{
+    WindowTarget target(*WindowSettings::instance());
+    return runAudioCases(kVobAudio, videoCodec, target);
+}
+
+bool SetVOBSettingsAudio(const QString &videoCodec, ControlTarget &target)
+{
+    return runAudioCases(kVobAudio, videoCodec, target);
+}
 
 const ListSetter &mpegPSVideo()
 {

@@ -111,6 +111,7 @@ const ContainerRule kRules[] = {
      "An MP4 file cannot hold PCM_S16LE audio. Choose AAC, AC3 or MP3, or the MOV container; no command was built."},
     // MPEG program streams take 16-bit LPCM only big-endian.
     {"MPEG", "", "", RuleKind::AudioSubstitute, [](const RuleBuild &) { return true; }, "pcm_s16le=pcm_s16be", nullptr},
+    {"VOB", "", "", RuleKind::AudioSubstitute, [](const RuleBuild &) { return true; }, "pcm_s16le=pcm_s16be", nullptr},
     {"MPEG PS", "", "", RuleKind::AudioSubstitute, [](const RuleBuild &) { return true; }, "pcm_s16le=pcm_s16be",
      nullptr},
     {"MPEG PS", "", "", RuleKind::Refuse,

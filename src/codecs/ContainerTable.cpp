@@ -54,6 +54,7 @@ std::vector<ContainerRow> makeTable()
         {"3GP", Set3GPSettingsVideo, Set3GPSettingsAudio},
         {"MPEG", SetMPEGSettingsVideo, SetMPEGSettingsAudio},
         {"MPEG PS", SetMPEGPSSettingsVideo, SetMPEGPSSettingsAudio},
+        {"VOB", SetVOBSettingsVideo, SetVOBSettingsAudio},
     };
     for (const auto &s : setters)
         for (ContainerRow &r : rows)

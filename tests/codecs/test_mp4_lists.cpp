@@ -124,7 +124,7 @@ TEST_F(Mp4Setter, H264ThenMpeg4KeepsWhatMpeg4LeavesAlone)
 
 TEST_F(Mp4Setter, ContainerTableHoldsThem)
 {
-    for (const char *container : {"MP4", "3gp", "MPEG", "mpeg ps"})
+    for (const char *container : {"MP4", "3gp", "MPEG", "mpeg ps", "VOB"})
         EXPECT_TRUE(containerRow(QString::fromLatin1(container))->video && containerRow(QString::fromLatin1(container))->audio) << container;
 }
 
@@ -255,4 +255,37 @@ TEST_F(Mp4Setter, MpegPsVideoThenAudioAsTheCodecChangeRunsThem)
     c("VideoFPS")->setCurrentIndex(3);
     EXPECT_TRUE(SetMPEGPSSettingsVideo(QStringLiteral("H265 "), false, t));
     EXPECT_EQ(c("VideoFPS")->currentIndex(), 3);
+}
+
+TEST_F(Mp4Setter, VobTakesTheDvdRows)
+{
+    item->EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
+    struct Recorder : WindowTarget {
+        using WindowTarget::WindowTarget;
+        QStringList order;
+        void raise(QWidget *c, const QString &event, double value) override
+        {
+            order << c->objectName();
+            WindowTarget::raise(c, event, value);
+        }
+    };
+    Recorder t(*w);
+    for (const char *codec : {"mpeg2video", "MPEG1VIDEO"}) {
+        SCOPED_TRACE(codec);
+        t.order.clear();
+        ASSERT_TRUE(SetVOBSettingsVideo(QString::fromLatin1(codec), true, t));
+        EXPECT_EQ(rowsOf(c("Convert_FileExtension")), QStringList({".vob"}));
+        EXPECT_EQ(c("VideoResolution")->count(), 7);
+        EXPECT_EQ(c("VideoResolution")->currentText(), "720x576 (PAL)");
+        EXPECT_EQ(c("VideoBitrateManual")->itemText(5), "7500");
+        EXPECT_EQ(rowsOf(c("VideoFPS")), QStringList({"Original", "23.97fps NTSC", "25fps PAL", "29.97fps NTSC"}));
+        EXPECT_EQ(c("VideoFPS")->currentText(), "25fps PAL");
+        EXPECT_EQ(c("Convert_VideoPixFormat")->currentIndex(), 3);
+        const bool pixelFirst = codec[4] == '1';
+        EXPECT_EQ(t.order.indexOf("Convert_VideoPixFormat") < t.order.indexOf("VideoBitRatePreset"), pixelFirst);
+        ASSERT_TRUE(SetVOBSettingsAudio(QString::fromLatin1(codec), t));
+        EXPECT_EQ(c("Convert_AudioCodec")->currentText(), "PCM_S16LE");
+        EXPECT_EQ(c("Convert_AudioChannels")->currentText(), pixelFirst ? "Mono" : "Original");
+        EXPECT_EQ(c("Convert_AudioSampleRate")->count(), pixelFirst ? 5 : 6);
+    }
 }

@@ -95,6 +95,7 @@ protected:
         item->EncodeContainer = QString::fromLatin1(row.container);
         video() = VideoObject();
         video().codec = QString::fromLatin1(row.codec);
+        *item->EncodeGeneralObject.first() = GeneralObject();
         item->EncodeAudioStreamsObjects.clear();
         item->AudioStreams.clear();
         if (row.audio) {
