@@ -10,6 +10,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
 #include "mainwindow/SummaryPopover.h"
+#include "model/Properties.h"
 #include "model/batchObject.h"
 #include "platform/ChildProcesses.h"
 #include "platform/DesktopServices.h"
@@ -20,7 +21,11 @@
 #include "services/ListDisplay.h"
 #include "services/SystemActions.h"
 #include "settings/WindowSettings.h"
+#include "tools/NoFFmpegWindow.h"
+#include "tools/PreviewHooks.h"
+#include "tools/WindowFFMPGLineEdit.h"
 #include "tools/TerminalWindow.h"
+#include "tools/WindowTrimming.h"
 #include "tools/WindowProtection.h"
 #include "watch/WatchWiring.h"
 #include "update/WindowPellion.h"
@@ -44,7 +49,13 @@ TerminalWindow *terminalOf(batchObject &item)
 {
     if (item.newTerminalWindows.isNull())
         item.newTerminalWindows = new TerminalWindow;
-    return item.newTerminalWindows.data();
+    TerminalWindow *t = item.newTerminalWindows.data();
+    // The window keeps its own item, whatever its place in the list becomes.
+    if (!t->item())
+        for (const std::shared_ptr<batchObject> &listed : Properties::batchList)
+            if (listed.get() == &item)
+                t->setItem(listed);
+    return t;
 }
 
 // Adding files, with the preferences window, the job starter, the terminal
@@ -150,6 +161,14 @@ void installStarterHooks()
     fill(h.closeSettingsAndTrimming, [] {
         if (WindowSettings::exists())
             WindowSettings::instance()->hide();
+        if (WindowTrimming::exists())
+            WindowTrimming::instance()->hide();
+    });
+    // The opener clears abortFFmpegEdit and reads it after the modal editor.
+    fill(h.showCommandLineEditor, [](qint64 index) {
+        WindowFFMPGLineEdit editor(window());
+        if (editor.load(index))
+            editor.exec();
     });
     fill(h.enableToolbarItems, [] { MainToolbar()->setAuthoringItemsEnabled(true); });
     fill(h.showMessage, ProgramWiring::showMessage);
@@ -187,6 +206,19 @@ void installWindowNeighbours()
             WindowSettings::instance()->close();
     });
     fill(Neighbours::showUpgradeOffer, [] { WindowPellion::instance()->exec(); });
+    fill(Neighbours::advancedPageRow, []() -> qint64 {
+        if (!WindowSettings::exists())
+            return -1;
+        auto *selector = qobject_cast<QComboBox *>(WindowSettings::instance()->find(QStringLiteral("AdvancedPageSelector")));
+        return selector ? selector->currentIndex() : -1;
+    });
+    fill(Neighbours::showNoFFmpegWindow, [] { NoFFmpegWindow::showWindow(); });
+    fill(AppHooks::showFFmpegInfoSheet, [](const QString &text) { FFmpegInfoSheet::present(text, window()); });
+    fill(Neighbours::trimmingVisible, [] { return WindowTrimming::exists() && WindowTrimming::instance()->isVisible(); });
+    fill(Neighbours::initialiseTrimming, [](const QString &playTime) { WindowTrimming::instance()->initialise(playTime); });
+    fill(Neighbours::showTrimming, [](qint64, const QString &start, const QString &stop) {
+        WindowTrimming::instance()->showRange(start, stop);
+    });
 }
 
 } // namespace
@@ -197,7 +229,7 @@ QList<Hooks::Table> hookTables()
 {
     return {AppHooks::table(), Neighbours::table(), engineHookTable(),
             JobStarters::hookTable(), ModelHooks::table(), EncodeFunctions::hookTable(),
-            WindowPreferences::hookTable()};
+            WindowPreferences::hookTable(), PreviewHooks::table()};
 }
 
 void showMessage(const QString &text)

@@ -68,7 +68,13 @@ QString compileVideoFilterOptions(qint64 index);
 
 QString compileChapter(qint64 index);
 bool compileTrimming(qint64 index);
+// The extra outputs that write each channel of the item's first output audio
+// stream as a one-channel file beside output: "" when the item does not split
+// channels or the stream's layout is not one of the known ones.
 QString SplitAudioChannelsCommandline(qint64 index, const FileRef &output);
+// The layout word of an audio probe line ("5.1(side)"); the item's source
+// layout when the line names none.
+QString getChannelConfiguration(qint64 index, const QString &streamLine);
 
 QString SecondsToTime(double seconds);
 

@@ -43,6 +43,20 @@ struct FilterBuild
 };
 
 using CompileFn = void (*)(FilterBuild &build, const FilterObject &record);
+// A starting value worked out from the item when the kind is added.
+using StartFn = void (*)(batchObject &item, FilterObject &record);
+
+// How the add-filter menu offers a kind; a kind without menu text is not
+// offered (it reaches an item through presets).
+struct MenuEntry
+{
+    const char *text = nullptr; // the item's text; the kind's name is stored
+    int place = 0;              // position in the kind's submenu, from 1
+    bool passthruGuard = false; // refused while the item's video is copied
+    // "field=value;field=value": the fields set on add, in this order.
+    const char *starting = "";
+    StartFn computed = nullptr; // run after the constant values
+};
 
 struct FilterKind
 {
@@ -54,12 +68,18 @@ struct FilterKind
     CompileFn compile = nullptr;
     // Said after "This ffmpeg has no <filter> filter; " when a filter is missing.
     const char *missingHint = nullptr;
+    MenuEntry menu;
 };
 
 // Every row, in dispatch order.
 std::span<const FilterKind> kinds();
 // The row named name (letter case ignored), nullptr when none is.
 const FilterKind *find(const QString &name);
+
+// Writes the kind's starting values into record, a new filter of item.
+void applyStartingValues(const FilterKind &kind, batchObject &item, FilterObject &record);
+// Writes "field=value;..." into record through its field table, in order.
+void writeFields(FilterObject &record, const char *values);
 
 // Compiles one record through its row when the row is of the walk's stream:
 // runs the row's compile function, then refuses the build when the text it

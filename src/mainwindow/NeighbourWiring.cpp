@@ -1,6 +1,7 @@
 // Fills the window's neighbour entries with the program's own routines.
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
+#include "mainwindow/FilterMenu.h"
 #include "mainwindow/SettingsPane.h"
 #include "mainwindow/SubtitleMenu.h"
 
@@ -18,6 +19,8 @@
 #include "services/ListDisplay.h"
 #include "services/PanelSwitch.h"
 #include "services/SystemActions.h"
+#include "settings/FilterPageSelector.h"
+#include "settings/PageLoaderSlots.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,6 +77,9 @@ void installProgramRoutines()
     fill(paintSettingsButton, [](const QString &control, QPainter &p) { SettingsPane::paintButton(control, p); });
     fill(settingsButtonAction, [](const QString &control) { SettingsPane::buttonAction(control); });
     fill(showMenuSubtitles, [](qint64 x, qint64 y) { Functions::showMenuSubtitles(x, y); });
+    fill(showFilterMenu, [](qint64 x, qint64 y) { Functions::showMenu(x, y); });
+    if (!PageLoaderSlots::showWindowFilter)
+        PageLoaderSlots::showWindowFilter = [](qint64 row) { Functions::showWindowFilter(row); };
     fill(showSaveUserPreset, [](qint64 item) { WindowSaveUserPreset::openFor(item); });
     fill(setPrefOutputFolder, [](const QString &path) { WindowPreferences::instance()->PrefOutputFolder->setText(path); });
 

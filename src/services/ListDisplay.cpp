@@ -24,15 +24,50 @@ void addSettingsRow(ListBoxNSScroll *list, const QString &label, const QString &
 
 // One row per record of a list, coded with the letter and the record's index.
 template <class Records, class Label>
-void addRecordRows(ListBoxNSScroll *list, const Records &records, QChar letter, Label label)
+void addRecordRows(QList<Functions::SettingsRowText> &rows, const Records &records, QChar letter, Label label)
 {
     for (qsizetype i = 0; i < records.size(); ++i)
-        addSettingsRow(list, label(i), letter + QString::number(i));
+        rows.append({label(i), letter + QString::number(i)});
 }
 
 } // namespace
 
 namespace Functions {
+
+QList<SettingsRowText> settingsRows(const batchObject &item)
+{
+    QList<SettingsRowText> rows;
+    rows.append({QStringLiteral(" General"), QStringLiteral("G")});
+    for (qsizetype i = 0; i < item.EncodeAdvancedObject.size(); ++i)
+        rows.append({QStringLiteral(" Advanced"), QStringLiteral("D")}); // no index
+    if (item.EncodeTrimming)
+        rows.append({QStringLiteral(" Trimming"), QStringLiteral("T")});
+    addRecordRows(rows, item.EncodeMetadataObjects, QLatin1Char('M'),
+                  [](qsizetype) { return QStringLiteral(" Metadata"); });
+    addRecordRows(rows, item.EncodeChaptersObjects, QLatin1Char('C'),
+                  [](qsizetype) { return QStringLiteral(" Chapters"); });
+    // Every video row shows the first video record: an item has one at most.
+    for (qsizetype i = 0; i < item.EncodeVideoStreamsObjects.size(); ++i) {
+        const auto &video = item.EncodeVideoStreamsObjects.at(0);
+        rows.append({QStringLiteral(" Video (") + (video ? video->codec : QString()) + QLatin1Char(')'),
+                     QStringLiteral("V0")});
+    }
+    addRecordRows(rows, item.EncodeAudioStreamsObjects, QLatin1Char('A'), [&](qsizetype i) {
+        const auto &audio = item.EncodeAudioStreamsObjects.at(i);
+        return QStringLiteral(" Audio ") + QString::number(i + 1) + QStringLiteral(" (")
+               + (audio ? audio->codec : QString()) + QLatin1Char(')');
+    });
+    addRecordRows(rows, item.EncodeSubtitleObjects, QLatin1Char('S'), [&](qsizetype i) {
+        const auto &subtitle = item.EncodeSubtitleObjects.at(i);
+        return QStringLiteral(" Subtitle ") + QString::number(i + 1) + QStringLiteral(" (")
+               + (subtitle ? subtitle->Type : QString()) + QLatin1Char(')');
+    });
+    addRecordRows(rows, item.EncodeFilterObjects, QLatin1Char('F'), [&](qsizetype i) {
+        const auto &filter = item.EncodeFilterObjects.at(i);
+        return QLatin1Char(' ') + (filter ? filter->filterType : QString());
+    });
+    return rows;
+}
 
 bool populateSettingsListbox()
 {
@@ -47,38 +82,8 @@ bool populateSettingsListbox()
         addSettingsRow(list, QString(), QString());
         return false;
     }
-    const batchObject &item = *Properties::batchList.at(selected);
-
-    addSettingsRow(list, QStringLiteral(" General"), QStringLiteral("G"));
-    for (qsizetype i = 0; i < item.EncodeAdvancedObject.size(); ++i)
-        addSettingsRow(list, QStringLiteral(" Advanced"), QStringLiteral("D")); // no index
-    if (item.EncodeTrimming)
-        addSettingsRow(list, QStringLiteral(" Trimming"), QStringLiteral("T"));
-    addRecordRows(list, item.EncodeMetadataObjects, QLatin1Char('M'),
-                  [](qsizetype) { return QStringLiteral(" Metadata"); });
-    addRecordRows(list, item.EncodeChaptersObjects, QLatin1Char('C'),
-                  [](qsizetype) { return QStringLiteral(" Chapters"); });
-    // Every video row shows the first video record: an item has one at most.
-    for (qsizetype i = 0; i < item.EncodeVideoStreamsObjects.size(); ++i) {
-        const auto &video = item.EncodeVideoStreamsObjects.at(0);
-        addSettingsRow(list, QStringLiteral(" Video (") + (video ? video->codec : QString()) + QLatin1Char(')'),
-                       QStringLiteral("V0"));
-    }
-    addRecordRows(list, item.EncodeAudioStreamsObjects, QLatin1Char('A'), [&](qsizetype i) {
-        const auto &audio = item.EncodeAudioStreamsObjects.at(i);
-        return QStringLiteral(" Audio ") + QString::number(i + 1) + QStringLiteral(" (")
-               + (audio ? audio->codec : QString()) + QLatin1Char(')');
-    });
-    addRecordRows(list, item.EncodeSubtitleObjects, QLatin1Char('S'), [&](qsizetype i) {
-        const auto &subtitle = item.EncodeSubtitleObjects.at(i);
-        return QStringLiteral(" Subtitle ") + QString::number(i + 1) + QStringLiteral(" (")
-               + (subtitle ? subtitle->Type : QString()) + QLatin1Char(')');
-    });
-    addRecordRows(list, item.EncodeFilterObjects, QLatin1Char('F'), [&](qsizetype i) {
-        const auto &filter = item.EncodeFilterObjects.at(i);
-        return QLatin1Char(' ') + (filter ? filter->filterType : QString());
-    });
-
+    for (const SettingsRowText &row : settingsRows(*Properties::batchList.at(selected)))
+        addSettingsRow(list, row.label, row.code);
     list->doRefresh();
     return true;
 }

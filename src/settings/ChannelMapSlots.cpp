@@ -147,7 +147,8 @@ bool setChannelMappingDropDownMenus(WindowSettings &window)
     const QStringList names = sourceChannels(stream);
     for (int slot : kRefillOrder) {
         popups[slot]->addItems(names);
-        const int wanted = slot == kFrontRight ? 1 : 0;
+        // A one-channel source puts front right on its only row too.
+        const int wanted = slot == kFrontRight && names.size() > 1 ? 1 : 0;
         // A row the list lacks shows none.
         popups[slot]->setCurrentIndex(wanted < popups[slot]->count() ? wanted : -1);
     }

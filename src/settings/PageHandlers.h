@@ -15,6 +15,10 @@ namespace SettingsHandlers {
 inline std::function<bool(int passes)> passCountQuestion;
 bool askPassCount(int passes, QWidget *parent);
 
+// The AAC encoder popup's refusal of a library the ffmpeg build lacks: the
+// message, once the user has dismissed it. Unset, a modal box shows it.
+inline std::function<void(const QString &message)> aacRefusalNotice;
+
 // "Same as original": the leading number of a size text such as "1.5 GB",
 // converted to megabytes by its unit (1024-based, as the batch list shows it).
 double sizeTextInMegabytes(const QString &sizeText);

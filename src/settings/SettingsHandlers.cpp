@@ -24,6 +24,7 @@ Registry &registry()
         installFilterPageHandlers(made);
         installGeneralPageHandlers(made);
         installVideoPageHandlers(made);
+        installAdvancedPageHandlers(made);
         installChaptersPageHandlers(made);
         installSubtitlePageHandlers(made);
         installMetadataPageHandlers(made);

@@ -60,6 +60,8 @@ void installValueBindingHandlers(Registry &registry);
 void installFilterPageHandlers(Registry &registry);
 void installGeneralPageHandlers(Registry &registry);
 void installVideoPageHandlers(Registry &registry);
+// Advanced page handlers that do more than store; after the bindings.
+void installAdvancedPageHandlers(Registry &registry);
 void installChaptersPageHandlers(Registry &registry);
 void installSubtitlePageHandlers(Registry &registry);
 void installMetadataPageHandlers(Registry &registry);

@@ -48,6 +48,18 @@ constexpr const char *kWhiteTitles[] = {
     "Convert_FilterCustomCropping", "Convert_FilterAutoPad169", "Convert_FilterAutoPad43",
     "Convert_FilterCropForceKeepAspectRatio1", "Convert_FilterCropRescale1",
     "Convert_FilterCustomPadding", "Convert_FilterTelecineDecimate",
+    // Advanced pages
+    "Convert_AdvancedILDCT", "Convert_AdvancedNonLinearQuantizer", "Convert_AdvancedNAQ",
+    "Convert_AdvancedUseMPEGQuantizer", "Convert_AdvancedLightMotionBlur", "Convert_AdvancedLoop",
+    "Convert_AdvancedAllowSpeedTricks", "Convert_Advancedskipbitstream", "Convert_AdvancedPlaceGlobalHeaders",
+    "Convert_Advancedglobalheader", "Convert_AdvancedAlwaysTryMB", "Convert_AdvancedRateCBP",
+    "Convert_AdvancedRateQP", "Convert_AdvancedOptimalMB", "Convert_AdvancedBitExact",
+    "Convert_AdvancedUnlVector", "Convert_Advanced4Vector", "Convert_AdvancedIntraCoding",
+    "Convert_AdvancedDataPart", "Convert_AdvancedAltscantable", "Convert_AdvancedInterlacedMotion",
+    "Convert_AdvancedScanoffset", "Convert_AdvancedIntraVLC", "Convert_AdvancedClosedGOP",
+    "Convert_AdvancedEnforceGOP", "Convert_AdvancedGOPAutoSet", "Convert_AdvancedAvoidnegativetimestamps",
+    "Convert_AdvancedCopynonkeyframes", "Convert_AdvancedCopyTimestamp", "Convert_AdvancedStartAtZero",
+    "Convert_AdvancedWriteTimeCode", "Convert_AdvancedWriteGOPTimeCode",
 };
 
 // Text fields drawn without border or background straight on their backdrop,
@@ -75,6 +87,10 @@ constexpr FieldLook kBorderlessFields[] = {
     {"VideoUserDecodeOptions", true}, {"VideoUserencodeOptions", true},
     // Video page
     {"VideoResolutionX", false}, {"VideoResolutionY", false}, {"VideoBufsize", false}, {"VideoMaxrate", false},
+    // Advanced pages
+    {"VideoGOPSize", true}, {"VideoRCLookAhead", true}, {"VideoTimeScale", true}, {"VideoTimeCodeStart", true},
+    {"VideoProresVendor", true}, {"VideoMpegTSPMTStart", true}, {"VideoMpegTSStart_pid", true},
+    {"VideoMpegTSPayloadSize", true}, {"VideoMpegTSResendHeaders", true}, {"Videompegtsmuxrate", true},
     // Audio and subtitle pages
     {"Convert_AudioExternalFileDisplay", true}, {"Convert_Audioitoffset", true},
     {"Convert_SubtitleExternalFile", true}, {"Convert_HardburningSubtitleExternalFile", true},
@@ -122,6 +138,9 @@ constexpr ComboLook kBorderlessCombos[] = {
     // Video page
     {"VideoFPS", kLeft},
     {"VideoBitrateManual", kCentred},
+    // Animated GIF and Segment pages
+    {"Convert_GIFLoops", kCentred, true}, {"Convert_GIFLoopDelay", kCentred, true},
+    {"Convert_SegmentTime", kCentred, true}, {"Convert_SegmentTimes", kCentred, true},
     // Audio page
     {"Convert_AudioBitrate", kLeft, false, 349, 6, 20},
 };

@@ -69,11 +69,22 @@ void setText(QWidget *control, const QString &text)
         box->setEditText(text);
 }
 
+// What a slider's stored value lies below its value.
+int sliderOffset(Conversion conversion)
+{
+    switch (conversion) {
+    case Conversion::ValueLess100: return 100;
+    case Conversion::ValueLess12: return 12;
+    case Conversion::ValueLess16: return 16;
+    default: return 0;
+    }
+}
+
 } // namespace
 
 std::span<const std::span<const Binding>> allTables()
 {
-    static const std::span<const Binding> tables[] = {filterPageBindings()};
+    static const std::span<const Binding> tables[] = {filterPageBindings(), advancedPageBindings()};
     return tables;
 }
 
@@ -109,11 +120,17 @@ QVariant read(const Binding &row, const QWidget *control)
         return popup->currentText();
     }
     case Conversion::Value:
-    case Conversion::ValueLess100: {
+    case Conversion::ValueLess100:
+    case Conversion::ValueLess12:
+    case Conversion::ValueLess16: {
         const auto *slider = qobject_cast<const SliderHUDBase *>(control);
         if (!slider)
             return {};
-        return slider->value() - (row.conversion == Conversion::ValueLess100 ? 100 : 0);
+        return slider->value() - sliderOffset(row.conversion);
+    }
+    case Conversion::Hundredths: {
+        const auto *slider = qobject_cast<const SliderHUDBase *>(control);
+        return slider ? QVariant(double(slider->value()) / 100.0) : QVariant();
     }
     case Conversion::Checked: {
         const auto *box = qobject_cast<const QAbstractButton *>(control);
@@ -174,6 +191,10 @@ bool store(const Binding &row, QWidget *control)
             centre->displayDeler = row.divisor;
         slider->update();
     }
+    if (row.offAt != kNoOff && slider) {
+        slider->setSliderName(slider->value() == row.offAt ? QStringLiteral("OFF") : QString());
+        slider->update();
+    }
     if (Properties::dontChange || (slider && slider->isOpening()))
         return false;
     const QVariant value = read(row, control);
@@ -206,8 +227,14 @@ void show(const Binding &row, QWidget *control, const QVariant &value)
         break;
     case Conversion::Value:
     case Conversion::ValueLess100:
+    case Conversion::ValueLess12:
+    case Conversion::ValueLess16:
         if (auto *slider = qobject_cast<SliderHUDBase *>(control))
-            slider->setValue(value.toLongLong() + (row.conversion == Conversion::ValueLess100 ? 100 : 0));
+            slider->setValue(value.toLongLong() + sliderOffset(row.conversion));
+        break;
+    case Conversion::Hundredths:
+        if (auto *slider = qobject_cast<SliderHUDBase *>(control))
+            slider->setValue(qRound64(value.toDouble() * 100.0));
         break;
     case Conversion::Checked:
         if (auto *box = qobject_cast<QAbstractButton *>(control))

@@ -24,12 +24,17 @@ enum class Conversion : quint8 {
     RowText,       // popup: the chosen row's text
     Value,         // slider: its Integer value
     ValueLess100,  // slider: its value minus 100
+    ValueLess12,   // centre slider: its value minus 12
+    ValueLess16,   // centre slider: its value minus 16
+    Hundredths,    // slider: its value divided by 100, as a Double
     Checked,       // check box: its state
     Text,          // text field or combo box: the text as it stands
     TextInteger,   // text field or combo box: Val(text) truncated toward zero
     TextDouble,    // combo box: Val(text)
     FillColour,    // colour well: its fill colour as 0xRRGGBB
 };
+
+inline constexpr int kNoOff = -1000000;
 
 struct Binding {
     const char *control;  // layout name
@@ -40,10 +45,14 @@ struct Binding {
     // Caption divisor a slider gets before the guard test, on every event,
     // also while a loader fills the window; 0 leaves the slider's own.
     int divisor = 0;
+    // Slider value at which it shows "OFF" in place of its number, set before
+    // the guard test like the divisor; kNoOff leaves the caption alone.
+    int offAt = kNoOff;
 };
 
 // Rows by group of pages; a new group adds its table to allTables().
 std::span<const Binding> filterPageBindings();  // FilterPageBindings.cpp
+std::span<const Binding> advancedPageBindings();  // AdvancedPageBindings.cpp
 std::span<const std::span<const Binding>> allTables();
 
 // The row of a control, or null.

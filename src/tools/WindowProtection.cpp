@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "tools/WindowKeys.h"
+
 WindowProtection::WindowProtection(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("WindowProtection"));
@@ -15,14 +17,21 @@ WindowProtection::WindowProtection(QWidget *parent) : QWidget(parent, Qt::Window
     ffmpegErrorTxt = new QPlainTextEdit(this);
     ffmpegErrorTxt->setObjectName(QStringLiteral("ffmpegErrorTxt"));
     ffmpegErrorTxt->setReadOnly(true);
+    ffmpegErrorTxt->setFrameShape(QFrame::NoFrame);
+    ffmpegErrorTxt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ffmpegErrorTxt->setTabChangesFocus(true);
+    ffmpegErrorTxt->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #E8E8E8; color: #000000; }"));
     PushButton1 = new QPushButton(QStringLiteral("OK"), this);
     PushButton1->setDefault(true);
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
+    pressOnReturn(this, PushButton1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(PushButton1);
+    buttons->setContentsMargins(0, 0, 20, 0);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 5, 20, 15);
+    // The text reaches the right edge; the button keeps 20 points to it.
+    layout->setContentsMargins(20, 5, 0, 15);
     layout->addWidget(ffmpegErrorTxt);
     layout->addLayout(buttons);
 }

@@ -46,6 +46,11 @@ ZivozAviv::ZivozAviv() : m_network(new QNetworkAccessManager(this))
 ZivozAviv::~ZivozAviv() = default;
 
 QString ZivozAviv::updateServer() { return QStringLiteral("https://www.morvane.app"); }
+QString ZivozAviv::helpPage() { return updateServer() + QStringLiteral("/MorvaneHelp/gettingstarted.html"); }
+QString ZivozAviv::ffmpegDownloadPage() { return QStringLiteral("https://ffmpeg.org/download.html"); }
+QString ZivozAviv::ffmpegProjectSite() { return QStringLiteral("https://ffmpeg.org"); }
+QString ZivozAviv::ffmpegExpertsSite() { return updateServer(); }
+QString ZivozAviv::ffmpegExpertsPage() { return ffmpegExpertsSite() + QStringLiteral("/ffmpeg/ffmpegexperts.html"); }
 
 QString ZivozAviv::preferencesFile()
 {

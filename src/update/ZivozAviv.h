@@ -27,6 +27,12 @@ public:
 
     // Scheme and host of the maker's web server.
     static QString updateServer();
+    // Pages the missing-ffmpeg window links to (settings beside the server).
+    static QString helpPage();            // getting-started help on the product's site
+    static QString ffmpegDownloadPage();  // an outside page with ready ffmpeg builds
+    static QString ffmpegProjectSite();   // the ffmpeg project's home
+    static QString ffmpegExpertsSite();   // a second outside site; its ffmpeg page is below
+    static QString ffmpegExpertsPage();
     // Time-out of every transfer (feed, notes, archive); tests lower it.
     static inline int transferTimeoutMs = 30000;
     // Largest feed or release-notes page read.

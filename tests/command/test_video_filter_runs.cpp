@@ -1,5 +1,6 @@
 #include "TestItems.h"
 #include "TestMedia.h"
+#include "command/FilterCatalogue.h"
 #include "engine/EngineText.h"
 #include "intake/FFmpegCheck.h"
 #include "model/Properties.h"
@@ -98,6 +99,25 @@ protected:
         if (shell.Execute(shellPath(TestMedia::ffmpeg()) + QStringLiteral(" -v error ") + line, 300000))
             return {};
         return line + u'\n' + shell.ErrorText() + u'\n' + shell.Result();
+    }
+
+    // Runs the lines of the built items that were built, eight at a time (the
+    // machine is shared); the failure text of each, empty when it ran.
+    template <class Built>
+    static std::vector<QString> runAll(const std::vector<Built> &built)
+    {
+        std::vector<QString> failures(built.size());
+        std::atomic<std::size_t> next{0};
+        std::vector<std::thread> workers;
+        for (int w = 0; w < 8; ++w)
+            workers.emplace_back([&] {
+                for (std::size_t n = next++; n < built.size(); n = next++)
+                    if (built[n].ok)
+                        failures[n] = runLine(built[n].line);
+            });
+        for (std::thread &w : workers)
+            w.join();
+        return failures;
     }
 
     static QStringList probe(const QString &file)
@@ -516,18 +536,7 @@ TEST_F(FilterRun, EveryCatalogueRowRunsOnRealFfmpeg)
         built.push_back(b);
     }
 
-    // Eight runs at a time: the machine is shared.
-    std::vector<QString> failures(built.size());
-    std::atomic<std::size_t> next{0};
-    std::vector<std::thread> workers;
-    for (int w = 0; w < 8; ++w)
-        workers.emplace_back([&] {
-            for (std::size_t n = next++; n < built.size(); n = next++)
-                if (built[n].ok)
-                    failures[n] = runLine(built[n].line);
-        });
-    for (std::thread &w : workers)
-        w.join();
+    const std::vector<QString> failures = runAll(built);
     for (std::size_t n = 0; n < built.size(); ++n) {
         const Built &b = built[n];
         SCOPED_TRACE(b.row->kind);
@@ -655,6 +664,47 @@ TEST_F(FilterRun, AutomaticCropRunsOnceTheWorkerFillsTheMarker)
     line.replace("***detectedcropsize***", "crop=304:200:8:20");
     EXPECT_TRUE(runLine(line).isEmpty());
     EXPECT_EQ(probe(item->outputFile->nativePath()).mid(0, 2), (QStringList{"320", "240"}));
+}
+
+} // namespace
+
+namespace {
+
+// Each kind the add-filter menu offers, as the menu adds it, runs on the clip;
+// this ffmpeg has no mcdeint, and a Time Cutter's 60 s cut leaves nothing of a
+// 1 s clip, so those two refuse the build. The
+// stabilisation kind needs its detection pass first (the test above).
+TEST_F(FilterRun, EveryMenuKindRunsWithItsStartingValues)
+{
+    struct Built
+    {
+        QString kind, line, message;
+        bool ok = false;
+    };
+    std::vector<Built> built;
+    for (const FilterCatalogue::FilterKind &kind : FilterCatalogue::kinds()) {
+        if (!kind.menu.text || QLatin1String(kind.name) == QLatin1String("Video Stabilization"))
+            continue;
+        auto item = rowItem(int(built.size()));
+        FilterObject &record = add(*item, kind.name);
+        FilterCatalogue::applyStartingValues(kind, *item, record);
+        Built b{kind.name, {}, {}, false};
+        b.ok = createCommandLine(Properties::batchList.indexOf(item), QString(), &b.message);
+        b.line = item->encode_FFmpegCommandLine;
+        built.push_back(b);
+    }
+    ASSERT_EQ(built.size(), 52u);
+    const std::vector<QString> failures = runAll(built);
+    for (std::size_t n = 0; n < built.size(); ++n) {
+        SCOPED_TRACE(built[n].kind.toStdString());
+        if (built[n].kind == QLatin1String("Motion-compensation Deinterlacing")
+            || built[n].kind == QLatin1String("Time Cutter")) {
+            EXPECT_FALSE(built[n].ok);
+            continue;
+        }
+        EXPECT_TRUE(built[n].ok) << built[n].message.toStdString();
+        EXPECT_TRUE(failures[n].isEmpty()) << failures[n].toStdString();
+    }
 }
 
 } // namespace

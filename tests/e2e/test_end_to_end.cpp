@@ -12,6 +12,7 @@
 #include "intake/DropRouting.h"
 #include "intake/Thumbnail.h"
 #include "mainwindow/MainWindow.h"
+#include "settings/WindowSettings.h"
 #include "mainwindow/Neighbours.h"
 #include "model/Properties.h"
 #include "model/QueueQueries.h"
@@ -22,6 +23,7 @@
 #include "tools/WindowProtection.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -367,3 +369,15 @@ TEST_F(EndToEnd, ZQuittingSavesThePreferencesOnce)
 }
 
 } // namespace
+
+// The main window's height for the Advanced page follows the page selector.
+TEST_F(EndToEnd, AdvancedPageHeightFollowsTheSelector)
+{
+    auto *selector = WindowSettings::instance()->control<QComboBox>(QStringLiteral("AdvancedPageSelector"));
+    selector->setCurrentIndex(5);
+    EXPECT_EQ(MainWindow::instance()->checkHoogte(), 445);
+    selector->setCurrentIndex(18);
+    EXPECT_EQ(MainWindow::instance()->checkHoogte(), 400);
+    selector->setCurrentIndex(0);
+    EXPECT_EQ(MainWindow::instance()->checkHoogte(), 485);
+}

@@ -134,6 +134,8 @@ TEST_F(FilterPages, EveryBindingNamesARealFieldAndAControlThatRaisesItsEvent)
     int rows = 0;
     for (std::span<const Binding> table : ValueBindings::allTables())
         for (const Binding &b : table) {
+            if (b.record != ValueBindings::Record::Filter)
+                continue;
             ++rows;
             const QString control = QString::fromLatin1(b.control);
             const auto *def = findField<FilterObject>(QString::fromLatin1(b.field));
@@ -262,7 +264,7 @@ TEST_F(FilterPages, ShowingAFieldReadsBackAsTheField)
     for (std::span<const Binding> table : ValueBindings::allTables())
         for (const Binding &b : table) {
             QWidget *c = window().find(QString::fromLatin1(b.control));
-            if (!c)
+            if (!c || b.record != ValueBindings::Record::Filter)
                 continue;
             const QVariant value = ValueBindings::selectedValue(b);
             ValueBindings::show(b, c, value);

@@ -77,7 +77,11 @@ TEST(SettingsLayout, EveryRowIsBuiltOnceOnItsPageWithItsFrameAndState)
         else
             EXPECT_EQ(QRect(c->mapTo(&w, QPoint(0, 0)), c->size()),
                       QRect(row->left, row->top, row->width, row->height));
-        EXPECT_EQ(c->isEnabled(), !(row->flags & Disabled));
+        // The GOP multiplier and its label follow the automatic GOP box once built.
+        static const QStringList followers{"Convert_AdvancedGOPAutoMultiplier", "GroupText34"};
+        if (!followers.contains(name)) {
+            EXPECT_EQ(c->isEnabled(), !(row->flags & Disabled));
+        }
         EXPECT_EQ(c->toolTip(), fromCR(row->help));
         if (!*row->textKeys) {
             if (auto *label = qobject_cast<QLabel *>(c)) {
