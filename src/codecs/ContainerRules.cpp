@@ -67,6 +67,10 @@ bool anyAudioCodec(const RuleBuild &b, const char *codec)
     return false;
 }
 
+bool mp4Pcm(const RuleBuild &b) { return anyAudioCodec(b, "PCM_S16LE"); }
+constexpr const char *kMp4Pcm =
+    "An MP4 file cannot hold PCM_S16LE audio. Choose AAC, AC3 or MP3, or the MOV container; no command was built.";
+
 // A raw video stream file: ffmpeg writes it and silently drops the rest.
 bool moreThanVideo(const RuleBuild &b)
 {
@@ -107,8 +111,8 @@ const ContainerRule kRules[] = {
     {"MOV", ".dv", "", RuleKind::Refuse, dvAudioBroken, nullptr,
      "A .dv file can only hold 16-bit PCM audio at 48 kHz in stereo. Choose that audio, remove the audio "
      "streams or choose the .mov extension; no command was built."},
-    {"MP4", "", "", RuleKind::Refuse, [](const RuleBuild &b) { return anyAudioCodec(b, "PCM_S16LE"); }, nullptr,
-     "An MP4 file cannot hold PCM_S16LE audio. Choose AAC, AC3 or MP3, or the MOV container; no command was built."},
+    {"MP4", ".mp4", "", RuleKind::Refuse, mp4Pcm, nullptr, kMp4Pcm},
+    {"MP4", ".m4v", "", RuleKind::Refuse, mp4Pcm, nullptr, kMp4Pcm},
     // MPEG program streams take 16-bit LPCM only big-endian.
     {"MPEG", "", "", RuleKind::AudioSubstitute, [](const RuleBuild &) { return true; }, "pcm_s16le=pcm_s16be", nullptr},
     {"VOB", "", "", RuleKind::AudioSubstitute, [](const RuleBuild &) { return true; }, "pcm_s16le=pcm_s16be", nullptr},

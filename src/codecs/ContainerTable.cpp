@@ -3,6 +3,7 @@
 #include "codecs/CodecLists.h"
 #include "codecs/CodecListsMP4.h"
 #include "codecs/CodecListsMPEG.h"
+#include "codecs/CodecListsTS.h"
 
 namespace setCodecWindows {
 
@@ -55,6 +56,7 @@ std::vector<ContainerRow> makeTable()
         {"MPEG", SetMPEGSettingsVideo, SetMPEGSettingsAudio},
         {"MPEG PS", SetMPEGPSSettingsVideo, SetMPEGPSSettingsAudio},
         {"VOB", SetVOBSettingsVideo, SetVOBSettingsAudio},
+        {"MPEG TS", SetMPEGTSSettingsVideo, nullptr},
     };
     for (const auto &s : setters)
         for (ContainerRow &r : rows)

@@ -1,5 +1,6 @@
 #include "codecs/CodecListsMP4.h"
 #include "codecs/CodecListsMPEG.h"
+#include "codecs/CodecListsTS.h"
 #include "codecs/ContainerTable.h"
 #include "../settings/PageFixture.h"
 
@@ -124,6 +125,7 @@ TEST_F(Mp4Setter, H264ThenMpeg4KeepsWhatMpeg4LeavesAlone)
 
 TEST_F(Mp4Setter, ContainerTableHoldsThem)
 {
+    EXPECT_TRUE(containerRow(QStringLiteral("MPEG TS"))->video);
     for (const char *container : {"MP4", "3gp", "MPEG", "mpeg ps", "VOB"})
         EXPECT_TRUE(containerRow(QString::fromLatin1(container))->video && containerRow(QString::fromLatin1(container))->audio) << container;
 }
@@ -288,4 +290,30 @@ TEST_F(Mp4Setter, VobTakesTheDvdRows)
         EXPECT_EQ(c("Convert_AudioChannels")->currentText(), pixelFirst ? "Mono" : "Original");
         EXPECT_EQ(c("Convert_AudioSampleRate")->count(), pixelFirst ? 5 : 6);
     }
+}
+
+TEST_F(Mp4Setter, MpegTsPassThruChecksTheBitstreamBoxAndMpegClearsIt)
+{
+    WindowTarget t(*w);
+    ASSERT_TRUE(SetMPEGTSSettingsVideo(QStringLiteral("H264"), false, t));
+    c("VideoFPS")->setCurrentIndex(2);
+    for (const char *passThru : {"PassThru", "passthru"}) {
+        c<QCheckBox>("Convert_H264Bitstream")->setChecked(false);
+        ASSERT_TRUE(SetMPEGTSSettingsVideo(QString::fromLatin1(passThru), true, t));
+        EXPECT_TRUE(c<QCheckBox>("Convert_H264Bitstream")->isChecked());
+        EXPECT_EQ(c("VideoFPS")->currentIndex(), 2);
+        EXPECT_EQ(rowsOf(c("Convert_FileExtension")), QStringList({".ts"}));
+    }
+    ASSERT_TRUE(SetMPEGTSSettingsVideo(QStringLiteral("H264"), false, t));
+    EXPECT_TRUE(c<QCheckBox>("Convert_H264Bitstream")->isChecked());
+    EXPECT_TRUE(c<QCheckBox>("Videox264ForceConstantFPS")->isChecked());
+    ASSERT_TRUE(SetMPEGTSSettingsVideo(QStringLiteral("MPEG2VIDEO"), false, t));
+    EXPECT_FALSE(c<QCheckBox>("Convert_H264Bitstream")->isChecked());
+    EXPECT_EQ(c("VideoFPS")->count(), 6);
+    EXPECT_EQ(c("VideoBitrateManual")->itemText(c("VideoBitrateManual")->currentIndex()), "4096");
+    ASSERT_TRUE(SetMPEGTSSettingsVideo(QStringLiteral("MPEG4"), false, t));
+    EXPECT_EQ(c("VideoFPS")->count(), 8);
+    ASSERT_TRUE(SetMPEGTSSettingsVideo(QStringLiteral("h265"), false, t));
+    EXPECT_EQ(c<SliderHUDBase>("VideoCRF")->value(), 25);
+    EXPECT_EQ(c<SliderHUDBase>("Convert_AdvancedQcompress")->value(), 60);
 }
