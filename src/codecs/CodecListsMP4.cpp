@@ -1,33 +1,21 @@
 #include "codecs/CodecListsMP4.h"
 
-#include "settings/WindowSettings.h"
+#include "codecs/ListSteps.h"
 
 // The video and audio lists of MP4 (".mp4", ".m4v", ".h264") and 3GP (".3gp", ".3g2").
 namespace setCodecWindows {
 
 namespace {
 
-Steps join(std::initializer_list<Steps> parts)
-{
-    Steps all;
-    for (const Steps &p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+using namespace listSteps;
+
+// Every case opens with the standard lists, then constant quality (-1: off).
+constexpr auto opening = [](int bitrateRow, const char *fps, int crf) { return standardLists(bitrateRow, fps, crf); };
 
 constexpr const char *kFps5 = "@Resolution_Original|20fps|23.976fps NTSC|25fps PAL|29.97fps NTSC";
 constexpr const char *kFps6 = "@Resolution_Original|23.976fps NTSC|25fps PAL|29.97fps NTSC|50fps|59.94fps";
 constexpr const char *kFps7 = "@Resolution_Original|20fps|23.976fps NTSC|25fps PAL|29.97fps NTSC|50fps|59.94fps";
 constexpr const char *kFps8 = "@Resolution_Original|20fps|23.976fps NTSC|25fps PAL|29.97fps NTSC|50fps|59.94fps|24fps";
-
-// Every case opens alike: the standard sizes on "Original", a bitrate row, a
-// frame-rate list on its first row and constant quality (-1: off).
-Steps opening(int bitrateRow, const char *fps, int crf)
-{
-    return {rows("VideoResolution", "=sizes"), select("VideoResolution", 0),
-            rows("VideoBitrateManual", "=bitrates"), select("VideoBitrateManual", bitrateRow),
-            rows("VideoFPS", fps), select("VideoFPS", 0), value("VideoCRF", crf)};
-}
 
 ListSetter makeMp4()
 {
@@ -100,19 +88,13 @@ const AudioCase k3gpAudio[] = {
     {"MPEG4", AudioReset::MotionEstimation, "PassThru|AAC", 1, kRates96, 0, kBitrates, 0, true, kChannels, 0},
 };
 
-bool onWindow(std::span<const AudioCase> cases, const QString &codec)
-{
-    WindowTarget target(*WindowSettings::instance());
-    return runAudioCases(cases, codec, target);
-}
-
 } // namespace
 
 std::span<const AudioCase> mp4Audio() { return kMp4Audio; }
 std::span<const AudioCase> threeGPAudio() { return k3gpAudio; }
-bool SetMP4SettingsAudio(const QString &c) { return onWindow(kMp4Audio, c); }
+bool SetMP4SettingsAudio(const QString &c) { return listSteps::audioOnWindow(kMp4Audio, c); }
 bool SetMP4SettingsAudio(const QString &c, ControlTarget &t) { return runAudioCases(kMp4Audio, c, t); }
-bool Set3GPSettingsAudio(const QString &c) { return onWindow(k3gpAudio, c); }
+bool Set3GPSettingsAudio(const QString &c) { return listSteps::audioOnWindow(k3gpAudio, c); }
 bool Set3GPSettingsAudio(const QString &c, ControlTarget &t) { return runAudioCases(k3gpAudio, c, t); }
 
 const ListSetter &mp4Video()
@@ -129,8 +111,7 @@ const ListSetter &threeGPVideo()
 
 bool SetMP4SettingsVideo(const QString &videoCodec, bool rebuild)
 {
-    WindowTarget target(*WindowSettings::instance());
-    return SetMP4SettingsVideo(videoCodec, rebuild, target);
+    return listSteps::videoOnWindow(mp4Video(), videoCodec, rebuild);
 }
 
 bool SetMP4SettingsVideo(const QString &videoCodec, bool rebuild, ControlTarget &target)
@@ -140,8 +121,7 @@ bool SetMP4SettingsVideo(const QString &videoCodec, bool rebuild, ControlTarget 
 
 bool Set3GPSettingsVideo(const QString &videoCodec, bool rebuild)
 {
-    WindowTarget target(*WindowSettings::instance());
-    return Set3GPSettingsVideo(videoCodec, rebuild, target);
+    return listSteps::videoOnWindow(threeGPVideo(), videoCodec, rebuild);
 }
 
 bool Set3GPSettingsVideo(const QString &videoCodec, bool rebuild, ControlTarget &target)

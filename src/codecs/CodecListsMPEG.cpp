@@ -1,32 +1,20 @@
 #include "codecs/CodecListsMPEG.h"
 
-#include "settings/WindowSettings.h"
+#include "codecs/ListSteps.h"
 
 // The lists of MPEG (".mpg", ".mpeg", ".m2v") MPEG PS (".ps", ".m2p") and VOB (".vob").
 namespace setCodecWindows {
 
 namespace {
 
+
 constexpr const char *kFps4 = "@Resolution_Original|23.976fps NTSC|25fps PAL|29.97fps NTSC";
 
-Steps lists(int bitrateRow, const char *fps = kFps4)
-{
-    return {rows("VideoResolution", "=sizes"), select("VideoResolution", 0),
-            rows("VideoBitrateManual", "=bitrates"), select("VideoBitrateManual", bitrateRow),
-            rows("VideoFPS", fps), select("VideoFPS", 0)};
-}
+Steps lists(int bitrateRow, const char *fps = kFps4) { return listSteps::standardLists(bitrateRow, fps); }
 
 const Steps kMpegDefaults = {value("VideoCRF", -1), check("Convert_AdvancedLoop", false),
                              select("Convert_AdvancedTrellis", 0), check("Convert_AdvancedCopyTimestamp", true),
                              select("VideoMotionEstimation", 0)};
-
-Steps join(std::initializer_list<Steps> parts)
-{
-    Steps all;
-    for (const Steps &p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
 
 ListSetter make()
 {
@@ -140,8 +128,7 @@ std::span<const AudioCase> vobAudio() { return kVobAudio; }
 
 bool SetVOBSettingsVideo(const QString &videoCodec, bool rebuild)
 {
-    WindowTarget target(*WindowSettings::instance());
-    return SetVOBSettingsVideo(videoCodec, rebuild, target);
+    return listSteps::videoOnWindow(vobVideo(), videoCodec, rebuild);
 }
 
 bool SetVOBSettingsVideo(const QString &videoCodec, bool rebuild, ControlTarget &target)
@@ -151,8 +138,7 @@ bool SetVOBSettingsVideo(const QString &videoCodec, bool rebuild, ControlTarget 
 
 bool SetVOBSettingsAudio(const QString &videoCodec)
 {
-    WindowTarget target(*WindowSettings::instance());
-    return runAudioCases(kVobAudio, videoCodec, target);
+    return listSteps::audioOnWindow(kVobAudio, videoCodec);
 }
 
 bool SetVOBSettingsAudio(const QString &videoCodec, ControlTarget &target)
@@ -170,8 +156,7 @@ std::span<const AudioCase> mpegPSAudio() { return kPsAudio; }
 
 bool SetMPEGPSSettingsVideo(const QString &videoCodec, bool rebuild)
 {
-    WindowTarget target(*WindowSettings::instance());
-    return SetMPEGPSSettingsVideo(videoCodec, rebuild, target);
+    return listSteps::videoOnWindow(mpegPSVideo(), videoCodec, rebuild);
 }
 
 bool SetMPEGPSSettingsVideo(const QString &videoCodec, bool rebuild, ControlTarget &target)
@@ -181,8 +166,7 @@ bool SetMPEGPSSettingsVideo(const QString &videoCodec, bool rebuild, ControlTarg
 
 bool SetMPEGPSSettingsAudio(const QString &videoCodec)
 {
-    WindowTarget target(*WindowSettings::instance());
-    return runAudioCases(kPsAudio, videoCodec, target);
+    return listSteps::audioOnWindow(kPsAudio, videoCodec);
 }
 
 bool SetMPEGPSSettingsAudio(const QString &videoCodec, ControlTarget &target)
@@ -200,8 +184,7 @@ std::span<const AudioCase> mpegAudio() { return kAudio; }
 
 bool SetMPEGSettingsVideo(const QString &videoCodec, bool rebuild)
 {
-    WindowTarget target(*WindowSettings::instance());
-    return SetMPEGSettingsVideo(videoCodec, rebuild, target);
+    return listSteps::videoOnWindow(mpegVideo(), videoCodec, rebuild);
 }
 
 bool SetMPEGSettingsVideo(const QString &videoCodec, bool rebuild, ControlTarget &target)
@@ -211,8 +194,7 @@ bool SetMPEGSettingsVideo(const QString &videoCodec, bool rebuild, ControlTarget
 
 bool SetMPEGSettingsAudio(const QString &videoCodec)
 {
-    WindowTarget target(*WindowSettings::instance());
-    return runAudioCases(kAudio, videoCodec, target);
+    return listSteps::audioOnWindow(kAudio, videoCodec);
 }
 
 bool SetMPEGSettingsAudio(const QString &videoCodec, ControlTarget &target)

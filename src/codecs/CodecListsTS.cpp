@@ -1,26 +1,14 @@
 #include "codecs/CodecListsTS.h"
 
-#include "settings/WindowSettings.h"
+#include "codecs/ListSteps.h"
 
 // The video list of MPEG TS (".ts").
 namespace setCodecWindows {
 
 namespace {
 
-Steps join(std::initializer_list<Steps> parts)
-{
-    Steps all;
-    for (const Steps &p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+constexpr auto lists = [](int bitrateRow, const char *fps, int crf) { return listSteps::standardLists(bitrateRow, fps, crf); };
 
-Steps lists(int bitrateRow, const char *fps, int crf)
-{
-    return {rows("VideoResolution", "=sizes"), select("VideoResolution", 0),
-            rows("VideoBitrateManual", "=bitrates"), select("VideoBitrateManual", bitrateRow),
-            rows("VideoFPS", fps), select("VideoFPS", 0), value("VideoCRF", crf)};
-}
 
 // MPEG-1, MPEG-2 and MPEG-4 share one shape; the MPEG ones clear the
 // bitstream box, MPEG-1 also copies timestamps.
@@ -77,8 +65,7 @@ const ListSetter &mpegTSVideo()
 
 bool SetMPEGTSSettingsVideo(const QString &videoCodec, bool rebuild)
 {
-    WindowTarget target(*WindowSettings::instance());
-    return SetMPEGTSSettingsVideo(videoCodec, rebuild, target);
+    return listSteps::videoOnWindow(mpegTSVideo(), videoCodec, rebuild);
 }
 
 bool SetMPEGTSSettingsVideo(const QString &videoCodec, bool rebuild, ControlTarget &target)

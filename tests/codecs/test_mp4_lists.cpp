@@ -43,6 +43,17 @@ const EndState kEndStates[] = {
     {Set3GPSettingsVideo, "mpeg4", 8, "24fps", "2048", -1, nullptr, 5, nullptr},
 };
 
+// The real window, with the order in which the handlers were raised.
+struct Recorder : WindowTarget {
+    using WindowTarget::WindowTarget;
+    QStringList order;
+    void raise(QWidget *c, const QString &event, double value) override
+    {
+        order << c->objectName();
+        WindowTarget::raise(c, event, value);
+    }
+};
+
 struct Mp4Setter : PageTest::Fixture {
     bool set(Setter setter, const QString &codec, bool rebuild)
     {
@@ -193,15 +204,6 @@ TEST_F(Mp4Setter, AudioCasesWithTheRealHandlers)
 
 TEST_F(Mp4Setter, MpegDefaultsComeBeforeItsListsForMpeg2Only)
 {
-    struct Recorder : WindowTarget {
-        using WindowTarget::WindowTarget;
-        QStringList order;
-        void raise(QWidget *c, const QString &event, double value) override
-        {
-            order << c->objectName();
-            WindowTarget::raise(c, event, value);
-        }
-    };
     Recorder t(*w);
     ASSERT_TRUE(SetMPEGSettingsVideo(QStringLiteral("mpeg2video"), false, t));
     EXPECT_LT(t.order.indexOf("Convert_AdvancedCopyTimestamp"), t.order.indexOf("VideoResolution"));
@@ -262,15 +264,6 @@ TEST_F(Mp4Setter, MpegPsVideoThenAudioAsTheCodecChangeRunsThem)
 TEST_F(Mp4Setter, VobTakesTheDvdRows)
 {
     item->EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
-    struct Recorder : WindowTarget {
-        using WindowTarget::WindowTarget;
-        QStringList order;
-        void raise(QWidget *c, const QString &event, double value) override
-        {
-            order << c->objectName();
-            WindowTarget::raise(c, event, value);
-        }
-    };
     Recorder t(*w);
     for (const char *codec : {"mpeg2video", "MPEG1VIDEO"}) {
         SCOPED_TRACE(codec);
