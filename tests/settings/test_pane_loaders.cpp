@@ -3,16 +3,21 @@
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "settings/FilterDialogs.h"
+#include "settings/FilterPageSelector.h"
 #include "settings/PageLoaders.h"
 #include "settings/SettingsControls.h"
 #include "settings/SettingsHandlers.h"
+#include "settings/SettingsPages.h"
 #include "settings/ValueBindings.h"
 #include "settings/WindowSettings.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QStackedWidget>
 
 #include <gtest/gtest.h>
 
@@ -311,6 +316,27 @@ TEST_F(PaneLoaders, BothLoadsTakeUnderFiftyMilliseconds)
     RecordProperty("advanced_load_ms", QString::number(advancedMs, 'f', 2).toStdString());
     EXPECT_LT(filterMs, 50.0);
     EXPECT_LT(advancedMs, 50.0);
+
+    // With MORVANE_SCREENSHOT_DIR set, loaded pages are kept as pictures.
+    const QString keep = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
+    if (keep.isEmpty())
+        return;
+    WindowSettings &w = window();
+    const auto save = [&](int page, int height, const QString &name) {
+        w.PagePanel1()->setCurrentIndex(page);
+        w.ResizeWindow(SettingsPages::kWindowWidth, height);
+        w.show();
+        QApplication::processEvents();
+        w.grab().toImage().save(QDir(keep).filePath(name + QStringLiteral(".png")));
+    };
+    for (const char *kind : {" Draw Text", " Channel Mapping", " Video Stabilization"}) {
+        const SettingsPages::Page *page = Functions::filterPageFor(QString::fromLatin1(kind));
+        ASSERT_NE(page, nullptr) << kind;
+        save(page->page, page->height, QString::fromLatin1(kind).trimmed());
+    }
+    at<QComboBox>("AdvancedPageSelector")->setCurrentIndex(8);  // x265, first part
+    save(2, 640, QStringLiteral("x265"));
+    w.hide();
 }
 
 } // namespace
