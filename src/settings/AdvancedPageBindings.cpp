@@ -1,4 +1,4 @@
-#include "settings/ValueBindings.h"
+#include "settings/BindingRowMakers.h"
 
 // The Advanced panel's controls and the fields of the selected item's
 // advanced record they write. Handlers that do more than store
@@ -7,59 +7,28 @@ namespace ValueBindings {
 
 namespace {
 
-using C = Conversion;
+// The page group's own makers beside the shared ones.
+struct Makers : RowMakers<Record::Advanced> {
+    // Slider that shows "OFF" at `offAt`, stored as is.
+    static constexpr Binding offSlider(const char *control, const char *field, int offAt)
+    {
+        return bind(control, "valueChanged", field, C::Value, 0, offAt);
+    }
+    // Slider shown and stored in hundredths.
+    static constexpr Binding hundredths(const char *control, const char *field, int offAt = kNoOff)
+    {
+        return bind(control, "valueChanged", field, C::Hundredths, 100, offAt);
+    }
+    // Centre slider stored relative to its middle.
+    static constexpr Binding centred(const char *control, const char *field, C conversion)
+    {
+        return bind(control, "valueChanged", field, conversion);
+    }
+};
 
-constexpr Binding bind(const char *control, const char *event, const char *field, C conversion,
-                       int divisor = 0, int offAt = kNoOff)
-{
-    return {control, event, Record::Advanced, field, conversion, divisor, offAt};
-}
-// Popup: the chosen row's index.
-constexpr Binding row(const char *control, const char *field)
-{
-    return bind(control, "Change", field, C::RowIndex);
-}
-// Popup: the chosen row's text.
-constexpr Binding rowText(const char *control, const char *field)
-{
-    return bind(control, "Change", field, C::RowText);
-}
-// Slider stored as is; a divisor of 100 shows it in hundredths.
-constexpr Binding slider(const char *control, const char *field, int divisor = 0)
-{
-    return bind(control, "valueChanged", field, C::Value, divisor);
-}
-// Slider that shows "OFF" at `offAt`, stored as is.
-constexpr Binding offSlider(const char *control, const char *field, int offAt)
-{
-    return bind(control, "valueChanged", field, C::Value, 0, offAt);
-}
-// Slider shown and stored in hundredths.
-constexpr Binding hundredths(const char *control, const char *field, int offAt = kNoOff)
-{
-    return bind(control, "valueChanged", field, C::Hundredths, 100, offAt);
-}
-// Centre slider stored relative to its middle.
-constexpr Binding centred(const char *control, const char *field, C conversion)
-{
-    return bind(control, "valueChanged", field, conversion);
-}
-constexpr Binding box(const char *control, const char *field)
-{
-    return bind(control, "Action", field, C::Checked);
-}
-// Text field kept as typed.
-constexpr Binding text(const char *control, const char *field)
-{
-    return bind(control, "TextChange", field, C::Text);
-}
-// Combo box kept as typed or chosen.
-constexpr Binding combo(const char *control, const char *field)
-{
-    return bind(control, "Change", field, C::Text);
-}
-
-constexpr Binding kRows[] = {
+// The rows, where the makers are in scope.
+struct Rows : Makers {
+    static constexpr Binding kRows[] = {
     // General Options
     row("Convert_AdvancedCoderType", "EncodeOption_CoderType"),
     row("Convert_AdvancedTrellis", "EncodeOption_Trellis"),
@@ -311,13 +280,14 @@ constexpr Binding kRows[] = {
     box("Convert_SegmentLive", "EncodeOption_SegmentLive"),
     box("Convert_SegmentGenerateListFile", "EncodeOption_SegmentGenerateListFile"),
     row("Convert_SegmentListType", "EncodeOption_SegmentListFileFormat"),
+    };
 };
 
 } // namespace
 
 std::span<const Binding> advancedPageBindings()
 {
-    return kRows;
+    return Rows::kRows;
 }
 
 } // namespace ValueBindings

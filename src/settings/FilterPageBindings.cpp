@@ -1,4 +1,4 @@
-#include "settings/ValueBindings.h"
+#include "settings/BindingRowMakers.h"
 
 // The filter pages' controls and the fields of the selected filter they
 // write. Handlers that do more than store (FilterPageHandlers.cpp) keep their
@@ -7,62 +7,32 @@ namespace ValueBindings {
 
 namespace {
 
-using C = Conversion;
+// The page group's own makers beside the shared ones.
+struct Makers : RowMakers<Record::Filter> {
+    // Slider whose field holds its value minus 100.
+    static constexpr Binding shifted(const char *control, const char *field, int divisor = 0)
+    {
+        return bind(control, "valueChanged", field, C::ValueLess100, divisor);
+    }
+    // Text field read as a whole number.
+    static constexpr Binding number(const char *control, const char *field)
+    {
+        return bind(control, "TextChange", field, C::TextInteger);
+    }
+    static constexpr Binding comboNumber(const char *control, const char *field, C conversion)
+    {
+        return bind(control, "Change", field, conversion);
+    }
+    // Colour well: stored after its colour chooser closes.
+    static constexpr Binding well(const char *control, const char *field)
+    {
+        return bind(control, "MouseUp", field, C::FillColour);
+    }
+};
 
-constexpr Binding bind(const char *control, const char *event, const char *field, C conversion,
-                       int divisor = 0)
-{
-    return {control, event, Record::Filter, field, conversion, divisor};
-}
-// Popup: the chosen row's index.
-constexpr Binding row(const char *control, const char *field)
-{
-    return bind(control, "Change", field, C::RowIndex);
-}
-// Popup: the chosen row's text.
-constexpr Binding rowText(const char *control, const char *field)
-{
-    return bind(control, "Change", field, C::RowText);
-}
-constexpr Binding slider(const char *control, const char *field, int divisor = 0)
-{
-    return bind(control, "valueChanged", field, C::Value, divisor);
-}
-// Slider whose field holds its value minus 100.
-constexpr Binding shifted(const char *control, const char *field, int divisor = 0)
-{
-    return bind(control, "valueChanged", field, C::ValueLess100, divisor);
-}
-constexpr Binding box(const char *control, const char *field)
-{
-    return bind(control, "Action", field, C::Checked);
-}
-// Text field kept as typed.
-constexpr Binding text(const char *control, const char *field)
-{
-    return bind(control, "TextChange", field, C::Text);
-}
-// Text field read as a whole number.
-constexpr Binding number(const char *control, const char *field)
-{
-    return bind(control, "TextChange", field, C::TextInteger);
-}
-// Combo box kept as typed or chosen.
-constexpr Binding combo(const char *control, const char *field)
-{
-    return bind(control, "Change", field, C::Text);
-}
-constexpr Binding comboNumber(const char *control, const char *field, C conversion)
-{
-    return bind(control, "Change", field, conversion);
-}
-// Colour well: stored after its colour chooser closes.
-constexpr Binding well(const char *control, const char *field)
-{
-    return bind(control, "MouseUp", field, C::FillColour);
-}
-
-constexpr Binding kRows[] = {
+// The rows, where the makers are in scope.
+struct Rows : Makers {
+    static constexpr Binding kRows[] = {
     // Cropping
     box("Convert_FilterAutoCrop169", "CropAutoto196"),
     box("Convert_FilterAutoCrop43", "CropAutoto43"),
@@ -352,13 +322,14 @@ constexpr Binding kRows[] = {
     // Video and Audio Reverse
     box("Convert_FilterVideoReverse", "VideoReverse"),
     box("Convert_FilterAudioReverse", "AudioReverse"),
+    };
 };
 
 } // namespace
 
 std::span<const Binding> filterPageBindings()
 {
-    return kRows;
+    return Rows::kRows;
 }
 
 } // namespace ValueBindings
