@@ -25,6 +25,7 @@
 #include "tools/PreviewHooks.h"
 #include "tools/WindowFFMPGLineEdit.h"
 #include "tools/TerminalWindow.h"
+#include "tools/WindowPreview.h"
 #include "tools/WindowTrimming.h"
 #include "tools/WindowProtection.h"
 #include "watch/WatchWiring.h"
@@ -216,6 +217,13 @@ void installWindowNeighbours()
     fill(AppHooks::showFFmpegInfoSheet, [](const QString &text) { FFmpegInfoSheet::present(text, window()); });
     fill(Neighbours::trimmingVisible, [] { return WindowTrimming::exists() && WindowTrimming::instance()->isVisible(); });
     fill(Neighbours::initialiseTrimming, [](const QString &playTime) { WindowTrimming::instance()->initialise(playTime); });
+    fill(Neighbours::previewVisible, [] { return WindowPreview::exists() && WindowPreview::instance()->isVisible(); });
+    fill(Neighbours::showPreview,
+         [](qint64 item, const QString &playTime) { WindowPreview::instance()->open(item, playTime); });
+    fill(PreviewHooks::PreviewUpdate, [] { WindowPreview::instance()->PreviewUpdate(); });
+    fill(PreviewHooks::scrubMode, [] { return WindowPreview::instance()->CheckBoxRealTime->isChecked(); });
+    fill(engineHooks().previewPlaying, [] { WindowPreview::instance()->previewPlaying(); });
+    fill(engineHooks().previewEnded, [](const QString &message) { WindowPreview::instance()->previewEnded(message); });
     fill(Neighbours::showTrimming, [](qint64, const QString &start, const QString &stop) {
         WindowTrimming::instance()->showRange(start, stop);
     });
