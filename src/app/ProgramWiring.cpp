@@ -2,6 +2,9 @@
 
 #include "app/AppHooks.h"
 #include "app/NSToolbarMain.h"
+#include "authoring/BatchScan.h"
+#include "authoring/PaneControls.h"
+#include "codecs/Dispatch.h"
 #include "command/EncodeFunctions.h"
 #include "engine/EngineHooks.h"
 #include "engine/JobStarters.h"
@@ -14,6 +17,7 @@
 #include "model/batchObject.h"
 #include "platform/ChildProcesses.h"
 #include "platform/DesktopServices.h"
+#include "platform/DiscBurner.h"
 #include "prefs/Preferences.h"
 #include "prefs/PrefsWiring.h"
 #include "prefs/WindowPreferences.h"
@@ -189,6 +193,35 @@ void installShellHooks()
         if (MainWindow *w = window())
             w->OpenDocumentTimer->start();
     });
+    fill(AppHooks::ScannenBatchfiles, Functions::ScannenBatchfiles);
+    EngineHooks &e = engineHooks();
+    fill(e.discPanelProgress, [](bool bluRay, qint64 maximum, qint64 value, const QString &elapsed,
+                                 const QString &left, const QString &size) {
+        MainWindow *w = MainWindow::instance();
+        PaneControls::showDiscProgress(bluRay ? w->ContainerControlMakeBLURAY1 : w->ContainerControlMakeISO1, maximum,
+                                       value, elapsed, left, size);
+    });
+    fill(e.imagesPanelProgress, [](qint64 maximum, qint64 frames) {
+        PaneControls::showImagesProgress(MainWindow::instance()->ContainerControlIMT1, maximum, frames);
+    });
+    fill(e.discPanelLeft, [](bool bluRay) {
+        MainWindow *w = MainWindow::instance();
+        w->PagePanelListboxMergingISO->setValue(0);
+        PaneControls::leaveDiscPane(bluRay ? w->ContainerControlMakeBLURAY1 : w->ContainerControlMakeISO1);
+        MainToolbar()->setAuthoringItemsEnabled(true);
+    });
+    fill(e.imagesPanelEnded, [](bool cancelled) {
+        MainWindow *w = MainWindow::instance();
+        w->PagePanelListboxMergingISO->setValue(0);
+        MainToolbar()->setAuthoringItemsEnabled(true);
+        PaneControls::leaveImagesPane(w->ContainerControlIMT1, cancelled);
+    });
+    fill(e.burnOffer, [](const FileRef &image) {
+        if (PaneControls::checkBox(MainWindow::instance()->ContainerControlMakeISO1, QStringLiteral("VideoDVDWriting"), 11)
+                ->isChecked())
+            DiscBurner::offer(image->nativePath());
+    });
+    fill(e.imageSourceEnd, [] { return PaneControls::imageSourceEnd(MainWindow::instance()->ContainerControlIMT1); });
     fill(AppHooks::closeTerminalWindow, [](batchObject &item) {
         if (!item.newTerminalWindows.isNull())
             item.newTerminalWindows->deleteLater();
@@ -227,6 +260,7 @@ void installWindowNeighbours()
     fill(Neighbours::showTrimming, [](qint64, const QString &start, const QString &stop) {
         WindowTrimming::instance()->showRange(start, stop);
     });
+    fill(Neighbours::setWindow, setCodecWindows::setWindow);
 }
 
 } // namespace

@@ -113,12 +113,16 @@ const AudioCase kAvi[] = {
     {"FFV1", N, kMkvRaw, 4, kRates, 0, kBitrates, 0, false, kChannels, 0},
 };
 
+} // namespace
+
 bool hasAudio()
 {
     const qint64 i = Properties::selectedBatch;
     return i >= 0 && i < Properties::batchList.size() && Properties::batchList.at(i)
            && !Properties::batchList.at(i)->EncodeAudioStreamsObjects.isEmpty();
 }
+
+namespace {
 
 } // namespace
 

@@ -26,6 +26,9 @@ struct AudioCase {
     int channelRow;
 };
 
+// Whether the selected item has an output audio stream.
+bool hasAudio();
+
 // The steps of one case: audio sync "Only on start", the reset, then codec,
 // sample rate, bitrate (enabled when asked) and channels.
 Steps audioSteps(const AudioCase &c);

@@ -59,6 +59,16 @@ bool movRawPlanar(const RuleBuild &b)
     return formats.isEmpty() || (formats.last().startsWith(QLatin1String("yuv")) && formats.last() != QLatin1String("yuyv422"));
 }
 
+// Any audio stream written with one of these encoders.
+bool audioEncoderIn(const RuleBuild &b, std::initializer_list<const char *> encoders)
+{
+    for (const QString &e : optionValues(b.audioSection, "c:a"))
+        for (const char *bad : encoders)
+            if (e == QLatin1String(bad))
+                return true;
+    return false;
+}
+
 // AVI keeps H.264 only in Annex B form; a copy from MP4 or MKV needs the
 // start codes back, else ffmpeg stops at the first packet.
 bool copiesH264(const RuleBuild &b)
@@ -102,6 +112,16 @@ const ContainerRule kRules[] = {
      "This ffmpeg cannot write .amv files with these settings. Choose the .avi extension; no command was built."},
     {"AVI", ".mtv", "", RuleKind::Refuse, [](const RuleBuild &) { return true; }, nullptr,
      "This ffmpeg cannot write .mtv files. Choose the .avi extension; no command was built."},
+    {"AVS", "", "", RuleKind::Refuse, [](const RuleBuild &) { return true; }, nullptr,
+     "This ffmpeg cannot encode AVS video (it has no AVS encoder). Choose another container; no command was built."},
+    {"FLV", "", "", RuleKind::Refuse,
+     [](const RuleBuild &b) { return audioEncoderIn(b, {"ac3", "eac3", "dca", "pcm_s24le"}); }, nullptr,
+     "An FLV file cannot hold AC3, EAC3, DTS or 24-bit PCM audio. Choose AAC, MP3 or 16-bit PCM; "
+     "no command was built."},
+    {"MXF", "", "", RuleKind::Refuse, [](const RuleBuild &b) { return audioEncoderIn(b, {"ac3", "pcm_s32le"}); },
+     nullptr, "An MXF file cannot hold AC3 or 32-bit PCM audio. Choose 16- or 24-bit PCM; no command was built."},
+    {"GXF", "", "", RuleKind::Refuse, [](const RuleBuild &b) { return audioEncoderIn(b, {"pcm_s24le"}); }, nullptr,
+     "A GXF file can only hold 16-bit PCM audio. Choose PCM_S16LE; no command was built."},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "codecs/ContainerTable.h"
 
 #include "codecs/CodecLists.h"
+#include "codecs/OtherVideoLists.h"
 
 namespace setCodecWindows {
 
@@ -40,6 +41,11 @@ std::vector<ContainerRow> makeTable()
     };
     // A GIF's lists are fixed: changing its codec refills nothing.
     rows.back().onCodecChange = false;
+    for (ContainerRow &r : rows) {
+        r.videoFromItem = r.container == QLatin1String("MOV") || r.container == QLatin1String("AVI")
+                          || r.container == QLatin1String("MXF");
+        r.audioDefaultAlways = r.container == QLatin1String("OGG");
+    }
     const struct {
         const char *container;
         bool (*video)(const QString &, bool);
@@ -48,12 +54,20 @@ std::vector<ContainerRow> makeTable()
         {"MOV", SetMOVSettingsVideo, SetMOVSettingsAudio},
         {"MKV", SetMKVSettingsVideo, SetMKVSettingsAudio},
         {"AVI", SetAVISettingsVideo, SetAVISettingsAudio},
+        {"FLV", SetFLVSettingsVideo, SetFLVSettingsAudio},
+        {"GIF", SetGIFSettingsVideo, nullptr},
+        {"MXF", SetMXFSettingsVideo, SetMXFSettingsAudio},
+        {"GXF", SetGXFSettingsVideo, SetGXFSettingsAudio},
+        {"ASF", SetASFSettingsVideo, SetASFSettingsAudio},
+        {"RealMedia", SetRMSettingsVideo, SetRMSettingsAudio},
+        {"AVS", SetAVSSettingsVideo, SetAVSSettingsAudio},
     };
     for (const auto &s : setters)
         for (ContainerRow &r : rows)
             if (r.container == QLatin1String(s.container)) {
                 r.video = s.video;
-                r.audio = s.audio;
+                if (s.audio)
+                    r.audio = s.audio;
             }
     return rows;
 }

@@ -22,6 +22,8 @@ struct ContainerRow {
     QString defaultVideoCodec;  // the container's own default ("VP8" for WEBM)
     QString firstVideoCodec;    // what a newly added first video stream gets: "H264" where offered
     bool onCodecChange = true;  // the Video page's codec change runs the setters (GIF keeps its lists)
+    bool videoFromItem = false; // the dispatch hands the video setter the item's codec (MOV, AVI, MXF)
+    bool audioDefaultAlways = false; // the audio setter always gets the default codec (OGG)
 };
 
 // Every row, in the order the containers are listed; rows may be filled in

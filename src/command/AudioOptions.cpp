@@ -26,6 +26,8 @@ const AudioEncoderRow kAudioEncoders[] = {
     {"SMPTE 302M", "s302m", true},
     {"WMA2", "wmav2", false},
     {"OPUS", "opus", true},
+    {"RA_144", "real_144", false},
+    {"SPEEX", "libspeex", false},
     {"VORBIS", "libvorbis", false},  // ffmpeg's own vorbis encoder fails in MOV and MKV
 };
 

@@ -21,7 +21,7 @@ Hooks::Table engineHookTable()
                    MORVANE_HOOK(h.resetDockIcon), MORVANE_HOOK(h.quitApplication), MORVANE_HOOK(h.shutDown),
                    MORVANE_HOOK(h.goToSleep), MORVANE_HOOK(h.addToMusicLibrary), MORVANE_HOOK(h.appendWatchFolderLog),
                    MORVANE_HOOK(h.saveWatchFolder), MORVANE_HOOK(h.mergePanelProgress), MORVANE_HOOK(h.mergeReset),
-                   MORVANE_HOOK(h.discPanelProgress), MORVANE_HOOK(h.imagesPanelProgress),
+                   MORVANE_HOOK(h.discPanelProgress), MORVANE_HOOK(h.imagesPanelProgress), MORVANE_HOOK(h.imageSourceEnd), MORVANE_HOOK(h.discPanelLeft), MORVANE_HOOK(h.burnOffer), MORVANE_HOOK(h.imagesPanelEnded),
                    MORVANE_HOOK(h.previewPlaying), MORVANE_HOOK(h.previewEnded)});
 }
 

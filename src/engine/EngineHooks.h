@@ -52,8 +52,17 @@ struct EngineHooks
     std::function<void(qint64 maximum, qint64 value, const QString &elapsed, const QString &left,
                        const QString &size)> mergePanelProgress;
     std::function<void()> mergeReset; // batch page back, bar 0, toolbar items enabled
-    std::function<void(bool bluRay, qint64 maximum, qint64 value, const QString &elapsed)> discPanelProgress;
-    std::function<void(qint64 frames)> imagesPanelProgress;
+    std::function<void(bool bluRay, qint64 maximum, qint64 value, const QString &elapsed, const QString &left,
+                       const QString &size)> discPanelProgress;
+    // The images-to-movie panel: its last image's number as typed, and its bar.
+    std::function<QString()> imageSourceEnd;
+    std::function<void(qint64 maximum, qint64 frames)> imagesPanelProgress;
+    // A disc or images-to-movie job ended: the batch list back at once, the
+    // pane's bar at 0, the toolbar enabled. `cancelled`: the images bar is hidden.
+    std::function<void(bool bluRay)> discPanelLeft;
+    // A DVD image was made: offer to burn it when the pane asks for that.
+    std::function<void(const FileRef &image)> burnOffer;
+    std::function<void(bool cancelled)> imagesPanelEnded;
 
     // Preview window: the player has the preview (hide the bar); the preview
     // ended (buttons and bar back to idle), with a message when nothing could play.

@@ -507,9 +507,12 @@ bool FFmpegEngine::MakeISOCode()
         if (outputHasError(true) || (!r.cancelled && r.exitError))
             hasError = true;
     }
-    if (!stopRequested()) {
+    // A failed or stopped encode authors nothing: the chosen image stays as it was.
+    if (!stopRequested() && !hasError.load()) {
         startDVDAuthoring();
         startMKISO();
+    } else {
+        removeDiscTemporaries();
     }
     return true;
 }
@@ -579,15 +582,21 @@ bool FFmpegEngine::startMKISO()
     } else {
         const QString command = shellPath(tool) + QStringLiteral(" -dvd-video -o ") + dvdisoFileName->shellPath()
             + QStringLiteral(" -V video \"") + dvd + u'"';
+        imageWritten = true;
         if (!runTool(shell, command, item) || !dvdisoFileName->exists())
             hasError = true;
     }
-    Deletefolder(makeFileRef(dvd));
+    removeDiscTemporaries();
+    return true;
+}
+
+void FFmpegEngine::removeDiscTemporaries()
+{
+    Deletefolder(makeFileRef(dvdFolderOf(m_in.jobFolder)));
     if (m_removeVOBs) {
         for (const FileRef &vob : VOBFiles)
             QFile::remove(vob->nativePath());
     }
-    return true;
 }
 
 bool FFmpegEngine::MakeISOBLURayCode() { return false; }

@@ -58,6 +58,8 @@ public:
     std::atomic<qint64> progressvalue{0};
     std::atomic<bool> isReady{false};
     std::atomic<bool> hasError{false};
+    // The ISO tool was started on the chosen image: from here the image is the job's own.
+    std::atomic<bool> imageWritten{false};
     std::atomic<bool> PreviewIsStopped{false};
     std::atomic<bool> PreviewIsEncoded{false};
 
@@ -75,6 +77,7 @@ public:
     bool MakeISOCode();
     bool startDVDAuthoring();
     bool startMKISO();
+    void removeDiscTemporaries(); // the DVD folder and, if chosen, the VOB files
     bool MakeISOBLURayCode();
     bool startBLURAYAuthoring();
     bool ITMCode();

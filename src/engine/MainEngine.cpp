@@ -9,6 +9,7 @@
 #include "model/Properties.h"
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
+#include "platform/Framework.h"
 #include "platform/SpecialFolders.h"
 #include "services/Conversions.h"
 
@@ -40,7 +41,26 @@ double MainEngine::TimeToMinutes(const QString &text) { return EngineText::TimeT
 
 bool MainEngine::ordinaryJob() const { return !preview && !Merging && !makeISO && !ITM && !makeBLURAY; }
 
-FileRef MainEngine::jobOutput() const { return makeISO && dvdisoFileName ? dvdisoFileName : m_item->outputFile; }
+// Disc jobs write the chosen image, never item 0's output file.
+FileRef MainEngine::jobOutput() const { return makeISO || makeBLURAY ? dvdisoFileName : m_item->outputFile; }
+
+bool MainEngine::wroteOutput() const
+{
+    if (makeBLURAY)
+        return false; // nothing authors a Blu-ray image here
+    if (makeISO)
+        return ffmpeg && ffmpeg->imageWritten.load();
+    return true;
+}
+
+const MainEngine::OutcomeRow &MainEngine::outcomeRow() const
+{
+    // Special jobs make a new file from many sources: nothing of one source's
+    // dates, library or place belongs to it.
+    static const OutcomeRow ordinary{true, true, true, true, true};
+    static const OutcomeRow special{false, false, false, false, false};
+    return makeISO || ITM || makeBLURAY ? special : ordinary;
+}
 
 // ---------------------------------------------------------------- start
 
@@ -201,7 +221,8 @@ void MainEngine::TimerActionMakeISO()
     const bool draw = !Properties::isAnimating;
     if (draw)
         call(engineHooks().discPanelProgress, false, Properties::Mergeprogressmax.load(),
-             qint64(std::trunc(m_item->Encoding_Progress.load())), m_item->EncodeElapsedTime);
+             qint64(std::trunc(m_item->Encoding_Progress.load())), m_item->EncodeElapsedTime,
+             m_item->EncodeRemainingTime, m_item->EncodedFileSize.get());
     if (!completeByFlags() && draw)
         terminalRefresh();
 }
@@ -213,9 +234,17 @@ void MainEngine::TimerActionMakeBLURAY()
     const bool draw = !Properties::isAnimating;
     if (draw)
         call(engineHooks().discPanelProgress, true, Properties::Mergeprogressmax.load(),
-             qint64(std::trunc(m_item->Encoding_Progress.load())), m_item->EncodeElapsedTime);
+             qint64(std::trunc(m_item->Encoding_Progress.load())), m_item->EncodeElapsedTime,
+             m_item->EncodeRemainingTime, m_item->EncodedFileSize.get());
     if (!completeByFlags() && draw)
         terminalRefresh();
+}
+
+// Read on every tick: the user may still change the last image's number.
+qint64 MainEngine::imagesMaximum()
+{
+    const QString text = engineHooks().imageSourceEnd ? engineHooks().imageSourceEnd() : QString();
+    return qint64(std::trunc(Val(text)));
 }
 
 void MainEngine::TimerActionITM()
@@ -223,7 +252,7 @@ void MainEngine::TimerActionITM()
     if (!m_item)
         return;
     if (!Properties::isAnimating)
-        call(engineHooks().imagesPanelProgress, qint64(std::trunc(m_item->Encoding_Progress.load())));
+        call(engineHooks().imagesPanelProgress, imagesMaximum(), qint64(std::trunc(m_item->Encoding_Progress.load())));
     completeByFlags();
 }
 
@@ -317,7 +346,7 @@ void MainEngine::stepNotification(const QString &title) { call(engineHooks().not
 
 void MainEngine::stepWatchFolderLog(const QString &secondLine)
 {
-    if (!jobOptions().PrefEnableWatchFolder)
+    if (!outcomeRow().watchLog || !jobOptions().PrefEnableWatchFolder)
         return;
     call(engineHooks().appendWatchFolderLog,
          Functions::watchLogHeader(m_item->sourcePath ? m_item->sourcePath->nativePath() : QString()) + u'\n');
@@ -339,6 +368,14 @@ void MainEngine::stepMergeReset()
         return;
     call(engineHooks().mergeReset);
     Properties::BatchThreadCounter = 0;
+}
+
+void MainEngine::stepPanelLeft(bool cancelled)
+{
+    if (makeISO || makeBLURAY)
+        call(engineHooks().discPanelLeft, makeBLURAY);
+    else if (ITM)
+        call(engineHooks().imagesPanelEnded, cancelled);
 }
 
 void MainEngine::stepStatusRefresh()
@@ -408,7 +445,7 @@ void MainEngine::errorOutcome()
     stepJobCountLowered();
     stepTransformsDeleted();
     stepConvertPicture();
-    if (o.PrefDeleteTargetFileafterError)
+    if (o.PrefDeleteTargetFileafterError && wroteOutput())
         DeleteDestination(jobOutput());
     stepSlideOut();
     if (o.PrefNotifications > 0)
@@ -417,6 +454,7 @@ void MainEngine::errorOutcome()
     stepSound();
     stepDockIconReset();
     stepMergeReset();
+    stepPanelLeft(false);
     stepStatusRefresh();
     stepPassFiles();
     finish(Outcome::Error);
@@ -430,8 +468,10 @@ void MainEngine::successOutcome()
     item.Encoding_Progress = 100.0;
     stepTerminalText();
     stepTimersStopped();
+    if (makeISO && output)
+        call(engineHooks().burnOffer, output);
     stepPopoverClosed();
-    stepItemReset(true);
+    stepItemReset(outcomeRow().marksConverted);
     stepListsRedrawn();
     stepJobCountLowered();
     stepConvertPicture();
@@ -440,7 +480,7 @@ void MainEngine::successOutcome()
     if (QGuiApplication::applicationState() != Qt::ApplicationActive)
         call(engineHooks().requestAttention);
 
-    if (o.PrefKeepDate && item.sourcePath && output) {
+    if (outcomeRow().keepsDate && o.PrefKeepDate && item.sourcePath && output) {
         // Linux keeps no settable creation date on most file systems; the
         // modification date is what carries over.
         const QFileInfo source(item.sourcePath->nativePath());
@@ -460,7 +500,7 @@ void MainEngine::successOutcome()
     if (o.PrefAfterFinished == 1 && output)
         call(engineHooks().revealFile, output);
 
-    if (o.PrefAddToiTunes && output) {
+    if (outcomeRow().musicLibrary && o.PrefAddToiTunes && output) {
         static const QStringList musicTypes{".mov", ".mp4", ".mp3", ".m4a", ".ac3", ".wav"};
         bool qualifies = false;
         for (const QString &ext : musicTypes)
@@ -475,7 +515,7 @@ void MainEngine::successOutcome()
     }
     stepSound();
     stepPassFiles();
-    if (o.PrefSendtoTrash && item.sourcePath)
+    if (outcomeRow().trashesSource && o.PrefSendtoTrash && item.sourcePath)
         QFile::moveToTrash(item.sourcePath->nativePath());
 
     const auto idle = [] { return !Functions::checkIfEncoding() && !Functions::checkIfCeued(); };
@@ -487,6 +527,7 @@ void MainEngine::successOutcome()
         call(engineHooks().goToSleep);
 
     stepMergeReset();
+    stepPanelLeft(false);
     stepStatusRefresh();
     terminalRefresh();
     finish(Outcome::Success);
@@ -521,7 +562,7 @@ void MainEngine::cancelAfterWorker()
     stepJobCountLowered();
     stepTransformsDeleted();
     stepConvertPicture();
-    if (o.PrefDeleteTargetFile)
+    if (o.PrefDeleteTargetFile && wroteOutput())
         DeleteDestination(jobOutput());
     stepSlideOut();
     if (o.PrefNotifications > 0)
@@ -529,6 +570,7 @@ void MainEngine::cancelAfterWorker()
     stepWatchFolderLog(QStringLiteral("Encoding cancelled by user.\n\n"));
     stepDockIconReset();
     stepMergeReset();
+    stepPanelLeft(true);
     stepPassFiles();
     stepStatusRefresh();
     ffmpeg.reset();
@@ -540,9 +582,11 @@ void MainEngine::cancelAfterWorker()
 
 bool MainEngine::DeleteDestination(const FileRef &file)
 {
-    if (file)
-        QFile::remove(file->nativePath());
-    return true;
+    if (!file || !QFileInfo::exists(file->nativePath()) || QFile::remove(file->nativePath()))
+        return true;
+    m_item->EncodeTerminalOutput.append(QStringLiteral("\nCould not delete ") + file->nativePath()
+                                        + QStringLiteral(".\n"));
+    return false;
 }
 
 void MainEngine::removeTempFiles(const FileRef &file)

@@ -37,6 +37,8 @@ public:
     // The preview window's stop: ends our player or the preview encode.
     void stopPreview();
 
+    // The images-to-movie bar's maximum: the number the last image's field starts with.
+    static qint64 imagesMaximum();
     Outcome outcome() const { return m_outcome; }
     std::shared_ptr<batchObject> item() const { return m_item; }
     QString jobFolder() const { return m_jobFolder; }
@@ -77,12 +79,26 @@ private:
     void stepSound();
     void stepDockIconReset();
     void stepMergeReset();
+    void stepPanelLeft(bool cancelled);
     void stepStatusRefresh();
     void stepPassFiles();
     void terminalRefresh();
 
+    // What the outcomes do beyond the shared steps differs by job kind; one row per kind.
+    struct OutcomeRow
+    {
+        bool marksConverted; // IsConverted after success
+        bool keepsDate;      // source dates carried over
+        bool musicLibrary;   // offered to the music library
+        bool trashesSource;  // "Send Source File to the Trash"
+        bool watchLog;       // lines in the watch-folder log
+    };
+    const OutcomeRow &outcomeRow() const;
+
     bool ordinaryJob() const;
     FileRef jobOutput() const;
+    // Whether the job wrote its output, so that an error or cancel may delete it.
+    bool wroteOutput() const;
 
     std::unique_ptr<QTimer> mTimer;
     std::unique_ptr<QTimer> mClockTimer;

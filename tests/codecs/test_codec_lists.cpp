@@ -1,4 +1,5 @@
 #include "codecs/CodecLists.h"
+#include "CodecTestHelpers.h"
 #include "codecs/ContainerTable.h"
 #include "../settings/PageFixture.h"
 #include "text/Translations.h"
@@ -7,16 +8,9 @@
 #include <functional>
 
 using namespace setCodecWindows;
+using CodecTest::rowsOf;
 
 namespace {
-
-QStringList rowsOf(QComboBox *c)
-{
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->itemText(i);
-    return out;
-}
 
 struct Lists : PageTest::Fixture {
     std::unique_ptr<WindowTarget> target;

@@ -1,4 +1,5 @@
 #include "codecs/CodecSetter.h"
+#include "CodecTestHelpers.h"
 #include "codecs/ContainerTable.h"
 #include "../settings/PageFixture.h"
 #include "text/Translations.h"
@@ -6,6 +7,7 @@
 #include <QCheckBox>
 
 using namespace setCodecWindows;
+using CodecTest::rowsOf;
 
 namespace {
 
@@ -59,14 +61,6 @@ private:
     }
     QList<QWidget *> m_controls;
 };
-
-QStringList rowsOf(QComboBox *c)
-{
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->itemText(i);
-    return out;
-}
 
 } // namespace
 

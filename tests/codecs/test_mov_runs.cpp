@@ -1,15 +1,6 @@
-#include "codecs/CodecSetter.h"
-#include "../settings/PageFixture.h"
-
-#include "TestItems.h"
-#include "TestMedia.h"
-#include "command/EncodeFunctions.h"
-#include "model/AdvancedDefaults.h"
+#include "ClipRun.h"
 #include "RunCommands.h"
 #include "platform/ShellPath.h"
-
-#include <QDir>
-#include <QTemporaryDir>
 
 
 // Every MOV video codec at its entry's defaults, as the setter carries them
@@ -38,68 +29,18 @@ const Expected kRows[] = {
     {"AVUI", "avui", "720x576"},         {"HAP", "hap", "320x240"},
 };
 
-class MovRun : public PageTest::Fixture
+class MovRun : public ClipRun
 {
 protected:
-    QTemporaryDir dir;
-    QString source;
-
     void SetUp() override
     {
-        PageTest::Fixture::SetUp();
-        if (TestMedia::ffmpeg().isEmpty())
-            GTEST_SKIP() << "ffmpeg is not installed";
-        source = dir.filePath("mov 'source' $x.mkv");
-        ASSERT_TRUE(TestMedia::makeClip(source, 0.2, true, false));
+        ClipRun::SetUp();
         item->EncodeContainer = QStringLiteral("MOV");
-        item->sourcePath = makeFileRef(source);
-        auto advanced = std::make_shared<AdvancedObject>();
-        AdvancedDefaults::apply(*advanced);
-        item->EncodeAdvancedObject << advanced;
-        TestItems::describeClip(*item, 0.2);
-        QString probe;
-        TestMedia::run(TestMedia::ffmpeg(), {"-hide_banner", "-i", source}, &probe);
-        for (const QString &line : probe.split(u'\n'))
-            if (line.contains(": Video:"))
-                item->VideoStreams = line.trimmed();
     }
-
-    // The setter's defaults for `codec` in a fresh video record; the extension
-    // as the General page would store it.
     void choose(const QString &codec, const QString &extension, const QString &folder)
     {
-        // Fields left showing a size from the last codec would raise nothing for
-        // the fresh record below.
-        c<QLineEdit>("VideoResolutionX")->clear();
-        c<QLineEdit>("VideoResolutionY")->clear();
-        video() = VideoObject();
-        video().codec = codec;
-        EncodeFunctions::clearScratchState();
-        ASSERT_TRUE(setCodecWindows::SetMOVSettingsVideo(codec, true, *target()));
-        item->EncodeFileExtension = extension;
-        QDir().mkpath(folder);
-        item->destinationPath = makeFileRef(folder);
-        item->outputFile = nullptr;  // else the last build's folder is kept
+        ClipRun::choose(setCodecWindows::movVideo(), codec, extension, folder);
     }
-
-    setCodecWindows::WindowTarget *target()
-    {
-        if (!m_target)
-            m_target = std::make_unique<setCodecWindows::WindowTarget>(*w);
-        return m_target.get();
-    }
-
-    static QString probe(const QString &file, const QString &entries)
-    {
-        QString out;
-        TestMedia::run(TestMedia::ffprobe(), {"-v", "error", "-select_streams", "v:0", "-show_entries", entries, "-of",
-                                              "default=nw=1:nk=1", file},
-                       &out);
-        return out.trimmed().split(u'\n').join(u'x');
-    }
-
-private:
-    std::unique_ptr<setCodecWindows::WindowTarget> m_target;
 };
 
 } // namespace

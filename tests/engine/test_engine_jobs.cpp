@@ -2,6 +2,7 @@
 #include "EngineFixture.h"
 #include "engine/EngineText.h"
 
+#include <QProcess>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -296,12 +297,24 @@ TEST_F(EngineJobs, ImagesToMovieCountsFrames)
     const QString out = path("movie.mp4");
     auto item = addItem(path("img/img001.png"), QString(), out,
                         " -framerate 10 -i " + sp(path("img")) + "/img%03d.png -c:v mpeg4 -y " + sp(out));
-    qint64 shown = -1;
-    engineHooks().imagesPanelProgress = [&](qint64 frames) { shown = frames; };
+    // Its sources stay with Trash on, and its pane is left once.
+    jobOptions().PrefSendtoTrash = true;
+    int ended = 0;
+    engineHooks().imagesPanelEnded = [&](bool cancelled) { ended += cancelled ? 100 : 1; };
+    qint64 shown = -1, maximum = -1;
+    engineHooks().imageSourceEnd = [] { return QStringLiteral("99.9"); };
+    engineHooks().imagesPanelProgress = [&](qint64 max, qint64 frames) {
+        maximum = max;
+        shown = frames;
+    };
     const Run run = runJob(item, [](MainEngine &e) { e.ITM = true; });
     ASSERT_EQ(run.outcome, MainEngine::Outcome::Success) << item->EncodeTerminalOutput.get().toStdString();
     EXPECT_GT(QFileInfo(out).size(), 0);
     EXPECT_GE(shown, 0);
+    EXPECT_EQ(maximum, 99);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(QFileInfo::exists(path("img/img001.png")));
+    EXPECT_FALSE(item->IsConverted);
     EXPECT_EQ(item->StatusText.get(), QString()); // not written by this runner
 }
 
@@ -470,4 +483,112 @@ TEST_F(EngineJobs, PausedJobIsStoppedAndCancelStillEndsIt)
     EXPECT_EQ(run.outcome, MainEngine::Outcome::Cancel);
     EXPECT_LE(clockBeforeCancel - clockAtPause, 1); // at most a tick already under way
     EXPECT_TRUE(ChildProcesses::all().isEmpty());
+}
+
+// Special jobs make one new file from many sources: with every per-source
+// option on, the sources stay, no watch log is written, and the item is not
+// marked converted. The notification and reveal name the chosen image.
+TEST_F(EngineJobs, DvdImageSuccessTouchesNoSourceAndNamesTheImage)
+{
+    const QString a = path("a.mp4");
+    ASSERT_TRUE(TestMedia::makeClip(a, 1.0));
+    const QString iso = path("disc.iso");
+    auto item = addItem(a, "00:00:01.00", path("unused.mpg"), "***inputfileString*** -target pal-dvd -y ");
+    jobOptions().PrefSendtoTrash = true;
+    jobOptions().PrefKeepDate = true;
+    jobOptions().PrefEnableWatchFolder = true;
+    QString notified, revealed, watchLog;
+    engineHooks().notify = [&](const QString &title, const FileRef &f) { notified = title + "|" + (f ? f->name() : ""); };
+    engineHooks().revealFile = [&](const FileRef &f) { revealed = f ? f->name() : ""; };
+    engineHooks().appendWatchFolderLog = [&](const QString &t) { watchLog += t; };
+    QList<bool> left;
+    engineHooks().discPanelLeft = [&](bool bluRay) { left.append(bluRay); };
+    QString burnt;
+    engineHooks().burnOffer = [&](const FileRef &f) { burnt = f->name(); };
+    const Run run = runJob(item, [&](MainEngine &e) {
+        e.makeISO = true;
+        e.DVDPALNTSC = "pal";
+        e.DVDSARForce = "4:3";
+        e.dvdisoFileName = makeFileRef(iso);
+    });
+    ASSERT_EQ(run.outcome, MainEngine::Outcome::Success) << item->EncodeTerminalOutput.get().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(a));
+    EXPECT_FALSE(item->IsConverted);
+    EXPECT_EQ(item->status, 0);
+    EXPECT_EQ(notified, QStringLiteral("Ready|disc.iso"));
+    EXPECT_EQ(revealed, QStringLiteral("disc.iso"));
+    EXPECT_TRUE(watchLog.isEmpty());
+    EXPECT_EQ(left, QList<bool>{false});
+    EXPECT_EQ(burnt, QStringLiteral("disc.iso"));
+    if (!QStandardPaths::findExecutable("isoinfo").isEmpty()) {
+        QProcess p;
+        p.start("isoinfo", {"-l", "-i", iso});
+        ASSERT_TRUE(p.waitForFinished(10000));
+        EXPECT_TRUE(QString::fromLocal8Bit(p.readAllStandardOutput()).contains("VIDEO_TS"));
+    }
+}
+
+// A failing or cancelled DVD job deletes only what it wrote: a file at item
+// 0's output and an image it never started writing both survive.
+TEST_F(EngineJobs, DvdImageFailureDeletesNothingItDidNotWrite)
+{
+    const QString a = path("a.mp4");
+    ASSERT_TRUE(TestMedia::makeClip(a, 0.5));
+    const QString planted = path("planted.mpg"), iso = path("old.iso");
+    for (const QString &f : {planted, iso}) {
+        QFile file(f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+    }
+    auto item = addItem(a, "00:00:00.50", planted, "***inputfileString*** -c:v no_such_codec -y ");
+    const Run run = runJob(item, [&](MainEngine &e) {
+        e.makeISO = true;
+        e.DVDPALNTSC = "pal";
+        e.DVDSARForce = "4:3";
+        e.dvdisoFileName = makeFileRef(iso);
+    });
+    EXPECT_EQ(run.outcome, MainEngine::Outcome::Error);
+    EXPECT_TRUE(QFileInfo::exists(planted));
+    EXPECT_TRUE(QFileInfo::exists(iso));
+    EXPECT_FALSE(item->IsConverted);
+    EXPECT_TRUE(QDir(run.engine->jobFolder()).isEmpty());
+}
+
+TEST_F(EngineJobs, DvdImageCancelKeepsItemOutputAndLeavesNoVob)
+{
+    const QString a = path("a.mp4");
+    ASSERT_TRUE(TestMedia::makeClip(a, 8.0));
+    const QString planted = path("planted.mpg"), iso = path("new.iso");
+    {
+        QFile file(planted);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+    }
+    auto item = addItem(a, "00:00:08.00", planted, " -re ***inputfileString*** -target pal-dvd -y ");
+    bool asked = false;
+    qint64 longestTick = 0;
+    QElapsedTimer tick;
+    const Run run = runJob(
+        item,
+        [&](MainEngine &e) {
+            e.makeISO = true;
+            e.DVDPALNTSC = "pal";
+            e.DVDSARForce = "4:3";
+            e.dvdisoFileName = makeFileRef(iso);
+        },
+        [&](Run &r) {
+            if (asked)
+                longestTick = std::max(longestTick, tick.restart());
+            if (!asked && r.progress.back() > 0) {
+                asked = true;
+                item->status = 3;
+                tick.start();
+            }
+        });
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(run.outcome, MainEngine::Outcome::Cancel);
+    EXPECT_TRUE(QFileInfo::exists(planted));
+    EXPECT_FALSE(QFileInfo::exists(iso));
+    EXPECT_TRUE(QDir(run.engine->jobFolder()).isEmpty()) << QDir(run.engine->jobFolder()).entryList().join(",").toStdString();
+    EXPECT_LT(longestTick, 100);
 }

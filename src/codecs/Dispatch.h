@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+// Makes the settings window follow the selected item's container: that
+// container's list setters, then the settings list and the page loaders.
+namespace setCodecWindows {
+
+// Mode 0: a container or preset was just chosen, the audio list follows the
+// container's default codec; any other mode: the item's own video codec.
+// Always false. Nothing runs when no item is selected.
+bool setWindow(const QString &container, qint64 mode);
+
+// The settings list and the page loaders, each on the selected item (its
+// first audio, subtitle and filter entry).
+void reloadPanes();
+
+} // namespace setCodecWindows
