@@ -30,6 +30,7 @@
 #include "tools/WindowFFMPGLineEdit.h"
 #include "tools/TerminalWindow.h"
 #include "tools/WindowPreview.h"
+#include "authoring/ContainerControlMerging.h"
 #include "tools/WindowTrimming.h"
 #include "tools/WindowProtection.h"
 #include "watch/WatchWiring.h"
@@ -257,6 +258,30 @@ void installWindowNeighbours()
     fill(PreviewHooks::scrubMode, [] { return WindowPreview::instance()->CheckBoxRealTime->isChecked(); });
     fill(engineHooks().previewPlaying, [] { WindowPreview::instance()->previewPlaying(); });
     fill(engineHooks().previewEnded, [](const QString &message) { WindowPreview::instance()->previewEnded(message); });
+    fill(Neighbours::makePane, [](const QString &kind, QWidget *parent) -> QWidget * {
+        if (kind == u"ContainerControlMerging")
+            return new ContainerControlMerging(parent);
+        return nullptr;
+    });
+    const auto mergePane = []() -> ContainerControlMerging * {
+        MainWindow *w = window();
+        return w ? qobject_cast<ContainerControlMerging *>(w->ContainerControlMerging1) : nullptr;
+    };
+    fill(AppHooks::readyMergePane, [mergePane] {
+        if (ContainerControlMerging *p = mergePane())
+            p->ready();
+    });
+    fill(engineHooks().mergePanelProgress, [mergePane](qint64 maximum, qint64 value, const QString &elapsed,
+                                                        const QString &left, const QString &size) {
+        if (ContainerControlMerging *p = mergePane())
+            p->showProgress(maximum, value, elapsed, left, size);
+    });
+    fill(engineHooks().mergeReset, [mergePane] {
+        if (ContainerControlMerging *p = mergePane())
+            p->reset();
+        AppHooks::call(AppHooks::ChangePanel, qint64(0));
+        MainToolbar()->setAuthoringItemsEnabled(true);
+    });
     fill(Neighbours::showTrimming, [](qint64, const QString &start, const QString &stop) {
         WindowTrimming::instance()->showRange(start, stop);
     });

@@ -1,0 +1,36 @@
+#pragma once
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// The merge page: what the batch items share, the merge options, and Start,
+// Stop and Cancel of the merge job on batch item 0. Controls by name.
+class ContainerControlMerging : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ContainerControlMerging(QWidget *parent = nullptr);
+
+    template<class T = QWidget>
+    T *control(const char *name) const { return findChild<T *>(QLatin1String(name)); }
+
+    void HUDButtonStartMakeISO_Action();
+    void HUDButtonStopMakeISO_Action();
+    void HUDButtonStartMakeISO1111_Action();
+    void MergingSameFormatAsSource_Action();
+    // Brought up for a merge: Start and Cancel, no progress, options usable.
+    void ready();
+    // The job's monitor: bar, times and size.
+    void showProgress(qint64 maximum, qint64 value, const QString &elapsed, const QString &left, const QString &size);
+    void reset();
+
+    // "holiday.part2.mov" gives "holiday.part2-merged"; a name without a dot stays.
+    static QString suggestedName(const QString &sourceName);
+
+private:
+    void keepParameters();
+};

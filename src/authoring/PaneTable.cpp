@@ -1,0 +1,80 @@
+#include "authoring/PaneTable.h"
+
+#include "app/StyledControls.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+void buildPane(QWidget *pane, std::span<const PaneControl> rows, const std::function<QString(const char *)> &text)
+{
+    QWidget *group = pane;
+    for (const PaneControl &row : rows) {
+        QString caption = QString::fromUtf8(row.text);
+        if (caption.isEmpty() && text)
+            caption = text(row.name);
+        QWidget *w = nullptr;
+        switch (row.kind) {
+        case PaneControl::Group: {
+            auto *g = new QGroupBox(pane);
+            g->setStyleSheet(QStringLiteral("QGroupBox { font-family: 'Helvetica Neue'; font-size: 14px; }"));
+            w = g;
+            break;
+        }
+        case PaneControl::Label: {
+            auto *l = new QLabel(caption, group);
+            l->setAlignment(row.align);
+            l->setStyleSheet(QStringLiteral("color: #FFFFFF;"));
+            w = l;
+            break;
+        }
+        case PaneControl::Button:
+            w = new QPushButton(caption, group);
+            break;
+        case PaneControl::Check: {
+            auto *c = new myChechbox(caption, group);
+            c->setChecked(row.checked);
+            w = c;
+            break;
+        }
+        case PaneControl::Popup: {
+            auto *p = new myPopupMenu(group);
+            p->addItems(caption.split(u'|'));
+            w = p;
+            break;
+        }
+        case PaneControl::Progress: {
+            auto *b = new QProgressBar(group);
+            b->setRange(0, 100);
+            b->setTextVisible(false);
+            w = b;
+            break;
+        }
+        }
+        w->setObjectName(QLatin1String(row.name));
+        // Children of the group box keep the pane's coordinates.
+        w->setGeometry(row.at);
+        w->setVisible(row.visible);
+        w->setEnabled(row.enabled);
+        if (row.kind == PaneControl::Group)
+            group = w;
+    }
+}
+
+QString PaneDialogs::askSaveFile(const QString &title, const QString &prompt, const QString &suggested,
+                                 const QString &startFolder)
+{
+    if (saveFile)
+        return saveFile(title, prompt, suggested, startFolder);
+    QFileDialog dialog(nullptr, title, startFolder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Save"));
+    dialog.setToolTip(prompt);
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <span>
+
+// One control of an authoring pane, a row of the pane's table.
+struct PaneControl
+{
+    enum Kind { Group, Label, Button, Check, Popup, Progress };
+    Kind kind;
+    const char *name;
+    const char *text;       // caption, or the popup's rows joined by '|'
+    QRect at;
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+// Builds every row into pane, in table order (which is also the tab order of
+// the focusable ones); a caption the table leaves empty comes from text(name).
+void buildPane(QWidget *pane, std::span<const PaneControl> rows,
+               const std::function<QString(const char *name)> &text = {});
+
+// The save dialog of the authoring panes; tests put their own answer here.
+// Empty result: the user cancelled.
+namespace PaneDialogs {
+inline std::function<QString(const QString &title, const QString &prompt, const QString &suggested,
+                             const QString &startFolder)> saveFile;
+QString askSaveFile(const QString &title, const QString &prompt, const QString &suggested,
+                    const QString &startFolder);
+} // namespace PaneDialogs
