@@ -83,6 +83,8 @@ ContainerControlMerging::ContainerControlMerging(QWidget *parent) : QWidget(pare
     control<QPushButton>("HUDButtonStartMakeISO")->setDefault(true);
     connect(control<QPushButton>("HUDButtonStartMakeISO"), &QPushButton::clicked, this,
             &ContainerControlMerging::HUDButtonStartMakeISO_Action);
+    connect(control<QPushButton>("HUDButtonCancelMakeISO"), &QPushButton::clicked, this,
+            &ContainerControlMerging::HUDButtonCancelMakeISO_Action);
     connect(control<QPushButton>("HUDButtonStopMakeISO"), &QPushButton::clicked, this,
             &ContainerControlMerging::HUDButtonStopMakeISO_Action);
     connect(control<QPushButton>("HUDButtonStartMakeISO1111"), &QPushButton::clicked, this,
@@ -142,6 +144,11 @@ void ContainerControlMerging::HUDButtonStopMakeISO_Action()
 {
     if (!Properties::batchList.isEmpty())
         Properties::batchList.at(0)->status = 3;
+}
+
+void ContainerControlMerging::HUDButtonCancelMakeISO_Action()
+{
+    cancelPane(control<QProgressBar>("MergeProgressBar"));
 }
 
 void ContainerControlMerging::HUDButtonStartMakeISO1111_Action()

@@ -20,6 +20,7 @@ public:
 
     void HUDButtonStartMakeISO_Action();
     void HUDButtonStopMakeISO_Action();
+    void HUDButtonCancelMakeISO_Action();
     void HUDButtonStartMakeISO1111_Action();
     void MergingSameFormatAsSource_Action();
     // Brought up for a merge: Start and Cancel, no progress, options usable.

@@ -1,6 +1,9 @@
 #include "authoring/PaneTable.h"
 
+#include "app/AppHooks.h"
 #include "app/StyledControls.h"
+#include "engine/JobStarters.h"
+#include "model/Properties.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -62,6 +65,15 @@ void buildPane(QWidget *pane, std::span<const PaneControl> rows, const std::func
         if (row.kind == PaneControl::Group)
             group = w;
     }
+}
+
+void cancelPane(QProgressBar *bar)
+{
+    Properties::isMakeISOorMerging = false;
+    if (bar)
+        bar->setValue(0);
+    Hooks::call(JobStarters::hooks().enableToolbarItems);
+    Hooks::call(AppHooks::ChangePanel, qint64(0));
 }
 
 QString PaneDialogs::askSaveFile(const QString &title, const QString &prompt, const QString &suggested,

@@ -25,6 +25,12 @@ struct PaneControl
 void buildPane(QWidget *pane, std::span<const PaneControl> rows,
                const std::function<QString(const char *name)> &text = {});
 
+class QProgressBar;
+
+// Cancel of an authoring pane waiting for Start: the pane's bar back to 0, the
+// toolbar usable again and the batch list shown; no item or job is touched.
+void cancelPane(QProgressBar *bar);
+
 // The save dialog of the authoring panes; tests put their own answer here.
 // Empty result: the user cancelled.
 namespace PaneDialogs {

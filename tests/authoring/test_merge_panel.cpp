@@ -119,6 +119,17 @@ TEST_F(MergePanel, CancelledDialogChangesNothingAndStopAsksItemZero)
     EXPECT_EQ(pane.control("HUDButtonStopMakeISO")->pos(), pane.control("HUDButtonStartMakeISO")->pos());
     pane.HUDButtonStopMakeISO_Action();
     EXPECT_EQ(first->status.load(), 3);
+
+    // Cancel: the bar back to 0, the toolbar usable, the rest as it was.
+    int enables = 0;
+    JobStarters::hooks().enableToolbarItems = [&] { ++enables; };
+    Properties::isMakeISOorMerging = true;
+    pane.showProgress(100, 40, {}, {}, {});
+    pane.control<QPushButton>("HUDButtonCancelMakeISO")->click();
+    EXPECT_FALSE(Properties::isMakeISOorMerging);
+    EXPECT_EQ(enables, 1);
+    EXPECT_EQ(pane.control<QProgressBar>("MergeProgressBar")->value(), 0);
+    EXPECT_FALSE(pane.control("HUDButtonCancelMakeISO")->isHidden());
 }
 
 TEST_F(MergePanel, ConcatMergeOfTwoClips)
