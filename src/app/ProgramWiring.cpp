@@ -30,6 +30,7 @@
 #include "tools/WindowFFMPGLineEdit.h"
 #include "tools/TerminalWindow.h"
 #include "tools/WindowPreview.h"
+#include "authoring/ContainerControlMakeISO.h"
 #include "authoring/ContainerControlMerging.h"
 #include "tools/WindowTrimming.h"
 #include "tools/WindowProtection.h"
@@ -261,7 +262,26 @@ void installWindowNeighbours()
     fill(Neighbours::makePane, [](const QString &kind, QWidget *parent) -> QWidget * {
         if (kind == u"ContainerControlMerging")
             return new ContainerControlMerging(parent);
+        if (kind == u"ContainerControlMakeISO")
+            return new ContainerControlMakeISO(parent);
         return nullptr;
+    });
+    const auto dvdPane = []() -> ContainerControlMakeISO * {
+        MainWindow *w = window();
+        return w ? qobject_cast<ContainerControlMakeISO *>(w->ContainerControlMakeISO1) : nullptr;
+    };
+    fill(JobStarters::hooks().discPanelChoices, [dvdPane](bool bluRay) {
+        JobStarters::DiscPanelChoices c;
+        ContainerControlMakeISO *p = bluRay ? nullptr : dvdPane();
+        if (p) {
+            const ContainerControlMakeISO::Choices d = p->choices();
+            c = {d.removeVOBFiles, d.palNtscRow, d.aspectRow, d.chaptersRow};
+        }
+        return c;
+    });
+    fill(JobStarters::hooks().resetDiscProgress, [](bool bluRay) {
+        if (MainWindow *w = window())
+            PaneControls::leaveDiscPane(bluRay ? w->ContainerControlMakeBLURAY1 : w->ContainerControlMakeISO1);
     });
     const auto mergePane = []() -> ContainerControlMerging * {
         MainWindow *w = window();

@@ -18,8 +18,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace {
 
 using P = PaneControl;
@@ -140,11 +138,7 @@ void ContainerControlMerging::HUDButtonStartMakeISO_Action()
         control(name)->setEnabled(false);
 }
 
-void ContainerControlMerging::HUDButtonStopMakeISO_Action()
-{
-    if (!Properties::batchList.isEmpty())
-        Properties::batchList.at(0)->status = 3;
-}
+void ContainerControlMerging::HUDButtonStopMakeISO_Action() { stopItemZero(); }
 
 void ContainerControlMerging::HUDButtonCancelMakeISO_Action()
 {
@@ -181,12 +175,8 @@ void ContainerControlMerging::ready()
 void ContainerControlMerging::showProgress(qint64 maximum, qint64 value, const QString &elapsed, const QString &left,
                                            const QString &size)
 {
-    auto *bar = control<QProgressBar>("MergeProgressBar");
-    bar->setMaximum(int(qMax<qint64>(maximum, 1)));
-    bar->setValue(int(std::clamp<qint64>(value, 0, bar->maximum())));
-    control<QLabel>("LabelTimeElapsed")->setText(elapsed);
-    control<QLabel>("LabelTimeLeft")->setText(left);
-    control<QLabel>("LabelFileSize")->setText(size);
+    static const char *const names[4] = {"MergeProgressBar", "LabelTimeElapsed", "LabelTimeLeft", "LabelFileSize"};
+    showJobProgress(this, names, maximum, value, elapsed, left, size);
 }
 
 void ContainerControlMerging::reset() { control<QProgressBar>("MergeProgressBar")->setValue(0); }

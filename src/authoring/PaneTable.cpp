@@ -4,6 +4,7 @@
 #include "app/StyledControls.h"
 #include "engine/JobStarters.h"
 #include "model/Properties.h"
+#include "model/batchObject.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include <algorithm>
 
 void buildPane(QWidget *pane, std::span<const PaneControl> rows, const std::function<QString(const char *)> &text)
 {
@@ -74,6 +77,23 @@ void cancelPane(QProgressBar *bar)
         bar->setValue(0);
     Hooks::call(JobStarters::hooks().enableToolbarItems);
     Hooks::call(AppHooks::ChangePanel, qint64(0));
+}
+
+void stopItemZero()
+{
+    if (!Properties::batchList.isEmpty())
+        Properties::batchList.at(0)->status = 3;
+}
+
+void showJobProgress(QWidget *pane, const char *const names[4], qint64 maximum, qint64 value,
+                     const QString &elapsed, const QString &left, const QString &size)
+{
+    auto *bar = pane->findChild<QProgressBar *>(QLatin1String(names[0]));
+    bar->setMaximum(int(std::max<qint64>(maximum, 1)));
+    bar->setValue(int(std::clamp<qint64>(value, 0, bar->maximum())));
+    const QString texts[] = {elapsed, left, size};
+    for (int i = 0; i < 3; ++i)
+        pane->findChild<QLabel *>(QLatin1String(names[i + 1]))->setText(texts[i]);
 }
 
 QString PaneDialogs::askSaveFile(const QString &title, const QString &prompt, const QString &suggested,

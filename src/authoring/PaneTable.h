@@ -31,6 +31,13 @@ class QProgressBar;
 // toolbar usable again and the batch list shown; no item or job is touched.
 void cancelPane(QProgressBar *bar);
 
+// Stop of a running merge or disc job: cancel asked of batch item 0, where it runs.
+void stopItemZero();
+
+// The job monitor's figures on a pane: bar maximum and value, the three texts.
+void showJobProgress(QWidget *pane, const char *const names[4], qint64 maximum, qint64 value,
+                     const QString &elapsed, const QString &left, const QString &size);
+
 // The save dialog of the authoring panes; tests put their own answer here.
 // Empty result: the user cancelled.
 namespace PaneDialogs {
