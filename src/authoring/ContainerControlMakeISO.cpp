@@ -1,10 +1,16 @@
 #include "authoring/ContainerControlMakeISO.h"
 
 #include "authoring/PaneTable.h"
+#include "command/EncodeFunctions.h"
+#include "engine/JobStarters.h"
+#include "model/Properties.h"
+#include "model/batchObject.h"
+#include "platform/SpecialFolders.h"
 #include "text/Translations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -71,6 +77,8 @@ ContainerControlMakeISO::ContainerControlMakeISO(QWidget *parent) : QWidget(pare
     control<QPushButton>("HUDButtonStartMakeISO1")->setDefault(true);
     connect(control<QPushButton>("HUDButtonCancelMakeISO1"), &QPushButton::clicked, this,
             &ContainerControlMakeISO::HUDButtonCancelMakeISO1_Action);
+    connect(control<QPushButton>("HUDButtonStartMakeISO1"), &QPushButton::clicked, this,
+            &ContainerControlMakeISO::HUDButtonStartMakeISO1_Action);
     connect(control<QPushButton>("HUDButtonStopMakeISO1"), &QPushButton::clicked, this,
             &ContainerControlMakeISO::HUDButtonStopMakeISO1_Action);
 }
@@ -81,6 +89,32 @@ void ContainerControlMakeISO::HUDButtonCancelMakeISO1_Action()
 }
 
 void ContainerControlMakeISO::HUDButtonStopMakeISO1_Action() { stopItemZero(); }
+
+void ContainerControlMakeISO::HUDButtonStartMakeISO1_Action()
+{
+    if (Properties::batchList.isEmpty() || !Properties::batchList.at(0)->sourcePath)
+        return;
+    const QString chosen = PaneDialogs::askSaveFile(
+        QStringLiteral("Create DVD ISO File"), QStringLiteral("Choose an .iso filename."),
+        PaneDialogs::suggestedName(Properties::batchList.at(0)->sourcePath->name(), QStringLiteral("-DVD")),
+        SpecialFolders::desktop());
+    if (chosen.isEmpty())
+        return;
+    const QString image = PaneDialogs::withExtension(chosen, QStringLiteral(".iso"));
+    if (QFile::exists(image)
+        && !PaneDialogs::askYesNo(QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(image)))
+        return;
+    EncodeFunctions::dvdisoFileName = makeFileRef(image);
+    for (const char *name : {"HUDButtonCancelMakeISO1", "HUDButtonStartMakeISO1"})
+        control(name)->hide();
+    for (const char *name : {"HUDButtonStopMakeISO1", "MakeIsoProgressBar", "LabelTimeElapsed1", "LabelTimeLeft1",
+                             "LabelFileSize1"})
+        control(name)->show();
+    for (const char *name : {"VideoDVDPALNTSC", "VideoDVDBorders", "VideoDVDSARForce", "VideoDVDChapters",
+                             "VideoDVDWriting", "VideoDVDRemoveVOBfiles"})
+        control(name)->setEnabled(false);
+    EncodeFunctions::startEncodingMakeISO(0);
+}
 
 ContainerControlMakeISO::Choices ContainerControlMakeISO::choices() const
 {

@@ -14,6 +14,7 @@ public:
 
     void HUDButtonCancelMakeISO1_Action();
     void HUDButtonStopMakeISO1_Action();
+    void HUDButtonStartMakeISO1_Action();
     // The starter's reading of the options.
     struct Choices
     {

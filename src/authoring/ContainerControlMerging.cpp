@@ -100,15 +100,6 @@ void ContainerControlMerging::keepParameters()
     EncodeFunctions::mergeParameters.MergingCopyAllStreams = control<QCheckBox>("MergingCopyAllStreams")->isChecked();
 }
 
-QString ContainerControlMerging::suggestedName(const QString &sourceName)
-{
-    QString name = sourceName;
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot >= 0)
-        name = name.left(dot) + QStringLiteral("-merged");
-    return name.remove(QStringLiteral("/ "));
-}
-
 void ContainerControlMerging::HUDButtonStartMakeISO_Action()
 {
     if (Properties::batchList.isEmpty() || !Properties::batchList.at(0)->sourcePath)
@@ -118,14 +109,11 @@ void ContainerControlMerging::HUDButtonStartMakeISO_Action()
                               ? first->sourcePath->nativePath()
                               : (Properties::OutputPath ? Properties::OutputPath->nativePath() : QDir::homePath());
     const QString chosen = PaneDialogs::askSaveFile(QStringLiteral("Merging"), QStringLiteral("Choose a file name."),
-                                                    suggestedName(first->sourcePath->name()), start);
+                                                    PaneDialogs::suggestedName(first->sourcePath->name(), QStringLiteral("-merged")),
+                                                    start);
     if (chosen.isEmpty())
         return;
-    // A name already ending in the extension gets no second one.
-    QString path = chosen;
-    if (!path.endsWith(first->EncodeFileExtension, Qt::CaseInsensitive))
-        path += first->EncodeFileExtension;
-    first->outputFile = makeFileRef(path);
+    first->outputFile = makeFileRef(PaneDialogs::withExtension(chosen, first->EncodeFileExtension));
     if (control<QComboBox>("MergeModeOptions")->currentIndex() == 1)
         EncodeFunctions::startEncodingMergeComplexFilter(0);
     else

@@ -29,9 +29,6 @@ public:
     void showProgress(qint64 maximum, qint64 value, const QString &elapsed, const QString &left, const QString &size);
     void reset();
 
-    // "holiday.part2.mov" gives "holiday.part2-merged"; a name without a dot stays.
-    static QString suggestedName(const QString &sourceName);
-
 private:
     void keepParameters();
 };

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -109,4 +110,25 @@ QString PaneDialogs::askSaveFile(const QString &title, const QString &prompt, co
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
+}
+
+bool PaneDialogs::askYesNo(const QString &question)
+{
+    if (confirm)
+        return confirm(question);
+    return QMessageBox::question(nullptr, QStringLiteral("Morvane"), question) == QMessageBox::Yes;
+}
+
+QString PaneDialogs::suggestedName(const QString &sourceName, const QString &suffix)
+{
+    QString name = sourceName;
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot >= 0)
+        name = name.left(dot) + suffix;
+    return name.remove(QStringLiteral("/ "));
+}
+
+QString PaneDialogs::withExtension(const QString &chosen, const QString &extension)
+{
+    return chosen.endsWith(extension, Qt::CaseInsensitive) ? chosen : chosen + extension;
 }

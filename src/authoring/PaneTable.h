@@ -45,4 +45,12 @@ inline std::function<QString(const QString &title, const QString &prompt, const 
                              const QString &startFolder)> saveFile;
 QString askSaveFile(const QString &title, const QString &prompt, const QString &suggested,
                     const QString &startFolder);
+// A yes/no question; tests put their own answer here.
+inline std::function<bool(const QString &question)> confirm;
+bool askYesNo(const QString &question);
+// The first source's name before its last dot, then suffix ("-merged"); a name
+// without a dot stays as it is; "/ " is taken out.
+QString suggestedName(const QString &sourceName, const QString &suffix);
+// chosen, with extension added unless it already ends in it.
+QString withExtension(const QString &chosen, const QString &extension);
 } // namespace PaneDialogs

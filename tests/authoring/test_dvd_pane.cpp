@@ -72,3 +72,63 @@ TEST(DvdPane, ControlsAsDesignedStopAndCancel)
     JobStarters::hooks() = {};
     Properties::batchList.clear();
 }
+
+#include "authoring/PaneTable.h"
+#include "command/EncodeFunctions.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+TEST(DvdPane, StartChoosesTheImageOnce)
+{
+    QTemporaryDir dir;
+    auto item = TestItems::append(TestItems::listItem(dir.filePath(QStringLiteral("Trip.mov"))));
+    ContainerControlMakeISO pane;
+    int started = 0;
+    JobStarters::hooks().startJob = [&](const std::shared_ptr<batchObject> &, const JobStarters::JobRequest &) {
+        ++started;
+    };
+    QString suggested, answer;
+    PaneDialogs::saveFile = [&](const QString &, const QString &, const QString &s, const QString &) {
+        suggested = s;
+        return answer;
+    };
+    QStringList questions;
+    bool replace = false;
+    PaneDialogs::confirm = [&](const QString &q) {
+        questions << q;
+        return replace;
+    };
+    EncodeFunctions::dvdisoFileName = nullptr;
+
+    pane.HUDButtonStartMakeISO1_Action();  // cancelled
+    EXPECT_EQ(suggested, QStringLiteral("Trip-DVD"));
+    EXPECT_FALSE(EncodeFunctions::dvdisoFileName);
+    EXPECT_FALSE(pane.control("HUDButtonStartMakeISO1")->isHidden());
+
+    // An existing image is replaced only after a question.
+    answer = dir.filePath(QStringLiteral("Trip-DVD.iso"));
+    QFile old(answer);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    pane.HUDButtonStartMakeISO1_Action();
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_FALSE(EncodeFunctions::dvdisoFileName);
+    EXPECT_EQ(started, 0);
+
+    replace = true;
+    pane.HUDButtonStartMakeISO1_Action();
+    ASSERT_TRUE(EncodeFunctions::dvdisoFileName);
+    EXPECT_EQ(EncodeFunctions::dvdisoFileName->nativePath(), answer);  // no second ".iso"
+    EXPECT_TRUE(pane.control("HUDButtonStartMakeISO1")->isHidden());
+    EXPECT_FALSE(pane.control("HUDButtonStopMakeISO1")->isHidden());
+    EXPECT_FALSE(pane.control("MakeIsoProgressBar")->isHidden());
+    EXPECT_FALSE(pane.control("VideoDVDPALNTSC")->isEnabled());
+    EXPECT_FALSE(pane.control("VideoDVDRemoveVOBfiles")->isEnabled());
+
+    PaneDialogs::saveFile = nullptr;
+    PaneDialogs::confirm = nullptr;
+    JobStarters::hooks() = {};
+    EncodeFunctions::dvdisoFileName = nullptr;
+    Properties::batchList.clear();
+}

@@ -102,7 +102,7 @@ TEST_F(MergePanel, SuggestedNames)
                                                           {".hidden", "-merged"},
                                                           {"a/ b/c.mov", "ab/c-merged"}};
     for (const auto &[in, out] : rows)
-        EXPECT_EQ(ContainerControlMerging::suggestedName(QLatin1String(in)), QLatin1String(out)) << in;
+        EXPECT_EQ(PaneDialogs::suggestedName(QLatin1String(in), QStringLiteral("-merged")), QLatin1String(out)) << in;
 }
 
 TEST_F(MergePanel, CancelledDialogChangesNothingAndStopAsksItemZero)
