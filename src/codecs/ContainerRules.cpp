@@ -69,6 +69,24 @@ bool audioEncoderIn(const RuleBuild &b, std::initializer_list<const char *> enco
     return false;
 }
 
+bool anyAudioCodec(const RuleBuild &b, const char *codec)
+{
+    for (const AudioRef &a : b.item.EncodeAudioStreamsObjects)
+        if (a && same(a->codec, codec))
+            return true;
+    return false;
+}
+
+bool mp4Pcm(const RuleBuild &b) { return anyAudioCodec(b, "PCM_S16LE"); }
+constexpr const char *kMp4Pcm =
+    "An MP4 file cannot hold PCM_S16LE audio. Choose AAC, AC3 or MP3, or the MOV container; no command was built.";
+
+// A raw video stream file: ffmpeg writes it and silently drops the rest.
+bool moreThanVideo(const RuleBuild &b)
+{
+    return !b.item.EncodeAudioStreamsObjects.isEmpty() || !b.item.EncodeSubtitleObjects.isEmpty();
+}
+
 // AVI keeps H.264 only in Annex B form; a copy from MP4 or MKV needs the
 // start codes back, else ffmpeg stops at the first packet.
 bool copiesH264(const RuleBuild &b)
@@ -103,6 +121,29 @@ const ContainerRule kRules[] = {
     {"MOV", ".dv", "", RuleKind::Refuse, dvAudioBroken, nullptr,
      "A .dv file can only hold 16-bit PCM audio at 48 kHz in stereo. Choose that audio, remove the audio "
      "streams or choose the .mov extension; no command was built."},
+    {"MP4", ".mp4", "", RuleKind::Refuse, mp4Pcm, nullptr, kMp4Pcm},
+    {"MP4", ".m4v", "", RuleKind::Refuse, mp4Pcm, nullptr, kMp4Pcm},
+    // MPEG program streams take 16-bit LPCM only big-endian.
+    {"MPEG", "", "", RuleKind::AudioSubstitute, [](const RuleBuild &) { return true; }, "pcm_s16le=pcm_s16be", nullptr},
+    {"VOB", "", "", RuleKind::AudioSubstitute, [](const RuleBuild &) { return true; }, "pcm_s16le=pcm_s16be", nullptr},
+    {"MPEG PS", "", "", RuleKind::AudioSubstitute, [](const RuleBuild &) { return true; }, "pcm_s16le=pcm_s16be",
+     nullptr},
+    {"MPEG PS", "", "", RuleKind::Refuse,
+     [](const RuleBuild &b) {
+         for (const char *codec : {"AAC", "EAC3", "SMPTE 302M", "PCM_S24LE", "PCM_S32LE"})
+             if (anyAudioCodec(b, codec))
+                 return true;
+         return false;
+     },
+     nullptr,
+     "An MPEG program stream cannot hold AAC, EAC3, SMPTE 302M or 24/32-bit PCM audio. Choose AC3, MP2, MP3 "
+     "or PCM_S16LE, or the MPEG TS container; no command was built."},
+    {"MPEG", ".m2v", "", RuleKind::Refuse, moreThanVideo, nullptr,
+     "A .m2v file holds the video stream alone. Remove the audio and subtitle streams or choose the .mpg "
+     "extension; no command was built."},
+    {"MP4", ".h264", "", RuleKind::Refuse, moreThanVideo, nullptr,
+     "A .h264 file holds the video stream alone. Remove the audio and subtitle streams or choose the .mp4 "
+     "extension; no command was built."},
     {"MOV", "", "", RuleKind::Refuse,
      [](const RuleBuild &b) { return optionValues(b.audioSection, "c:a").contains(QLatin1String("flac")); }, nullptr,
      "FLAC audio cannot be stored in a MOV file. Choose ALAC or PCM for every audio stream, or the MKV container; "
@@ -145,6 +186,12 @@ void applyContainerRules(RuleBuild &build)
         case RuleKind::Substitute: {
             static const QRegularExpression encoder(QStringLiteral("( -c:v )\\S+"));
             build.videoSection.replace(encoder, QStringLiteral("\\1") + QLatin1String(rule.value));
+            break;
+        }
+        case RuleKind::AudioSubstitute: {
+            const QStringList swap = QString::fromLatin1(rule.value).split(u'=');
+            const QRegularExpression encoder(QStringLiteral("( -c:a(?::\\d+)? )%1(?=\\s|$)").arg(swap.first()));
+            build.audioSection.replace(encoder, QStringLiteral("\\1") + swap.last());
             break;
         }
         case RuleKind::Force:

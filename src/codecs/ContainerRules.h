@@ -24,6 +24,7 @@ enum class RuleKind {
     Refuse,      // the build is refused with `message` when `broken` answers true
     Substitute,  // `value` replaces the video encoder when `broken` answers true
     Force,       // " `value`" is added to the video section when `broken` answers true
+    AudioSubstitute,  // `value` "from=to" swaps that audio encoder when `broken` answers true
 };
 
 struct ContainerRule {

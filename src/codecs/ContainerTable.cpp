@@ -2,6 +2,9 @@
 
 #include "codecs/CodecLists.h"
 #include "codecs/OtherVideoLists.h"
+#include "codecs/CodecListsMP4.h"
+#include "codecs/CodecListsMPEG.h"
+#include "codecs/CodecListsTS.h"
 
 namespace setCodecWindows {
 
@@ -61,6 +64,12 @@ std::vector<ContainerRow> makeTable()
         {"ASF", SetASFSettingsVideo, SetASFSettingsAudio},
         {"RealMedia", SetRMSettingsVideo, SetRMSettingsAudio},
         {"AVS", SetAVSSettingsVideo, SetAVSSettingsAudio},
+        {"MP4", SetMP4SettingsVideo, SetMP4SettingsAudio},
+        {"3GP", Set3GPSettingsVideo, Set3GPSettingsAudio},
+        {"MPEG", SetMPEGSettingsVideo, SetMPEGSettingsAudio},
+        {"MPEG PS", SetMPEGPSSettingsVideo, SetMPEGPSSettingsAudio},
+        {"VOB", SetVOBSettingsVideo, SetVOBSettingsAudio},
+        {"MPEG TS", SetMPEGTSSettingsVideo, nullptr},
     };
     for (const auto &s : setters)
         for (ContainerRow &r : rows)

@@ -13,7 +13,13 @@ QString compileGeneralOptions(qint64 index)
     const auto &general = item->EncodeGeneralObject.at(0);
     QString section;
 
-    if (general->EncodeOption_H264Bitstream && item->VideoCodec.contains(QLatin1String("264")))
+    // The filter takes H.264 only: an H.264 source copied or encoded to H.264
+    // again, never a stream re-encoded to another codec.
+    const QString outCodec =
+        item->EncodeVideoStreamsObjects.isEmpty() ? QString() : item->EncodeVideoStreamsObjects.first()->codec;
+    const bool h264Out = outCodec.isEmpty() || outCodec.compare(QLatin1String("H264"), Qt::CaseInsensitive) == 0
+                         || outCodec.compare(QLatin1String("PassThru"), Qt::CaseInsensitive) == 0;
+    if (general->EncodeOption_H264Bitstream && item->VideoCodec.contains(QLatin1String("264")) && h264Out)
         section += QStringLiteral(" -bsf:v h264_mp4toannexb");
 
     const std::pair<bool, const char *> movFlags[] = {

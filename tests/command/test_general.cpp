@@ -61,6 +61,17 @@ TEST_F(GeneralOptions, AllSwitchesInStepOrder)
     EXPECT_EQ(preOptionSection, QString());
 }
 
+TEST_F(GeneralOptions, AnnexBFilterOnlyForH264Output)
+{
+    general->EncodeOption_H264Bitstream = true;
+    auto video = std::make_shared<VideoObject>();
+    item->EncodeVideoStreamsObjects << video;
+    for (const char *codec : {"H264", "PassThru", "MPEG2VIDEO", "MPEG1VIDEO"}) {
+        video->codec = QString::fromLatin1(codec);
+        EXPECT_EQ(compileGeneralOptions(0).contains("h264_mp4toannexb"), codec[0] != 'M') << codec;
+    }
+}
+
 TEST_F(GeneralOptions, PreInputOptions)
 {
     general->EncodeOption_MetadataRotate = true;

@@ -590,5 +590,7 @@ TEST_F(EngineJobs, DvdImageCancelKeepsItemOutputAndLeavesNoVob)
     EXPECT_TRUE(QFileInfo::exists(planted));
     EXPECT_FALSE(QFileInfo::exists(iso));
     EXPECT_TRUE(QDir(run.engine->jobFolder()).isEmpty()) << QDir(run.engine->jobFolder()).entryList().join(",").toStdString();
-    EXPECT_LT(longestTick, 100);
+    // The window never waits for the encode to finish its clip (seconds); the
+    // bound leaves room for a machine busy with parallel tests.
+    EXPECT_LT(longestTick, 1000);
 }

@@ -70,21 +70,28 @@ TEST(TerminalWindow, ClearDuringAppendsLosesNothingAfterIt)
     TerminalWindow w;
     w.setItem(item);
     std::atomic<int> written{0};
+    std::atomic<bool> cleared{false};
+    // The writer keeps appending until the clear has happened, then a while more.
     std::thread writer([&] {
-        for (int i = 0; i < 20000; ++i) {
+        int i = 0;
+        for (; i < 5000 || !cleared; ++i) {
             item->EncodeTerminalOutput.append(QString::number(i) + u'\n');
             written = i + 1;
         }
+        for (int more = 0; more < 1000; ++more, ++i)
+            item->EncodeTerminalOutput.append(QString::number(i) + u'\n');
+        written = i;
     });
     while (written < 5000)
         std::this_thread::yield();
     w.Clear();
+    cleared = true;
     writer.join();
     const QStringList kept = item->EncodeTerminalOutput.get().split(u'\n', Qt::SkipEmptyParts);
     ASSERT_FALSE(kept.isEmpty());
-    EXPECT_EQ(kept.last(), QStringLiteral("19999"));
+    EXPECT_EQ(kept.last(), QString::number(written - 1));
     // What is left is one unbroken run up to the end: no append went missing.
     EXPECT_EQ(kept.last().toInt() - kept.first().toInt() + 1, kept.size());
-    EXPECT_LT(kept.size(), 20000 - 4999);
+    EXPECT_LT(kept.size(), written - 4999);
     EXPECT_TRUE(w.TerminalScreen->toPlainText().isEmpty());
 }

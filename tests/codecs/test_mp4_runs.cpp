@@ -1,0 +1,204 @@
+#include "codecs/CodecListsMP4.h"
+#include "codecs/CodecListsMPEG.h"
+#include "../settings/PageFixture.h"
+
+#include "TestItems.h"
+#include "TestMedia.h"
+#include "command/EncodeFunctions.h"
+#include "model/AdvancedDefaults.h"
+#include "platform/Shell.h"
+#include "platform/ShellPath.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <thread>
+
+// Every MP4, 3GP, MPEG and MPEG PS video row at its entry's defaults, with the audio setter's
+// default where the file holds audio, built by the real builder and run by the real ffmpeg.
+namespace {
+
+using Setter = bool (*)(const QString &, bool, setCodecWindows::ControlTarget &);
+using AudioSetter = bool (*)(const QString &, setCodecWindows::ControlTarget &);
+
+struct Row {
+    const char *container;
+    Setter setter;
+    AudioSetter audio;   // nullptr: the file holds video alone
+    const char *codec, *extension;
+    const char *probed;  // ffprobe's video codec_name
+    const char *audioProbed;
+    const char *format;  // ffprobe's format_name holds this
+    const char *pick = nullptr;  // an audio codec picked over the setter's default
+};
+
+namespace cw = setCodecWindows;
+
+const Row kRows[] = {
+    {"MP4", cw::SetMP4SettingsVideo, cw::SetMP4SettingsAudio, "H264", ".mp4", "h264", "aac", "mp4"},
+    {"MP4", cw::SetMP4SettingsVideo, cw::SetMP4SettingsAudio, "H265", ".mp4", "hevc", "aac", "mp4"},
+    {"MP4", cw::SetMP4SettingsVideo, cw::SetMP4SettingsAudio, "MPEG2VIDEO", ".mp4", "mpeg2video", "aac", "mp4"},
+    {"MP4", cw::SetMP4SettingsVideo, cw::SetMP4SettingsAudio, "MPEG4", ".mp4", "mpeg4", "aac", "mp4"},
+    {"MP4", cw::SetMP4SettingsVideo, cw::SetMP4SettingsAudio, "MJPEG", ".mp4", "mjpeg", "aac", "mp4"},
+    {"MP4", cw::SetMP4SettingsVideo, cw::SetMP4SettingsAudio, "H264", ".m4v", "h264", "aac", "mp4"},
+    {"MP4", cw::SetMP4SettingsVideo, nullptr, "H264", ".h264", "h264", "", "h264"},
+    {"3GP", cw::Set3GPSettingsVideo, cw::Set3GPSettingsAudio, "H264", ".3gp", "h264", "aac", "3gp"},
+    {"3GP", cw::Set3GPSettingsVideo, cw::Set3GPSettingsAudio, "MPEG4", ".3gp", "mpeg4", "aac", "3gp"},
+    {"3GP", cw::Set3GPSettingsVideo, cw::Set3GPSettingsAudio, "MPEG4", ".3g2", "mpeg4", "aac", "3g2"},
+    {"MPEG", cw::SetMPEGSettingsVideo, cw::SetMPEGSettingsAudio, "MPEG2VIDEO", ".mpg", "mpeg2video", "mp3", "mpeg"},
+    {"MPEG", cw::SetMPEGSettingsVideo, cw::SetMPEGSettingsAudio, "MPEG1VIDEO", ".mpeg", "mpeg1video", "mp3", "mpeg"},
+    {"MPEG", cw::SetMPEGSettingsVideo, nullptr, "MPEG2VIDEO", ".m2v", "mpeg2video", "", "mpegvideo"},
+    {"MPEG PS", cw::SetMPEGPSSettingsVideo, cw::SetMPEGPSSettingsAudio, "MPEG2VIDEO", ".ps", "mpeg2video", "ac3", "mpeg"},
+    {"MPEG PS", cw::SetMPEGPSSettingsVideo, cw::SetMPEGPSSettingsAudio, "MPEG2VIDEO", ".m2p", "mpeg2video", "ac3", "mpeg"},
+    {"MPEG PS", cw::SetMPEGPSSettingsVideo, cw::SetMPEGPSSettingsAudio, "MPEG1VIDEO", ".ps", "mpeg1video", "mp2", "mpeg",
+     "MP2"},
+    {"MPEG PS", cw::SetMPEGPSSettingsVideo, cw::SetMPEGPSSettingsAudio, "H264", ".ps", "h264", "ac3", "mpeg", "AC3"},
+    {"MPEG PS", cw::SetMPEGPSSettingsVideo, cw::SetMPEGPSSettingsAudio, "MPEG4", ".ps", "mpeg4", "mp3", "mpeg", "MP3"},
+    {"MPEG PS", cw::SetMPEGPSSettingsVideo, cw::SetMPEGPSSettingsAudio, "H265", ".ps", "hevc", "pcm_dvd", "mpeg",
+     "PCM_S16LE"},
+};
+
+class Mp4Run : public PageTest::Fixture
+{
+protected:
+    QTemporaryDir dir;
+    QString source, audioLine;
+
+    void SetUp() override
+    {
+        PageTest::Fixture::SetUp();
+        if (TestMedia::ffmpeg().isEmpty())
+            GTEST_SKIP() << "ffmpeg is not installed";
+        source = dir.filePath("mp4 'source' $x.mkv");
+        ASSERT_TRUE(TestMedia::makeClip(source, 0.2, true, true));
+        item->sourcePath = makeFileRef(source);
+        auto advanced = std::make_shared<AdvancedObject>();
+        AdvancedDefaults::apply(*advanced);
+        item->EncodeAdvancedObject << advanced;
+        TestItems::describeClip(*item, 0.2);
+        QString probe;
+        TestMedia::run(TestMedia::ffmpeg(), {"-hide_banner", "-i", source}, &probe);
+        for (const QString &line : probe.split(u'\n')) {
+            if (line.contains(": Video:"))
+                item->VideoStreams = line.trimmed();
+            if (line.contains(": Audio:"))
+                audioLine = line.trimmed();
+        }
+    }
+
+    // The setters' defaults for the row's codec, with one audio stream at the
+    // audio setter's defaults where the row has audio; `audioCodec` then picked over it.
+    void choose(const Row &row, const QString &folder, const char *audioCodec = nullptr)
+    {
+        c<QLineEdit>("VideoResolutionX")->clear();
+        c<QLineEdit>("VideoResolutionY")->clear();
+        item->EncodeContainer = QString::fromLatin1(row.container);
+        video() = VideoObject();
+        video().codec = QString::fromLatin1(row.codec);
+        *item->EncodeGeneralObject.first() = GeneralObject();
+        item->EncodeAudioStreamsObjects.clear();
+        item->AudioStreams.clear();
+        if (row.audio) {
+            item->EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
+            item->AudioStreams = audioLine;
+            Properties::selectedAudioStream = 0;
+        }
+        EncodeFunctions::clearScratchState();
+        setCodecWindows::WindowTarget target(*w);
+        ASSERT_TRUE(row.setter(video().codec, true, target));
+        if (row.audio) {
+            ASSERT_TRUE(row.audio(video().codec, target));
+            ASSERT_FALSE(item->EncodeAudioStreamsObjects.first()->codec.isEmpty());
+        }
+        if (audioCodec && item->EncodeAudioStreamsObjects.isEmpty()) {
+            item->EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
+            item->AudioStreams = audioLine;
+        }
+        if (audioCodec)
+            item->EncodeAudioStreamsObjects.first()->codec = QString::fromLatin1(audioCodec);
+        item->EncodeFileExtension = QString::fromLatin1(row.extension);
+        QDir().mkpath(folder);
+        item->destinationPath = makeFileRef(folder);
+        item->outputFile = nullptr;
+    }
+
+    static QString probe(const QString &file, const char *streams, const QString &entries)
+    {
+        QString out;
+        QStringList args = {"-v", "error"};
+        if (*streams)
+            args << "-select_streams" << streams;
+        TestMedia::run(TestMedia::ffprobe(),
+                       args + QStringList{"-show_entries", entries, "-of", "default=nw=1:nk=1", file}, &out);
+        return out.trimmed();
+    }
+};
+
+} // namespace
+
+TEST_F(Mp4Run, EveryVideoRowEncodesAtItsDefaults)
+{
+    struct Job {
+        Row row;
+        QString command, output;
+        QString log = {};
+        bool ok = false;
+    };
+    std::vector<Job> jobs;
+    for (const Row &row : kRows) {
+        choose(row, dir.filePath(QString::number(jobs.size())), row.pick);
+        QString why;
+        ASSERT_TRUE(EncodeFunctions::createCommandLine(0, QString(), &why)) << row.codec << ": " << why.toStdString();
+        jobs.push_back({row, shellPath(TestMedia::ffmpeg()) + u' ' + item->encode_FFmpegCommandLine,
+                        item->outputFile->nativePath()});
+    }
+    // 16-bit PCM in MPEG: written as big-endian LPCM.
+    Row lpcm = kRows[10];
+    lpcm.audioProbed = "pcm_dvd";
+    choose(lpcm, dir.filePath("lpcm"), "PCM_S16LE");
+    ASSERT_TRUE(EncodeFunctions::createCommandLine(0, QString()));
+    jobs.push_back({lpcm, shellPath(TestMedia::ffmpeg()) + u' ' + item->encode_FFmpegCommandLine,
+                    item->outputFile->nativePath()});
+    EXPECT_TRUE(jobs.back().command.contains("pcm_s16be"));
+    std::vector<std::thread> threads;
+    for (Job &job : jobs)
+        threads.emplace_back([&job] {
+            Shell shell;
+            job.ok = shell.Execute(job.command, 180000);
+            job.log = shell.Result();
+        });
+    for (std::thread &t : threads)
+        t.join();
+    for (const Job &job : jobs) {
+        SCOPED_TRACE(std::string(job.row.codec) + job.row.extension + ": " + job.command.toStdString());
+        EXPECT_TRUE(job.ok) << job.log.right(1500).toStdString();
+        EXPECT_TRUE(job.output.endsWith(QLatin1String(job.row.extension)));
+        EXPECT_TRUE(probe(job.output, "", "format=format_name").contains(QLatin1String(job.row.format)));
+        EXPECT_EQ(probe(job.output, "v:0", "stream=codec_name").toStdString(), job.row.probed);
+        EXPECT_EQ(probe(job.output, "a:0", "stream=codec_name").toStdString(), job.row.audioProbed);
+        EXPECT_EQ(probe(job.output, "", "stream=index").split(u'\n').size(), job.row.audio ? 2 : 1);
+    }
+}
+
+TEST_F(Mp4Run, RefusedChoicesSayWhatFitsAndStartNothing)
+{
+    struct Case {
+        Row row;
+        const char *audio, *says;
+    };
+    const Case cases[] = {
+        {kRows[0], "PCM_S16LE", "AAC"},
+        {kRows[6], "AAC", ".mp4"},
+        {kRows[12], "MP2", ".mpg"},
+        {kRows[16], "AAC", "AC3"},
+        {kRows[13], "SMPTE 302M", "AC3"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(std::string(k.row.extension) + k.audio);
+        choose(k.row, dir.filePath("refused"), k.audio);
+        QString why;
+        EXPECT_FALSE(EncodeFunctions::createCommandLine(0, QString(), &why));
+        EXPECT_TRUE(why.contains(QLatin1String(k.says))) << why.toStdString();
+        EXPECT_TRUE(item->encode_FFmpegCommandLine.get().isEmpty());
+    }
+}
