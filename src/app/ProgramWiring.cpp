@@ -30,6 +30,7 @@
 #include "tools/WindowFFMPGLineEdit.h"
 #include "tools/TerminalWindow.h"
 #include "tools/WindowPreview.h"
+#include "authoring/ContainerControlIMT.h"
 #include "authoring/ContainerControlMakeISO.h"
 #include "authoring/ContainerControlMerging.h"
 #include "tools/WindowTrimming.h"
@@ -264,6 +265,8 @@ void installWindowNeighbours()
             return new ContainerControlMerging(parent);
         if (kind == u"ContainerControlMakeISO")
             return new ContainerControlMakeISO(parent);
+        if (kind == u"ContainerControlIMT")
+            return new ContainerControlIMT(parent);
         return nullptr;
     });
     const auto dvdPane = []() -> ContainerControlMakeISO * {

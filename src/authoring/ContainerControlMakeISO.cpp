@@ -18,6 +18,7 @@ namespace {
 
 using P = PaneControl;
 constexpr Qt::Alignment kCentre = Qt::AlignCenter;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
 const PaneControl kControls[] = {
     {P::Group, "GroupBox1", "", {0, 0, 708, 424}},
@@ -35,7 +36,7 @@ const PaneControl kControls[] = {
     {P::Check, "VideoDVDWriting", "", {398, 288, 300, 20}},
     {P::Popup, "VideoDVDChapters", "None|Every 5 minutes|Every 10 minutes", {399, 256, 186, 20}},
     {P::Label, "StartText391", "Create Chapters", {211, 252, 176, 22}, true, true, false, kCentre},
-    {P::Popup, "VideoDVDBorders", "None|Auto Padding|Auto Cropping", {399, 225, 186, 20}},
+    {P::Popup, "VideoDVDBorders", "None|Auto Padding|Auto Cropping", {399, 225, 186, 20}, true, true, false, kLeft, 1},
     {P::Label, "StartText39112", "Borders", {211, 221, 176, 22}, true, true, false, kCentre},
     {P::Popup, "VideoDVDSARForce", "16:9|4:3|Full Resolution|Panavision 2.35:1", {399, 195, 186, 20}},
     {P::Label, "StartText3911141", "Aspect Ratio", {211, 193, 176, 22}, true, true, false, kCentre},
@@ -44,10 +45,10 @@ const PaneControl kControls[] = {
     {P::Button, "HUDButtonCancelMakeISO1", "", {438, 392, 120, 20}},
     {P::Button, "HUDButtonStartMakeISO1", "", {568, 392, 120, 20}},
     {P::Button, "HUDButtonStopMakeISO1", "", {568, 364, 120, 20}, false},
-    {P::Label, "LabelFileSize1", "", {104, 381, 366, 20}},
-    {P::Label, "LabelTimeElapsed1", "", {20, 354, 66, 20}, true, true, false, kCentre},
-    {P::Label, "LabelTimeLeft1", "", {482, 354, 66, 20}},
-    {P::Progress, "MakeIsoProgressBar", "", {104, 354, 366, 20}, false},
+    {P::Label, "LabelFileSize1", "", {104, 381, 366, 20}, true, true, false, kLeft, 0, true},
+    {P::Label, "LabelTimeElapsed1", "", {20, 354, 66, 20}, true, true, false, kCentre, 0, true},
+    {P::Label, "LabelTimeLeft1", "", {482, 354, 66, 20}, true, true, false, kLeft, 0, true},
+    {P::Progress, "MakeIsoProgressBar", "", {104, 354, 366, 20}, false, true, false, kLeft, 0, true},
 };
 
 QString localised(const char *name)
@@ -73,7 +74,6 @@ ContainerControlMakeISO::ContainerControlMakeISO(QWidget *parent) : QWidget(pare
     resize(708, 424);
     setFocusPolicy(Qt::NoFocus);
     buildPane(this, kControls, localised);
-    control<QComboBox>("VideoDVDBorders")->setCurrentIndex(1);
     control<QPushButton>("HUDButtonStartMakeISO1")->setDefault(true);
     connect(control<QPushButton>("HUDButtonCancelMakeISO1"), &QPushButton::clicked, this,
             &ContainerControlMakeISO::HUDButtonCancelMakeISO1_Action);

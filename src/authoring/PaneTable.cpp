@@ -6,10 +6,12 @@
 #include "model/Properties.h"
 #include "model/batchObject.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -24,6 +26,7 @@ void buildPane(QWidget *pane, std::span<const PaneControl> rows, const std::func
         if (caption.isEmpty() && text)
             caption = text(row.name);
         QWidget *w = nullptr;
+        QWidget *parent = row.onPane ? pane : group;
         switch (row.kind) {
         case PaneControl::Group: {
             auto *g = new QGroupBox(pane);
@@ -32,29 +35,43 @@ void buildPane(QWidget *pane, std::span<const PaneControl> rows, const std::func
             break;
         }
         case PaneControl::Label: {
-            auto *l = new QLabel(caption, group);
+            auto *l = new QLabel(caption, parent);
             l->setAlignment(row.align);
             l->setStyleSheet(QStringLiteral("color: #FFFFFF;"));
             w = l;
             break;
         }
         case PaneControl::Button:
-            w = new QPushButton(caption, group);
+            w = new QPushButton(caption, parent);
             break;
         case PaneControl::Check: {
-            auto *c = new myChechbox(caption, group);
+            auto *c = new myChechbox(caption, parent);
             c->setChecked(row.checked);
             w = c;
             break;
         }
         case PaneControl::Popup: {
-            auto *p = new myPopupMenu(group);
+            auto *p = new myPopupMenu(parent);
             p->addItems(caption.split(u'|'));
+            p->setCurrentIndex(row.row);
             w = p;
             break;
         }
+        case PaneControl::Combo: {
+            auto *c = new QComboBox(parent);
+            c->setEditable(true);
+            c->setCompleter(nullptr);
+            c->addItems(caption.split(u'|'));
+            c->setCurrentIndex(row.row);
+            w = c;
+            break;
+        }
+        case PaneControl::Text:
+            w = new QLineEdit(parent);
+            w->setStyleSheet(QStringLiteral("color: #000000; background: #FFFFFF;"));
+            break;
         case PaneControl::Progress: {
-            auto *b = new QProgressBar(group);
+            auto *b = new QProgressBar(parent);
             b->setRange(0, 100);
             b->setTextVisible(false);
             w = b;

@@ -9,7 +9,7 @@
 // One control of an authoring pane, a row of the pane's table.
 struct PaneControl
 {
-    enum Kind { Group, Label, Button, Check, Popup, Progress };
+    enum Kind { Group, Label, Button, Check, Popup, Progress, Text, Combo };  // Combo: editable
     Kind kind;
     const char *name;
     const char *text;       // caption, or the popup's rows joined by '|'
@@ -18,6 +18,8 @@ struct PaneControl
     bool enabled = true;
     bool checked = false;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    int row = 0;            // the popup's chosen row
+    bool onPane = false;    // directly on the pane, not in the group box
 };
 
 // Builds every row into pane, in table order (which is also the tab order of
