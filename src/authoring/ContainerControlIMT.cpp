@@ -1,7 +1,6 @@
 #include "authoring/ContainerControlIMT.h"
 
 #include "authoring/PaneTable.h"
-#include "text/Translations.h"
 
 #include <QPushButton>
 
@@ -38,22 +37,12 @@ const PaneControl kControls[] = {
     {P::Progress, "ITMProgressBar", "", {113, 323, 482, 20}, false, true, false, kLeft, 0, true},
 };
 
-QString localised(const char *name)
-{
-    const QLatin1String n(name);
-    if (n == QLatin1String("imageStartButton1"))
-        return Translations::Button_Cancel();
-    if (n == QLatin1String("imageStartButton"))
-        return Translations::ButtonStart();
-    return QString();
-}
-
 } // namespace
 
-ContainerControlIMT::ContainerControlIMT(QWidget *parent) : QWidget(parent)
+ContainerControlIMT::ContainerControlIMT(QWidget *parent) : AuthoringPane(parent)
 {
     resize(708, 424);
     setFocusPolicy(Qt::NoFocus);
-    buildPane(this, kControls, localised);
+    buildPane(this, kControls);
     control<QPushButton>("imageStartButton")->setDefault(true);
 }

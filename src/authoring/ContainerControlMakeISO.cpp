@@ -6,7 +6,6 @@
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "platform/SpecialFolders.h"
-#include "text/Translations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,29 +50,13 @@ const PaneControl kControls[] = {
     {P::Progress, "MakeIsoProgressBar", "", {104, 354, 366, 20}, false, true, false, kLeft, 0, true},
 };
 
-QString localised(const char *name)
-{
-    const QLatin1String n(name);
-    if (n == QLatin1String("VideoDVDRemoveVOBfiles"))
-        return Translations::option_removeVOBfiles();
-    if (n == QLatin1String("VideoDVDWriting"))
-        return Translations::option_WriteDVD();
-    if (n == QLatin1String("HUDButtonCancelMakeISO1"))
-        return Translations::Button_Cancel();
-    if (n == QLatin1String("HUDButtonStartMakeISO1"))
-        return Translations::ButtonStart();
-    if (n == QLatin1String("HUDButtonStopMakeISO1"))
-        return Translations::Button_Stop();
-    return QString();
-}
-
 } // namespace
 
-ContainerControlMakeISO::ContainerControlMakeISO(QWidget *parent) : QWidget(parent)
+ContainerControlMakeISO::ContainerControlMakeISO(QWidget *parent) : AuthoringPane(parent)
 {
     resize(708, 424);
     setFocusPolicy(Qt::NoFocus);
-    buildPane(this, kControls, localised);
+    buildPane(this, kControls);
     control<QPushButton>("HUDButtonStartMakeISO1")->setDefault(true);
     connect(control<QPushButton>("HUDButtonCancelMakeISO1"), &QPushButton::clicked, this,
             &ContainerControlMakeISO::HUDButtonCancelMakeISO1_Action);

@@ -1,16 +1,13 @@
 #pragma once
-#include <QWidget>
+#include "authoring/PaneTable.h"
 
 // The DVD image page: what the batch items share, the disc options, and the
 // job's Start, Stop and Cancel. Controls by name.
-class ContainerControlMakeISO : public QWidget
+class ContainerControlMakeISO : public AuthoringPane
 {
     Q_OBJECT
 public:
     explicit ContainerControlMakeISO(QWidget *parent = nullptr);
-
-    template<class T = QWidget>
-    T *control(const char *name) const { return findChild<T *>(QLatin1String(name)); }
 
     void HUDButtonCancelMakeISO1_Action();
     void HUDButtonStopMakeISO1_Action();

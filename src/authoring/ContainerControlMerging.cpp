@@ -8,7 +8,6 @@
 #include "mainwindow/Neighbours.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
-#include "text/Translations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,20 +50,6 @@ const PaneControl kControls[] = {
     {P::Check, "MergingCopyAllStreams", "Include All Streams", {409, 276, 290, 20}, true, true, false},
 };
 
-QString localised(const char *name)
-{
-    const QLatin1String n(name);
-    if (n == QLatin1String("HUDButtonStartMakeISO"))
-        return Translations::ButtonStart();
-    if (n == QLatin1String("HUDButtonCancelMakeISO"))
-        return Translations::Button_Cancel();
-    if (n == QLatin1String("HUDButtonStopMakeISO"))
-        return Translations::Button_Stop();
-    if (n == QLatin1String("MergingSameFormatAsSource"))
-        return Translations::SameFormatSource();
-    return QString();
-}
-
 // The controls shown while a merge runs, and those usable only before.
 const char *const kRunningShown[] = {"HUDButtonStopMakeISO", "MergeProgressBar", "LabelTimeElapsed", "LabelTimeLeft",
                                      "LabelFileSize"};
@@ -73,11 +58,11 @@ const char *const kOptions[] = {"MergeModeOptions", "MergingSameFormatAsSource",
 
 } // namespace
 
-ContainerControlMerging::ContainerControlMerging(QWidget *parent) : QWidget(parent)
+ContainerControlMerging::ContainerControlMerging(QWidget *parent) : AuthoringPane(parent)
 {
     resize(708, 424);
     setFocusPolicy(Qt::NoFocus);
-    buildPane(this, kControls, localised);
+    buildPane(this, kControls);
     control<QPushButton>("HUDButtonStartMakeISO")->setDefault(true);
     connect(control<QPushButton>("HUDButtonStartMakeISO"), &QPushButton::clicked, this,
             &ContainerControlMerging::HUDButtonStartMakeISO_Action);

@@ -1,5 +1,5 @@
 #pragma once
-#include <QWidget>
+#include "authoring/PaneTable.h"
 
 class QCheckBox;
 class QComboBox;
@@ -9,14 +9,11 @@ class QPushButton;
 
 // The merge page: what the batch items share, the merge options, and Start,
 // Stop and Cancel of the merge job on batch item 0. Controls by name.
-class ContainerControlMerging : public QWidget
+class ContainerControlMerging : public AuthoringPane
 {
     Q_OBJECT
 public:
     explicit ContainerControlMerging(QWidget *parent = nullptr);
-
-    template<class T = QWidget>
-    T *control(const char *name) const { return findChild<T *>(QLatin1String(name)); }
 
     void HUDButtonStartMakeISO_Action();
     void HUDButtonStopMakeISO_Action();

@@ -5,6 +5,7 @@
 #include "engine/JobStarters.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "text/Translations.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,13 +19,40 @@
 
 #include <algorithm>
 
-void buildPane(QWidget *pane, std::span<const PaneControl> rows, const std::function<QString(const char *)> &text)
+namespace {
+
+// Controls whose captions follow the current language.
+const struct
+{
+    const char *name;
+    QString (*text)(const QString &);
+} kLocalised[] = {
+    {"HUDButtonStartMakeISO", Translations::ButtonStart},        {"HUDButtonStartMakeISO1", Translations::ButtonStart},
+    {"imageStartButton", Translations::ButtonStart},             {"HUDButtonCancelMakeISO", Translations::Button_Cancel},
+    {"HUDButtonCancelMakeISO1", Translations::Button_Cancel},    {"imageStartButton1", Translations::Button_Cancel},
+    {"HUDButtonStopMakeISO", Translations::Button_Stop},         {"HUDButtonStopMakeISO1", Translations::Button_Stop},
+    {"MergingSameFormatAsSource", Translations::SameFormatSource},
+    {"VideoDVDRemoveVOBfiles", Translations::option_removeVOBfiles},
+    {"VideoDVDWriting", Translations::option_WriteDVD},
+};
+
+QString localisedCaption(const char *name)
+{
+    for (const auto &row : kLocalised)
+        if (qstrcmp(row.name, name) == 0)
+            return row.text(QString());
+    return QString();
+}
+
+} // namespace
+
+void buildPane(QWidget *pane, std::span<const PaneControl> rows)
 {
     QWidget *group = pane;
     for (const PaneControl &row : rows) {
         QString caption = QString::fromUtf8(row.text);
-        if (caption.isEmpty() && text)
-            caption = text(row.name);
+        if (caption.isEmpty())
+            caption = localisedCaption(row.name);
         QWidget *w = nullptr;
         QWidget *parent = row.onPane ? pane : group;
         switch (row.kind) {

@@ -23,9 +23,18 @@ struct PaneControl
 };
 
 // Builds every row into pane, in table order (which is also the tab order of
-// the focusable ones); a caption the table leaves empty comes from text(name).
-void buildPane(QWidget *pane, std::span<const PaneControl> rows,
-               const std::function<QString(const char *name)> &text = {});
+// the focusable ones); a caption the table leaves empty is the control's
+// localised text (Start, Stop, Cancel and the options that have one).
+void buildPane(QWidget *pane, std::span<const PaneControl> rows);
+
+// An authoring pane: its controls reached by name.
+class AuthoringPane : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    template<class T = QWidget>
+    T *control(const char *name) const { return findChild<T *>(QLatin1String(name)); }
+};
 
 class QProgressBar;
 
