@@ -16,7 +16,7 @@
 
 struct ProbeLookAhead::State {
     QString ffmpeg;
-    QList<FileRef> files;
+    QList<FileRef> files;  // read only, through at(), once the workers run
     std::vector<Result> results;
     std::vector<char> done;
     std::mutex mutex;
@@ -42,7 +42,7 @@ struct ProbeLookAhead::State {
     {
         for (qsizetype i; !stop && (i = next++) < files.size();) {
             Result r;
-            const FileRef &file = files[i];
+            const FileRef &file = files.at(i);  // at(): a shared QList must not detach on several threads
             if (file) {
                 Shell probe;
                 if (!probe.Start(ffmpeg, MediaProbe::probeArguments(file->nativePath())))

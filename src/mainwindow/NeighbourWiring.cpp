@@ -21,6 +21,7 @@
 #include "services/SystemActions.h"
 #include "settings/FilterPageSelector.h"
 #include "settings/PageLoaderSlots.h"
+#include "settings/PageLoaders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,6 +81,10 @@ void installProgramRoutines()
     fill(showFilterMenu, [](qint64 x, qint64 y) { Functions::showMenu(x, y); });
     if (!PageLoaderSlots::showWindowFilter)
         PageLoaderSlots::showWindowFilter = [](qint64 row) { Functions::showWindowFilter(row); };
+    if (!PageLoaderSlots::filter)
+        PageLoaderSlots::filter = [](qint64 item, qint64 index) { return Functions::Load_WindowFilterOptions(item, index); };
+    if (!PageLoaderSlots::advanced)
+        PageLoaderSlots::advanced = [](qint64 item, qint64) { return Functions::Load_WindowAdvancedOptions(item); };
     fill(showSaveUserPreset, [](qint64 item) { WindowSaveUserPreset::openFor(item); });
     fill(setPrefOutputFolder, [](const QString &path) { WindowPreferences::instance()->PrefOutputFolder->setText(path); });
 

@@ -3,7 +3,9 @@
 #include "platform/Fonts.h"
 
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QSignalBlocker>
 
 namespace FilterDialogs {
 
@@ -23,6 +25,20 @@ Hooks &hooks()
         [] { return Fonts::trueTypeFonts(); },
     };
     return h;
+}
+
+// Fills the font menu while it holds one row or none. The menu's shown font
+// stays when the new rows hold it; otherwise no row is shown, so whatever the
+// user then picks is a change. Nothing reaches the record here.
+void fillFontMenu(QComboBox &popup)
+{
+    if (popup.count() > 1)
+        return;
+    const QSignalBlocker quiet(popup);
+    const QString shown = popup.currentText();
+    popup.clear();
+    popup.addItems(FilterDialogs::hooks().fontNames());
+    popup.setCurrentIndex(popup.findText(shown));
 }
 
 } // namespace FilterDialogs

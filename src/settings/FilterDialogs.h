@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
+
 // What the filter pages ask of the user and of the system, behind one table a
 // test can answer. Each entry starts as the real thing.
 namespace FilterDialogs {
@@ -27,5 +29,9 @@ struct Hooks {
 };
 
 Hooks &hooks();
+
+// Fills the Draw Text font menu from fontNames() while it holds one row or
+// none; the shown font stays when the rows hold it. Raises nothing.
+void fillFontMenu(QComboBox &popup);
 
 } // namespace FilterDialogs

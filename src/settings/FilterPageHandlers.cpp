@@ -141,20 +141,6 @@ constexpr const char *kTimecodeStarts[] = {"09:57:00:00", "09:57:00;00", "09:57:
 constexpr const char *kWells[] = {"Convert_FilterDrawTextColor", "Convert_FilterDrawTextShadowColor",
                                   "Convert_FilterDrawTextBoxColor"};
 
-// Fills the font menu while it holds one row or none. The menu's shown font
-// stays when the new rows hold it; otherwise no row is shown, so whatever the
-// user then picks is a change. Nothing reaches the record here.
-void fillFontMenu(QComboBox &popup)
-{
-    if (popup.count() > 1)
-        return;
-    const QSignalBlocker quiet(popup);
-    const QString shown = popup.currentText();
-    popup.clear();
-    popup.addItems(FilterDialogs::hooks().fontNames());
-    popup.setCurrentIndex(popup.findText(shown));
-}
-
 // ---- File buttons ---------------------------------------------------------
 
 struct FileButton {
@@ -291,7 +277,7 @@ void installFilterPageHandlers(Registry &registry)
         return false;
     });
     add(registry, "Convert_FilterDrawTextFont", "MouseDown", [](WindowSettings &, QWidget *c, EventArgs &) {
-        fillFontMenu(*qobject_cast<QComboBox *>(c));
+        FilterDialogs::fillFontMenu(*qobject_cast<QComboBox *>(c));
         return false;  // the menu opens with the rows as they now stand
     });
     for (const char *well : kWells) {

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 // Loaders that show one batch item's records on the settings window's pages.
 // Each writes its page's controls in a fixed order while the load guard
 // Properties::dontChange is on (it is off again on every way out, also when
@@ -17,6 +19,17 @@ bool Load_WindowSoftSubtitleOptions(qint64 item, qint64 entry);
 bool Load_WindowHardSubtitleOptions(qint64 item, qint64 entry);
 bool Load_WindowMetadataOptions(qint64 item);
 bool Load_WindowChaptersOptions(qint64 item);
+
+// All 58 filter pages from one filter, whatever its kind; the filter becomes
+// Properties::selectedFilterStream.
+bool Load_WindowFilterOptions(qint64 item, qint64 filterIndex);
+// The nineteen advanced pages from the item's advanced record. An empty GIF
+// loop, GIF delay or segment time gets its default text in the record first.
+bool Load_WindowAdvancedOptions(qint64 item);
+
+// The controls those two loaders set, in their order.
+std::span<const char *const> filterLoadRows();
+std::span<const char *const> advancedLoadRows();
 
 // Popup rows from a probe text: every line ended by "\n", trimmed; text after
 // the last "\n" is no line, an empty line an empty row.

@@ -230,7 +230,10 @@ void show(const Binding &row, QWidget *control, const QVariant &value)
     case Conversion::ValueLess12:
     case Conversion::ValueLess16:
         if (auto *slider = qobject_cast<SliderHUDBase *>(control))
-            slider->setValue(value.toLongLong() + sliderOffset(row.conversion));
+            // A Double field shows truncated toward zero (3.7 shows 3).
+            slider->setValue((value.typeId() == QMetaType::Double ? truncTo<qint64>(value.toDouble())
+                                                                  : value.toLongLong()) +
+                             sliderOffset(row.conversion));
         break;
     case Conversion::Hundredths:
         if (auto *slider = qobject_cast<SliderHUDBase *>(control))
