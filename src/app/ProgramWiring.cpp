@@ -29,6 +29,10 @@
 #include "tools/PreviewHooks.h"
 #include "tools/WindowFFMPGLineEdit.h"
 #include "tools/TerminalWindow.h"
+#include "tools/WindowPreview.h"
+#include "authoring/ContainerControlIMT.h"
+#include "authoring/ContainerControlMakeISO.h"
+#include "authoring/ContainerControlMerging.h"
 #include "tools/WindowTrimming.h"
 #include "tools/WindowProtection.h"
 #include "watch/WatchWiring.h"
@@ -249,6 +253,58 @@ void installWindowNeighbours()
     fill(AppHooks::showFFmpegInfoSheet, [](const QString &text) { FFmpegInfoSheet::present(text, window()); });
     fill(Neighbours::trimmingVisible, [] { return WindowTrimming::exists() && WindowTrimming::instance()->isVisible(); });
     fill(Neighbours::initialiseTrimming, [](const QString &playTime) { WindowTrimming::instance()->initialise(playTime); });
+    fill(Neighbours::previewVisible, [] { return WindowPreview::exists() && WindowPreview::instance()->isVisible(); });
+    fill(Neighbours::showPreview,
+         [](qint64 item, const QString &playTime) { WindowPreview::instance()->open(item, playTime); });
+    fill(PreviewHooks::PreviewUpdate, [] { WindowPreview::instance()->PreviewUpdate(); });
+    fill(PreviewHooks::scrubMode, [] { return WindowPreview::instance()->CheckBoxRealTime->isChecked(); });
+    fill(engineHooks().previewPlaying, [] { WindowPreview::instance()->previewPlaying(); });
+    fill(engineHooks().previewEnded, [](const QString &message) { WindowPreview::instance()->previewEnded(message); });
+    fill(Neighbours::makePane, [](const QString &kind, QWidget *parent) -> QWidget * {
+        if (kind == u"ContainerControlMerging")
+            return new ContainerControlMerging(parent);
+        if (kind == u"ContainerControlMakeISO")
+            return new ContainerControlMakeISO(parent);
+        if (kind == u"ContainerControlIMT")
+            return new ContainerControlIMT(parent);
+        return nullptr;
+    });
+    const auto dvdPane = []() -> ContainerControlMakeISO * {
+        MainWindow *w = window();
+        return w ? qobject_cast<ContainerControlMakeISO *>(w->ContainerControlMakeISO1) : nullptr;
+    };
+    fill(JobStarters::hooks().discPanelChoices, [dvdPane](bool bluRay) {
+        JobStarters::DiscPanelChoices c;
+        ContainerControlMakeISO *p = bluRay ? nullptr : dvdPane();
+        if (p) {
+            const ContainerControlMakeISO::Choices d = p->choices();
+            c = {d.removeVOBFiles, d.palNtscRow, d.aspectRow, d.chaptersRow};
+        }
+        return c;
+    });
+    fill(JobStarters::hooks().resetDiscProgress, [](bool bluRay) {
+        if (MainWindow *w = window())
+            PaneControls::leaveDiscPane(bluRay ? w->ContainerControlMakeBLURAY1 : w->ContainerControlMakeISO1);
+    });
+    const auto mergePane = []() -> ContainerControlMerging * {
+        MainWindow *w = window();
+        return w ? qobject_cast<ContainerControlMerging *>(w->ContainerControlMerging1) : nullptr;
+    };
+    fill(AppHooks::readyMergePane, [mergePane] {
+        if (ContainerControlMerging *p = mergePane())
+            p->ready();
+    });
+    fill(engineHooks().mergePanelProgress, [mergePane](qint64 maximum, qint64 value, const QString &elapsed,
+                                                        const QString &left, const QString &size) {
+        if (ContainerControlMerging *p = mergePane())
+            p->showProgress(maximum, value, elapsed, left, size);
+    });
+    fill(engineHooks().mergeReset, [mergePane] {
+        if (ContainerControlMerging *p = mergePane())
+            p->reset();
+        AppHooks::call(AppHooks::ChangePanel, qint64(0));
+        MainToolbar()->setAuthoringItemsEnabled(true);
+    });
     fill(Neighbours::showTrimming, [](qint64, const QString &start, const QString &stop) {
         WindowTrimming::instance()->showRange(start, stop);
     });

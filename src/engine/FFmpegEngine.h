@@ -97,7 +97,7 @@ public:
 protected:
     void run() override;
 
-private:
+protected:  // the movie-to-images worker runs through the same console loop
     enum class Loop { OnePass, MultiPass, Disc, Images };
     struct RunResult
     {

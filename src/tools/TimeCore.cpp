@@ -197,10 +197,10 @@ QString endSeek(const QString &start, const QString &length, const QString &stop
     return QString::number(end) + u'.' + digitsOnly(stopFrame);
 }
 
-QStringList thumbnailArguments(const QString &seek, const QString &source, const QString &output)
+QStringList thumbnailArguments(const QString &seek, const QString &source, const QString &output, int width)
 {
     return {QStringLiteral("-ss"), seek, QStringLiteral("-i"), source, QStringLiteral("-r"), QStringLiteral("1"),
-            QStringLiteral("-q:v"), QStringLiteral("12"), QStringLiteral("-vf"), QStringLiteral("scale=280:-1"),
+            QStringLiteral("-q:v"), QStringLiteral("12"), QStringLiteral("-vf"), QStringLiteral("scale=%1:-1").arg(width),
             QStringLiteral("-vframes"), QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("image2"),
             QStringLiteral("-an"), QStringLiteral("-y"), output};
 }

@@ -116,5 +116,5 @@ QList<PaintStep> slidePaintSteps(const SlideCore &slide, int width, int height, 
 // and frames keep only their digits, so no text reaches ffmpeg as an option.
 QString startSeek(const QString &start, const QString &startFrame);
 QString endSeek(const QString &start, const QString &length, const QString &stopFrame);
-// The thumbnail's ffmpeg arguments after the program.
-QStringList thumbnailArguments(const QString &seek, const QString &source, const QString &output);
+// The thumbnail's ffmpeg arguments after the program; the picture is `width` wide.
+QStringList thumbnailArguments(const QString &seek, const QString &source, const QString &output, int width = 280);

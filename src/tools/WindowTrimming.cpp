@@ -3,29 +3,16 @@
 #include "mainwindow/Neighbours.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
-#include "platform/SpecialFolders.h"
 #include "services/Conversions.h"
 #include "tools/TimeCore.h"
 #include "tools/TimeSlide.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QLabel>
-#include <QPainter>
-#include <QProcess>
-#include <QTimer>
 
 namespace {
 QPointer<WindowTrimming> s_instance;
-}
-
-void ThumbnailCanvas::paintEvent(QPaintEvent *)
-{
-    if (picture.isNull())
-        return;
-    QPainter g(this);
-    g.drawImage(0, int((height() - picture.height()) * 0.5), picture);
 }
 
 WindowTrimming *WindowTrimming::instance()
@@ -58,6 +45,13 @@ WindowTrimming::WindowTrimming(QWidget *parent) : QWidget(parent, Qt::Tool)
     TimeSlide1 = new TimeSlide(this);
     TimeSlide1->setGeometry(20, 246, 596, 132);
     connect(TimeSlide1, &TimeSlide::previewWanted, this, &WindowTrimming::previewTrim);
+    m_runs = new ThumbnailRuns(2, QStringLiteral("thumbnail"), QStringLiteral("jpg"), 280, this);
+    connect(m_runs, &ThumbnailRuns::shown, this, [this](int side, int, const QImage &picture) {
+        ThumbnailCanvas *canvas = side == 0 ? PreviewBeeld : PreviewBeeld1;
+        canvas->picture = picture;
+        canvas->update();
+        emit thumbnailShown(side);
+    });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_quitting = true; });
 }
 
@@ -80,15 +74,11 @@ void WindowTrimming::previewTrim()
         return;
     }
     const int side = TimeSlide1->slide.LeftOrRight == 0 ? 0 : 1;
-    Request request{ffmpeg->nativePath(),
-                    side == 0 ? startSeek(item->EncodeTrimmingStart, item->EncodeTrimmingStartFrame)
-                              : endSeek(item->EncodeTrimmingStart, item->EncodeTrimmingLength,
-                                        item->EncodeTrimmingStopFrame),
-                    item->sourcePath ? item->sourcePath->nativePath() : QString()};
-    if (m_sides[side].process)
-        m_sides[side].pending = request;  // only the latest one matters
-    else
-        start(side, request);
+    m_runs->request(side, {ffmpeg->nativePath(),
+                           {side == 0 ? startSeek(item->EncodeTrimmingStart, item->EncodeTrimmingStartFrame)
+                                      : endSeek(item->EncodeTrimmingStart, item->EncodeTrimmingLength,
+                                                item->EncodeTrimmingStopFrame)},
+                           item->sourcePath ? item->sourcePath->nativePath() : QString()});
 }
 
 void WindowTrimming::initialise(const QString &playTime) { TimeSlide1->Initialise(playTime); }
@@ -106,60 +96,4 @@ void WindowTrimming::showRange(const QString &start, const QString &stop)
     activateWindow();
 }
 
-int WindowTrimming::runningThumbnails() const
-{
-    return int(bool(m_sides[0].process)) + int(bool(m_sides[1].process));
-}
-
-void WindowTrimming::start(int side, const Request &request)
-{
-    static int serial = 0;
-    const QString folder = SpecialFolders::privateTemporary();
-    if (folder.isEmpty())
-        return finish(side, false);
-    Side &s = m_sides[side];
-    // No "%" in the name: ffmpeg's image writer would read it as a pattern.
-    s.file = folder + (side == 0 ? QStringLiteral("/thumbnailL-") : QStringLiteral("/thumbnailR-"))
-             + QString::number(++serial) + QStringLiteral(".jpg");
-    QFile::remove(s.file);
-    auto *process = new QProcess(this);
-    s.process = process;
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    process->setStandardInputFile(QProcess::nullDevice());
-    auto *timer = new QTimer(process);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, process, &QProcess::kill);
-    connect(process, &QProcess::finished, this, [this, side, process](int code, QProcess::ExitStatus status) {
-        process->deleteLater();
-        finish(side, status == QProcess::NormalExit && code == 0);
-    });
-    connect(process, &QProcess::errorOccurred, this, [this, side, process](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart) {
-            process->deleteLater();
-            finish(side, false);
-        }
-    });
-    process->start(request.program, thumbnailArguments(request.seek, request.source, s.file));
-    timer->start(kThumbnailTimeoutMs);
-}
-
-void WindowTrimming::finish(int side, bool ok)
-{
-    Side &s = m_sides[side];
-    s.process = nullptr;
-    // A failed run or a missing file leaves the canvas empty, never an old picture.
-    QImage picture;
-    if (ok && QFile::exists(s.file))
-        picture.load(s.file);
-    if (!s.file.isEmpty())
-        QFile::remove(s.file);
-    ThumbnailCanvas *canvas = side == 0 ? PreviewBeeld : PreviewBeeld1;
-    canvas->picture = picture;
-    canvas->update();
-    emit thumbnailShown(side);
-    if (s.pending) {
-        const Request next = *s.pending;
-        s.pending.reset();
-        start(side, next);
-    }
-}
+int WindowTrimming::runningThumbnails() const { return m_runs->running(); }

@@ -1,28 +1,11 @@
 #pragma once
+#include "tools/ThumbnailRuns.h"
+
 #include <QImage>
-#include <QPointer>
-#include <QStringList>
 #include <QWidget>
 
-#include <array>
-#include <optional>
-
 class QLabel;
-class QProcess;
-class QTimer;
 class TimeSlide;
-
-// Draws one thumbnail at its own size, centred vertically; nothing when empty.
-class ThumbnailCanvas : public QWidget
-{
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-    QImage picture;
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-};
 
 // "Video Trimming": the frames at the trim start and end over the range
 // slider. One instance; closing hides it unless the application is quitting.
@@ -50,7 +33,7 @@ public:
     // ffmpeg runs of thumbnails now going on (both sides).
     int runningThumbnails() const;
 
-    static constexpr int kThumbnailTimeoutMs = 15000;
+    static constexpr int kThumbnailTimeoutMs = ThumbnailRuns::kTimeoutMs;
 
 signals:
     // A side's canvas got its new picture (or none).
@@ -61,20 +44,6 @@ protected:
 
 private:
     explicit WindowTrimming(QWidget *parent = nullptr);
-    struct Request
-    {
-        QString program;
-        QString seek;
-        QString source;
-    };
-    struct Side
-    {
-        QPointer<QProcess> process;
-        std::optional<Request> pending;
-        QString file;
-    };
-    void start(int side, const Request &request);
-    void finish(int side, bool ok);
-    std::array<Side, 2> m_sides;
+    ThumbnailRuns *m_runs = nullptr;
     bool m_quitting = false;
 };

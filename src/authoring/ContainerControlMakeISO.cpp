@@ -1,0 +1,107 @@
+#include "authoring/ContainerControlMakeISO.h"
+
+#include "authoring/PaneTable.h"
+#include "command/EncodeFunctions.h"
+#include "engine/JobStarters.h"
+#include "model/Properties.h"
+#include "model/batchObject.h"
+#include "platform/SpecialFolders.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+using P = PaneControl;
+constexpr Qt::Alignment kCentre = Qt::AlignCenter;
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+
+const PaneControl kControls[] = {
+    {P::Group, "GroupBox1", "", {0, 0, 708, 424}},
+    {P::Label, "mergeAudioCodecLabel1", "Resolution :", {400, 131, 244, 22}},
+    {P::Label, "StartText39111311", "Audio Codec", {255, 131, 133, 22}, true, true, false, kCentre},
+    {P::Label, "mergeFPSLabel1", "Resolution :", {400, 104, 246, 22}},
+    {P::Label, "StartText391115", "Frames Per Second (FPS)", {211, 104, 177, 22}, true, true, false, kCentre},
+    {P::Label, "mergerresolutionLabel1", "Resolution :", {400, 76, 246, 22}},
+    {P::Label, "StartText391114", "Video Size", {255, 76, 134, 22}, true, true, false, kCentre},
+    {P::Label, "mergeVideoCodecLabel1", "Resolution :", {400, 48, 245, 22}},
+    {P::Label, "StartText3911132", "Video Codec", {256, 48, 133, 22}, true, true, false, kCentre},
+    {P::Label, "mergeFilesLabel1", "FIles to merge :", {400, 20, 204, 22}},
+    {P::Label, "StartText3911121", "Files to add", {255, 20, 134, 22}, true, true, false, kCentre},
+    {P::Check, "VideoDVDRemoveVOBfiles", "", {398, 313, 303, 21}, true, true, true},
+    {P::Check, "VideoDVDWriting", "", {398, 288, 300, 20}},
+    {P::Popup, "VideoDVDChapters", "None|Every 5 minutes|Every 10 minutes", {399, 256, 186, 20}},
+    {P::Label, "StartText391", "Create Chapters", {211, 252, 176, 22}, true, true, false, kCentre},
+    {P::Popup, "VideoDVDBorders", "None|Auto Padding|Auto Cropping", {399, 225, 186, 20}, true, true, false, kLeft, 1},
+    {P::Label, "StartText39112", "Borders", {211, 221, 176, 22}, true, true, false, kCentre},
+    {P::Popup, "VideoDVDSARForce", "16:9|4:3|Full Resolution|Panavision 2.35:1", {399, 195, 186, 20}},
+    {P::Label, "StartText3911141", "Aspect Ratio", {211, 193, 176, 22}, true, true, false, kCentre},
+    {P::Popup, "VideoDVDPALNTSC", "25fps PAL|23.97fps NTSC|29.97fps NTSC", {399, 167, 186, 20}},
+    {P::Label, "StartText39111411", "Format", {211, 165, 176, 22}, true, true, false, kCentre},
+    {P::Button, "HUDButtonCancelMakeISO1", "", {438, 392, 120, 20}},
+    {P::Button, "HUDButtonStartMakeISO1", "", {568, 392, 120, 20}},
+    {P::Button, "HUDButtonStopMakeISO1", "", {568, 364, 120, 20}, false},
+    {P::Label, "LabelFileSize1", "", {104, 381, 366, 20}, true, true, false, kLeft, 0, true},
+    {P::Label, "LabelTimeElapsed1", "", {20, 354, 66, 20}, true, true, false, kCentre, 0, true},
+    {P::Label, "LabelTimeLeft1", "", {482, 354, 66, 20}, true, true, false, kLeft, 0, true},
+    {P::Progress, "MakeIsoProgressBar", "", {104, 354, 366, 20}, false, true, false, kLeft, 0, true},
+};
+
+} // namespace
+
+ContainerControlMakeISO::ContainerControlMakeISO(QWidget *parent) : AuthoringPane(parent)
+{
+    resize(708, 424);
+    setFocusPolicy(Qt::NoFocus);
+    buildPane(this, kControls);
+    control<QPushButton>("HUDButtonStartMakeISO1")->setDefault(true);
+    connect(control<QPushButton>("HUDButtonCancelMakeISO1"), &QPushButton::clicked, this,
+            &ContainerControlMakeISO::HUDButtonCancelMakeISO1_Action);
+    connect(control<QPushButton>("HUDButtonStartMakeISO1"), &QPushButton::clicked, this,
+            &ContainerControlMakeISO::HUDButtonStartMakeISO1_Action);
+    connect(control<QPushButton>("HUDButtonStopMakeISO1"), &QPushButton::clicked, this,
+            &ContainerControlMakeISO::HUDButtonStopMakeISO1_Action);
+}
+
+void ContainerControlMakeISO::HUDButtonCancelMakeISO1_Action()
+{
+    cancelPane(control<QProgressBar>("MakeIsoProgressBar"));
+}
+
+void ContainerControlMakeISO::HUDButtonStopMakeISO1_Action() { stopItemZero(); }
+
+void ContainerControlMakeISO::HUDButtonStartMakeISO1_Action()
+{
+    if (Properties::batchList.isEmpty() || !Properties::batchList.at(0)->sourcePath)
+        return;
+    const QString chosen = PaneDialogs::askSaveFile(
+        QStringLiteral("Create DVD ISO File"), QStringLiteral("Choose an .iso filename."),
+        PaneDialogs::suggestedName(Properties::batchList.at(0)->sourcePath->name(), QStringLiteral("-DVD")),
+        SpecialFolders::desktop());
+    if (chosen.isEmpty())
+        return;
+    const QString image = PaneDialogs::withExtension(chosen, QStringLiteral(".iso"));
+    if (QFile::exists(image)
+        && !PaneDialogs::askYesNo(QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(image)))
+        return;
+    EncodeFunctions::dvdisoFileName = makeFileRef(image);
+    for (const char *name : {"HUDButtonCancelMakeISO1", "HUDButtonStartMakeISO1"})
+        control(name)->hide();
+    for (const char *name : {"HUDButtonStopMakeISO1", "MakeIsoProgressBar", "LabelTimeElapsed1", "LabelTimeLeft1",
+                             "LabelFileSize1"})
+        control(name)->show();
+    for (const char *name : {"VideoDVDPALNTSC", "VideoDVDBorders", "VideoDVDSARForce", "VideoDVDChapters",
+                             "VideoDVDWriting", "VideoDVDRemoveVOBfiles"})
+        control(name)->setEnabled(false);
+    EncodeFunctions::startEncodingMakeISO(0);
+}
+
+ContainerControlMakeISO::Choices ContainerControlMakeISO::choices() const
+{
+    return {control<QCheckBox>("VideoDVDRemoveVOBfiles")->isChecked(),
+            control<QComboBox>("VideoDVDPALNTSC")->currentIndex(), control<QComboBox>("VideoDVDSARForce")->currentIndex(),
+            control<QComboBox>("VideoDVDChapters")->currentIndex()};
+}

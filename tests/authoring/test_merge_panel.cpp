@@ -1,0 +1,162 @@
+#include "authoring/ContainerControlMerging.h"
+#include "authoring/PaneTable.h"
+#include "command/BuildInputs.h"
+#include "engine/EngineHooks.h"
+#include "engine/JobStarters.h"
+#include "engine/MainEngine.h"
+#include "model/Properties.h"
+#include "model/batchObject.h"
+#include "TestItems.h"
+#include "TestMedia.h"
+#include "TestWait.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MergePanel : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        PaneDialogs::saveFile = nullptr;
+        JobStarters::hooks() = {};
+        engineHooks() = EngineHooks{};
+        Properties::batchList.clear();
+        Properties::selectedBatch = -1;
+        Properties::isMakeISOorMerging = false;
+        Properties::FFmpegPath.set(FileRef());
+    }
+
+    std::shared_ptr<batchObject> clip(const QString &name)
+    {
+        const QString source = dir.filePath(name);
+        EXPECT_TRUE(TestMedia::makeClip(source, 1.0));
+        auto item = TestItems::append(TestItems::listItem(source));
+        item->destinationPath = makeFileRef(dir.path());
+        item->EncodeFileExtension = QStringLiteral(".mp4");
+        item->EncodeContainer = QStringLiteral("MP4");
+        item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 320x240, 25 fps");
+        item->AudioStreams = QStringLiteral("Stream #0:1: Audio: aac, 44100 Hz, mono, fltp");
+        TestItems::describeClip(*item, 1.0);
+        TestItems::addH264Aac(*item);
+        return item;
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(MergePanel, ControlsAsDesigned)
+{
+    ContainerControlMerging pane;
+    EXPECT_GE(pane.findChildren<QWidget *>().size(), 25);
+    const struct
+    {
+        const char *name;
+        QRect at;
+        const char *text;
+        bool enabled;
+    } rows[] = {{"HUDButtonStartMakeISO", {564, 386, 120, 20}, "Start", true},
+                {"HUDButtonCancelMakeISO", {433, 386, 120, 20}, "Cancel", true},
+                {"HUDButtonStopMakeISO", {565, 354, 119, 20}, "Stop", true},
+                {"HUDButtonStartMakeISO1111", {409, 226, 153, 20}, "Choose Format", false},
+                {"StartText39111", {224, 104, 172, 22}, "Frame Per Second (FPS)", true},
+                {"MergingSameFormatAsSource", {409, 194, 290, 20}, "Same Format as Source file", true},
+                {"MergingCopyAllStreams", {409, 276, 290, 20}, "Include All Streams", true}};
+    for (const auto &r : rows) {
+        QWidget *w = pane.control(r.name);
+        ASSERT_NE(w, nullptr) << r.name;
+        EXPECT_EQ(w->mapTo(&pane, QPoint(0, 0)), r.at.topLeft()) << r.name;
+        EXPECT_EQ(w->size(), r.at.size()) << r.name;
+        EXPECT_EQ(w->isEnabled(), r.enabled) << r.name;
+        const QString text = qobject_cast<QLabel *>(w) ? qobject_cast<QLabel *>(w)->text()
+                                                       : qobject_cast<QAbstractButton *>(w)->text();
+        EXPECT_EQ(text, QLatin1String(r.text)) << r.name;
+    }
+    EXPECT_EQ(pane.control<QComboBox>("MergeModeOptions")->count(), 2);
+    EXPECT_TRUE(pane.control<QCheckBox>("MergingCopySubtitles")->isChecked());
+    EXPECT_TRUE(EncodeFunctions::mergeParameters.MergingCopySubtitles);
+    pane.control<QCheckBox>("MergingCopyAllStreams")->setChecked(true);
+    EXPECT_TRUE(EncodeFunctions::mergeParameters.MergingCopyAllStreams);
+
+    // Unticking the same-format box offers the format button.
+    pane.control<QCheckBox>("MergingSameFormatAsSource")->click();
+    EXPECT_TRUE(pane.control("HUDButtonStartMakeISO1111")->isEnabled());
+    pane.control<QCheckBox>("MergingSameFormatAsSource")->click();
+    EXPECT_FALSE(pane.control("HUDButtonStartMakeISO1111")->isEnabled());
+}
+
+TEST_F(MergePanel, SuggestedNames)
+{
+    const std::pair<const char *, const char *> rows[] = {{"holiday.part2.mov", "holiday.part2-merged"},
+                                                          {"clip", "clip"},
+                                                          {".hidden", "-merged"},
+                                                          {"a/ b/c.mov", "ab/c-merged"}};
+    for (const auto &[in, out] : rows)
+        EXPECT_EQ(PaneDialogs::suggestedName(QLatin1String(in), QStringLiteral("-merged")), QLatin1String(out)) << in;
+}
+
+TEST_F(MergePanel, CancelledDialogChangesNothingAndStopAsksItemZero)
+{
+    auto first = clip(QStringLiteral("a.mp4"));
+    clip(QStringLiteral("b.mp4"));
+    ContainerControlMerging pane;
+    pane.ready();
+    PaneDialogs::saveFile = [](const QString &, const QString &, const QString &, const QString &) { return QString(); };
+    pane.HUDButtonStartMakeISO_Action();
+    EXPECT_FALSE(first->outputFile);
+    EXPECT_FALSE(pane.control("HUDButtonStartMakeISO")->isHidden());
+    EXPECT_TRUE(pane.control("HUDButtonStopMakeISO")->isHidden());
+    EXPECT_EQ(pane.control("HUDButtonStopMakeISO")->pos(), pane.control("HUDButtonStartMakeISO")->pos());
+    pane.HUDButtonStopMakeISO_Action();
+    EXPECT_EQ(first->status.load(), 3);
+
+    // Cancel: the bar back to 0, the toolbar usable, the rest as it was.
+    int enables = 0;
+    JobStarters::hooks().enableToolbarItems = [&] { ++enables; };
+    Properties::isMakeISOorMerging = true;
+    pane.showProgress(100, 40, {}, {}, {});
+    pane.control<QPushButton>("HUDButtonCancelMakeISO")->click();
+    EXPECT_FALSE(Properties::isMakeISOorMerging);
+    EXPECT_EQ(enables, 1);
+    EXPECT_EQ(pane.control<QProgressBar>("MergeProgressBar")->value(), 0);
+    EXPECT_FALSE(pane.control("HUDButtonCancelMakeISO")->isHidden());
+}
+
+TEST_F(MergePanel, ConcatMergeOfTwoClips)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
+    auto first = clip(QStringLiteral("one.mp4"));
+    clip(QStringLiteral("two.mp4"));
+    Properties::isMakeISOorMerging = true;
+    ContainerControlMerging pane;
+    pane.ready();
+    QString suggested;
+    PaneDialogs::saveFile = [&](const QString &, const QString &, const QString &s, const QString &) {
+        suggested = s;
+        return dir.filePath(QStringLiteral("joined.mp4"));  // the extension is not added twice
+    };
+    pane.HUDButtonStartMakeISO_Action();
+    EXPECT_EQ(suggested, QStringLiteral("one-merged"));
+    ASSERT_TRUE(first->outputFile);
+    EXPECT_EQ(first->outputFile->name(), QStringLiteral("joined.mp4"));
+    EXPECT_TRUE(pane.control("HUDButtonStartMakeISO")->isHidden());
+    EXPECT_FALSE(pane.control("MergeProgressBar")->isHidden());
+    EXPECT_FALSE(pane.control("MergeModeOptions")->isEnabled());
+    EXPECT_TRUE(pane.control("MergingCopySubtitles")->isEnabled());
+    ASSERT_TRUE(first->Engine);
+    ASSERT_TRUE(waitFor([&] { return !first->Engine || first->Engine->outcome() != MainEngine::Outcome::Running; },
+                        60000));
+    EXPECT_NEAR(TestMedia::duration(dir.filePath(QStringLiteral("joined.mp4"))), 2.0, 0.3)
+        << first->EncodeTerminalOutput.get().toStdString();
+}

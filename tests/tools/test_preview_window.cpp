@@ -1,0 +1,251 @@
+#include "command/BuildInputs.h"
+#include "engine/EngineHooks.h"
+#include "engine/JobStarters.h"
+#include "engine/MainEngine.h"
+#include "model/Properties.h"
+#include "model/batchObject.h"
+#include "TestItems.h"
+#include "TestMedia.h"
+#include "TestWait.h"
+#include "tools/PreviewHooks.h"
+#include "tools/TimeSelector.h"
+#include "tools/TimeSlide.h"
+#include "tools/TimeSlidePreview.h"
+#include "tools/WindowPreview.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The window as the program wires it: the control asks it for thumbnails and Scrub Mode.
+class PreviewWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        PreviewHooks::PreviewUpdate = [] { WindowPreview::instance()->PreviewUpdate(); };
+        PreviewHooks::scrubMode = [] { return WindowPreview::instance()->CheckBoxRealTime->isChecked(); };
+        JobStarters::hooks().showMessage = [this](const QString &text) { messages << text; };
+    }
+    void TearDown() override
+    {
+        if (WindowPreview::exists())
+            delete WindowPreview::instance();
+        PreviewHooks::PreviewUpdate = nullptr;
+        PreviewHooks::scrubMode = nullptr;
+        JobStarters::hooks() = {};
+        engineHooks() = EngineHooks{};
+        Properties::batchList.clear();
+        Properties::selectedBatch = -1;
+        Properties::FFmpegPath.set(FileRef());
+    }
+
+    std::shared_ptr<batchObject> clipItem(const QString &name, double seconds)
+    {
+        const QString clip = dir.filePath(name);
+        EXPECT_TRUE(TestMedia::makeClip(clip, seconds, true, false));
+        Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
+        auto item = TestItems::append(TestItems::listItem(clip), true);
+        item->PlayTime = QStringLiteral("00:00:0%1.00").arg(int(seconds));
+        return item;
+    }
+
+    QTemporaryDir dir;
+    QStringList messages;
+};
+
+} // namespace
+
+TEST_F(PreviewWindow, ControlsAndIdleLook)
+{
+    WindowPreview *w = WindowPreview::instance();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Preview"));
+    EXPECT_EQ(w->size(), QSize(483, 336));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_TRUE(w->windowFlags() & Qt::Tool);
+    const struct
+    {
+        const char *name;
+        QRect at;
+        bool hidden;
+    } rows[] = {{"CheckBoxMuteAudio", {20, 297, 149, 20}, false}, {"PushButton2", {354, 281, 102, 31}, true},
+                {"PreviewCanvas1", {20, 1, 200, 150}, false},      {"PreviewCanvas2", {261, 1, 200, 150}, false},
+                {"PushButton1", {354, 297, 102, 20}, false},       {"CheckBoxRealTime", {181, 297, 161, 20}, false},
+                {"ProgressBar1", {356, 277, 95, 20}, true}};
+    for (const auto &row : rows) {
+        auto *c = w->findChild<QWidget *>(QLatin1String(row.name));
+        ASSERT_NE(c, nullptr) << row.name;
+        EXPECT_EQ(c->geometry(), row.at) << row.name;
+        EXPECT_EQ(c->isHidden(), row.hidden) << row.name;
+    }
+    EXPECT_EQ(w->findChild<QWidget *>(QStringLiteral("TimeSlidePreview"))->pos(), QPoint(20, 164));
+    EXPECT_EQ(w->PushButton1->text(), QStringLiteral("Preview"));
+    EXPECT_EQ(w->PushButton2->text(), QStringLiteral("Stop"));
+    EXPECT_TRUE(w->CheckBoxMuteAudio->isChecked());
+    EXPECT_FALSE(w->CheckBoxRealTime->isChecked());
+    EXPECT_FALSE(w->ProgressBar1->isEnabled());
+    EXPECT_EQ(w->ProgressBar1->maximum(), 0);
+    EXPECT_TRUE(EncodeFunctions::previewParameters.muteAudio);
+    w->CheckBoxMuteAudio->setChecked(false);
+    EXPECT_FALSE(EncodeFunctions::previewParameters.muteAudio);
+
+    // Closing only hides; the boxes keep their state, the start returns to 00:00:00.
+    w->CheckBoxRealTime->setChecked(true);
+    w->open(3, QStringLiteral("00:02:00.00"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->previewBatchnumber, 3);
+    w->Slide->TextFieldStartTime->setCurDate(TimeValue{40});
+    w->close();
+    EXPECT_TRUE(WindowPreview::exists());
+    EXPECT_FALSE(w->isVisible());
+    w->open(3, QStringLiteral("00:02:00.00"));
+    EXPECT_TRUE(w->CheckBoxRealTime->isChecked());
+    EXPECT_FALSE(w->CheckBoxMuteAudio->isChecked());
+    EXPECT_EQ(w->Slide->TextFieldStartTime->curDate().seconds, 0);
+}
+
+TEST_F(PreviewWindow, ThumbnailSeeks)
+{
+    const struct
+    {
+        qint64 start;
+        const char *length;
+        const char *first;
+        const char *second;
+    } rows[] = {{75, "03", "00:01:15", "78"},
+                {0, "03", "00:00:00", "3"},
+                {3723, "10", "01:02:03", "3733"},
+                {5, "", "00:00:05", "5"},
+                {5, "x2", "00:00:05", "5"}};
+    for (const auto &row : rows)
+        EXPECT_EQ(WindowPreview::thumbnailSeeks(row.start, QLatin1String(row.length)),
+                  (QStringList{QLatin1String(row.first), QLatin1String(row.second)}))
+            << row.start << ' ' << row.length;
+}
+
+TEST_F(PreviewWindow, StartWithoutSelectionOrOnAConvertingItemIsRefused)
+{
+    WindowPreview *w = WindowPreview::instance();
+    w->PushButton1_Action();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.at(0), QStringLiteral("No batch file selected to preview\n\nPlease select a batchfile."));
+    EXPECT_FALSE(w->PushButton1->isHidden());
+    EXPECT_TRUE(w->PushButton2->isHidden());
+    EXPECT_TRUE(w->ProgressBar1->isHidden());
+
+    auto item = TestItems::append(TestItems::inState(1, true), true);
+    w->PushButton1_Action();
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_FALSE(item->Engine);
+    EXPECT_TRUE(w->PushButton2->isHidden());
+}
+
+TEST_F(PreviewWindow, ThumbnailsAt200WideAndEmptyPastTheEnd)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    auto item = clipItem(QStringLiteral("a clip; $(x).mp4"), 2.0);
+    WindowPreview *w = WindowPreview::instance();
+    QSignalSpy shown(w, &WindowPreview::thumbnailShown);
+    w->open(0, item->PlayTime);  // initialising asks for both thumbnails
+    ASSERT_TRUE(waitFor([&] { return w->runningThumbnails() == 0 && shown.count() >= 2; }, 20000));
+    EXPECT_EQ(w->PreviewCanvas1->picture.size(), QSize(200, 150));
+    EXPECT_TRUE(w->PreviewCanvas2->picture.isNull());  // 0 + 3 s is past a 2 s clip
+
+    w->Slide->TextFieldLength->setText(QStringLiteral("01"));
+    const int before = shown.count();
+    w->PreviewUpdate();
+    ASSERT_TRUE(waitFor([&] { return w->runningThumbnails() == 0 && shown.count() >= before + 2; }, 20000));
+    EXPECT_EQ(w->PreviewCanvas2->picture.width(), 200);
+    // Each run wrote into its own private file, and none is left.
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("thumbnail*")}).isEmpty());
+}
+
+TEST_F(PreviewWindow, ScrubDragKeepsOneRunAndTheLoopFree)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    auto item = clipItem(QStringLiteral("scrub.mp4"), 9.0);
+    WindowPreview *w = WindowPreview::instance();
+    w->open(0, item->PlayTime);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(waitFor([&] { return w->runningThumbnails() == 0; }, 20000));
+    w->CheckBoxRealTime->setChecked(true);
+    QWidget *canvas = w->Slide->SliderCanvas;
+    int most = 0;
+    qint64 longest = 0;
+    QElapsedTimer step;
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(2, 30));
+    for (int i = 0; i < 40; ++i) {
+        step.start();
+        QTest::mouseMove(canvas, QPoint(5 + i * 10, 30));
+        QTest::qWait(50);
+        longest = qMax(longest, step.elapsed() - 50);
+        most = qMax(most, w->runningThumbnails());
+    }
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(395, 30));
+    EXPECT_LE(most, 1);
+    EXPECT_LT(longest, 50);
+    ASSERT_TRUE(waitFor([&] { return w->runningThumbnails() == 0; }, 20000));
+    EXPECT_EQ(w->PreviewCanvas1->picture.width(), 200);
+}
+
+TEST_F(PreviewWindow, StartRunsThePreviewAndStopEndsOurPlayer)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    // A stand-in player that plays until it is ended.
+    const QString bin = dir.filePath(QStringLiteral("bin"));
+    QDir().mkpath(bin);
+    QFile player(bin + QStringLiteral("/vlc"));
+    ASSERT_TRUE(player.open(QIODevice::WriteOnly));
+    player.write("#!/bin/sh\nexec sleep 60\n");
+    player.close();
+    player.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray oldPath = qgetenv("PATH");
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("PATH", bin.toUtf8() + ':' + oldPath);
+    qputenv("HOME", dir.path().toUtf8());
+    QDir().mkpath(dir.filePath(QStringLiteral("Desktop")));
+    JobStarters::options().PrefPreviewPlayer = 1;
+
+    auto item = clipItem(QStringLiteral("prev.mp4"), 3.0);
+    item->destinationPath = makeFileRef(dir.path());
+    item->EncodeFileExtension = QStringLiteral(".mp4");
+    item->EncodeContainer = QStringLiteral("MP4");
+    item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 320x240, 25 fps");
+    TestItems::describeClip(*item, 3.0);
+    TestItems::addH264Aac(*item);
+    WindowPreview *w = WindowPreview::instance();
+    engineHooks().previewPlaying = [w] { w->previewPlaying(); };
+    engineHooks().previewEnded = [w](const QString &m) { w->previewEnded(m); };
+    w->open(0, item->PlayTime);
+    w->PushButton1_Action();
+    const bool started = bool(item->Engine);
+    if (started) {
+        EXPECT_TRUE(w->PushButton1->isHidden());
+        EXPECT_FALSE(w->PushButton2->isHidden());
+        // The encode ends, the player gets the file, the bar goes.
+        EXPECT_TRUE(waitFor([&] { return w->ProgressBar1->isHidden(); }, 30000));
+        EXPECT_EQ(item->Engine->outcome(), MainEngine::Outcome::Running);
+        EXPECT_NEAR(TestMedia::duration(item->outputPreviewFile->nativePath()), 3.0, 0.3);
+        w->PushButton2_Action();
+        EXPECT_FALSE(w->PushButton1->isHidden());
+        EXPECT_TRUE(waitFor([&] { return item->Engine == nullptr
+                                         || item->Engine->outcome() != MainEngine::Outcome::Running; }, 10000));
+        EXPECT_EQ(item->status.load(), 0);
+        EXPECT_FALSE(item->IsConverting);
+    }
+    qputenv("PATH", oldPath);
+    qputenv("HOME", oldHome);
+    ASSERT_TRUE(started) << messages.join(u'|').toStdString();
+}
