@@ -290,6 +290,18 @@ void installWindowNeighbours()
         MainWindow *w = window();
         return w ? qobject_cast<ContainerControlMerging *>(w->ContainerControlMerging1) : nullptr;
     };
+    const auto imagesPane = []() -> ContainerControlIMT * {
+        MainWindow *w = window();
+        return w ? qobject_cast<ContainerControlIMT *>(w->ContainerControlIMT1) : nullptr;
+    };
+    fill(AppHooks::initialiseIMT, [imagesPane] {
+        if (ContainerControlIMT *p = imagesPane())
+            p->initialise();
+    });
+    fill(JobStarters::hooks().imagesPanelStarted, [imagesPane] {
+        if (ContainerControlIMT *p = imagesPane())
+            p->showRunning();
+    });
     fill(AppHooks::readyMergePane, [mergePane] {
         if (ContainerControlMerging *p = mergePane())
             p->ready();
