@@ -249,6 +249,8 @@ void installWindowNeighbours()
         auto *selector = qobject_cast<QComboBox *>(WindowSettings::instance()->find(QStringLiteral("AdvancedPageSelector")));
         return selector ? selector->currentIndex() : -1;
     });
+    fill(AppHooks::selectSettingsRow,
+         [](const QString &name, qint64 row) { WindowSettings::instance()->selectRow(name, row); });
     fill(Neighbours::showNoFFmpegWindow, [] { NoFFmpegWindow::showWindow(); });
     fill(AppHooks::showFFmpegInfoSheet, [](const QString &text) { FFmpegInfoSheet::present(text, window()); });
     fill(Neighbours::trimmingVisible, [] { return WindowTrimming::exists() && WindowTrimming::instance()->isVisible(); });
