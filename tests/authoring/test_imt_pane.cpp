@@ -60,6 +60,7 @@ TEST(ImtPane, ControlsAsDesigned)
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "model/Records.h"
+#include "PaneJobTest.h"
 #include "TestItems.h"
 #include "TestMedia.h"
 #include "TestWait.h"
@@ -86,19 +87,9 @@ TEST(ImtPane, TrailingDigitRun)
 
 namespace {
 
-class ImtStart : public ::testing::Test
+class ImtStart : public PaneJobTest
 {
 protected:
-    void TearDown() override
-    {
-        PaneDialogs::saveFile = nullptr;
-        JobStarters::hooks() = {};
-        engineHooks() = EngineHooks{};
-        Properties::batchList.clear();
-        Properties::selectedBatch = -1;
-        Properties::FFmpegPath.set(FileRef());
-    }
-
     // Items 0 and 1 for the first and last image; item 0 with a video record.
     std::shared_ptr<batchObject> images(const QString &folder, const QString &first, const QString &last,
                                         const QString &fps = QStringLiteral("30"))
@@ -111,8 +102,6 @@ protected:
         item->EncodeVideoStreamsObjects.at(0)->fps = fps;
         return item;
     }
-
-    QTemporaryDir dir;
 };
 
 } // namespace
