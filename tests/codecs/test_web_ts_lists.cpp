@@ -7,21 +7,12 @@
 #include <QCheckBox>
 
 using namespace setCodecWindows;
+using CodecTest::Recorder;
 using CodecTest::rowsOf;
 
 // The WebM, OGG, MPEG TS audio and AVCHD lists on the real settings window.
 namespace {
 
-// The real window, with the order in which the handlers were raised.
-struct Recorder : WindowTarget {
-    using WindowTarget::WindowTarget;
-    QStringList order;
-    void raise(QWidget *c, const QString &event, double value) override
-    {
-        order << c->objectName();
-        WindowTarget::raise(c, event, value);
-    }
-};
 
 using WebTsSetter = PageTest::Fixture;
 
