@@ -36,6 +36,9 @@ inline std::function<void()> showSettingsListPage;    // MainWindow.PagePanel2 t
 inline std::function<void()> readyMergePane;          // MainWindow.ContainerControlMerging1 in its ready state
 inline std::function<void()> initialiseIMT;           // MainWindow.ContainerControlIMT1.initialise
 inline std::function<void(qint64 page)> ChangePanel;  // MainWindow.ChangePanel
+// Selects a row of a WindowSettings popup or combo box (its change handler runs);
+// a row the list does not have selects nothing.
+inline std::function<void(const QString &control, qint64 row)> selectSettingsRow;
 
 // The two toolbar items whose commands live with the watch folders.
 inline std::function<void()> extractSubtitles;        // NSToolbarExtractSubsButton click

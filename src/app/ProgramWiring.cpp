@@ -249,6 +249,8 @@ void installWindowNeighbours()
         auto *selector = qobject_cast<QComboBox *>(WindowSettings::instance()->find(QStringLiteral("AdvancedPageSelector")));
         return selector ? selector->currentIndex() : -1;
     });
+    fill(AppHooks::selectSettingsRow,
+         [](const QString &name, qint64 row) { WindowSettings::instance()->selectRow(name, row); });
     fill(Neighbours::showNoFFmpegWindow, [] { NoFFmpegWindow::showWindow(); });
     fill(AppHooks::showFFmpegInfoSheet, [](const QString &text) { FFmpegInfoSheet::present(text, window()); });
     fill(Neighbours::trimmingVisible, [] { return WindowTrimming::exists() && WindowTrimming::instance()->isVisible(); });
@@ -290,6 +292,18 @@ void installWindowNeighbours()
         MainWindow *w = window();
         return w ? qobject_cast<ContainerControlMerging *>(w->ContainerControlMerging1) : nullptr;
     };
+    const auto imagesPane = []() -> ContainerControlIMT * {
+        MainWindow *w = window();
+        return w ? qobject_cast<ContainerControlIMT *>(w->ContainerControlIMT1) : nullptr;
+    };
+    fill(AppHooks::initialiseIMT, [imagesPane] {
+        if (ContainerControlIMT *p = imagesPane())
+            p->initialise();
+    });
+    fill(JobStarters::hooks().imagesPanelStarted, [imagesPane] {
+        if (ContainerControlIMT *p = imagesPane())
+            p->showRunning();
+    });
     fill(AppHooks::readyMergePane, [mergePane] {
         if (ContainerControlMerging *p = mergePane())
             p->ready();

@@ -235,6 +235,9 @@ void NSToolbarImagetoMovButton::Event_Action()
     }
     if (!offered(AppHooks::initialiseIMT, QStringLiteral("Images to movie")))
         return;
+    Properties::selectedBatch = 0;
+    MainWindow::instance()->ClickedRow = 0;
+    selectBatchRow(0);
     AppHooks::call(AppHooks::initialiseIMT);
     AppHooks::call(AppHooks::ChangePanel, qint64(3));
 }

@@ -1,7 +1,20 @@
 #include "authoring/ContainerControlIMT.h"
 
 #include "authoring/PaneTable.h"
+#include "app/AppHooks.h"
+#include "command/BuildInputs.h"
+#include "command/EncodeFunctions.h"
+#include "engine/JobStarters.h"
+#include "model/Properties.h"
+#include "model/batchObject.h"
+#include "platform/Framework.h"
+#include "platform/SpecialFolders.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace {
@@ -45,4 +58,130 @@ ContainerControlIMT::ContainerControlIMT(QWidget *parent) : AuthoringPane(parent
     setFocusPolicy(Qt::NoFocus);
     buildPane(this, kControls);
     control<QPushButton>("imageStartButton")->setDefault(true);
+    connect(control<QComboBox>("ImageSourceFPS"), &QComboBox::currentTextChanged, this,
+            &ContainerControlIMT::ImageSourceFPS_Change);
+    connect(control<QPushButton>("imageStartButton"), &QPushButton::clicked, this,
+            &ContainerControlIMT::imageStartButton_Action);
+    connect(control<QPushButton>("imageStartButton1"), &QPushButton::clicked, this,
+            &ContainerControlIMT::imageStartButton1_Action);
 }
+
+ContainerControlIMT::DigitRun ContainerControlIMT::trailingDigitRun(const QString &name)
+{
+    qsizetype start = name.size();
+    while (start > 0 && name.at(start - 1).unicode() >= '0' && name.at(start - 1).unicode() <= '9')
+        --start;
+    DigitRun run;
+    run.length = name.size() - start;
+    run.prefix = start;
+    QString digits = name.mid(start);
+    while (digits.size() > 1 && digits.startsWith(u'0'))
+        digits.remove(0, 1);
+    run.value = digits.isEmpty() ? QStringLiteral("0") : digits;
+    return run;
+}
+
+namespace {
+
+QString baseName(const FileRef &file) { return file ? nameWithoutExtension(file->name()) : QString(); }
+
+// ffmpeg reads "%" in the pattern as a counter; a literal one is doubled.
+QString literalPercent(QString text) { return text.replace(u'%', QStringLiteral("%%")); }
+
+} // namespace
+
+void ContainerControlIMT::initialise()
+{
+    if (Properties::batchList.size() < 2)
+        return;
+    Properties::selectedBatch = 0;
+    const auto &first = Properties::batchList.at(0);
+    const QString name0 = baseName(first->sourcePath);
+    const QString name1 = baseName(Properties::batchList.at(1)->sourcePath);
+    const DigitRun run0 = trailingDigitRun(name0);
+    const DigitRun run1 = trailingDigitRun(name1);
+    control<QLineEdit>("ImageSourceStart")->setText(run0.value);
+    control<QLineEdit>("ImageSourceEnd")->setText(run1.value);
+    auto *counter = control<QComboBox>("ImageSourceCounterFormat");
+    counter->setCurrentIndex(run1.length >= 1 && run1.length <= counter->count() ? int(run1.length - 1) : -1);
+    if (counter->currentIndex() < 0)
+        counter->setEditText(QString());
+
+    const double rate = first->EncodeVideoStreamsObjects.isEmpty() ? 0 : Val(first->EncodeVideoStreamsObjects.at(0)->fps);
+    control<QComboBox>("ImageSourceFPS")->setCurrentText(rate > 0 ? Str(rate) : QStringLiteral("25"));
+
+    m_prefix0 = name0.left(run0.prefix);
+    m_prefix1 = name1.left(run1.prefix);
+    const QFileInfo source(first->sourcePath ? first->sourcePath->nativePath() : QString());
+    const QString pattern = literalPercent(source.absolutePath()) + u'/' + literalPercent(name0.left(run1.prefix))
+        + counter->currentText() + u'.' + source.suffix();
+    EncodeFunctions::imagesToMovieParameters.imageSequencePath = pattern;
+    QString quoted = pattern;
+    for (const QChar c : {u'\\', u'"', u'$', u'`'})
+        quoted.replace(c, QStringLiteral("\\") + c);
+    InputFileForITM = u'"' + quoted + u'"';
+
+    control("ITMProgressBar")->hide();
+    control("imageStartButton")->show();
+    control("imageStartButton1")->show();
+    storeParameters();
+}
+
+void ContainerControlIMT::ImageSourceFPS_Change()
+{
+    if (!Properties::batchList.isEmpty() && !Properties::batchList.at(0)->EncodeVideoStreamsObjects.isEmpty())
+        Properties::batchList.at(0)->EncodeVideoStreamsObjects.at(0)->fps =
+            Str(Val(control<QComboBox>("ImageSourceFPS")->currentText()));
+}
+
+void ContainerControlIMT::storeParameters()
+{
+    ImagesToMovieParameters &p = EncodeFunctions::imagesToMovieParameters;
+    p.ImageSourceFrameDuration = control<QComboBox>("ImageSourceFrameDuration")->currentText();
+    p.ImageSourceFPS = control<QComboBox>("ImageSourceFPS")->currentText();
+    p.ImageSourceStart = control<QLineEdit>("ImageSourceStart")->text();
+    p.ImageSourceEnd = control<QLineEdit>("ImageSourceEnd")->text();
+    p.ImageSourceTransparancy = control<QCheckBox>("ImageSourceTransparancy")->isChecked();
+    p.ImageSourceLoop = control<QCheckBox>("ImageSourceLoop")->isChecked();
+    p.ImageSourceLength = control<QComboBox>("ImageSourceLength")->currentText();
+}
+
+void ContainerControlIMT::imageStartButton_Action()
+{
+    if (Properties::batchList.size() < 2)
+        return;
+    storeParameters();
+    const ImagesToMovieParameters &p = EncodeFunctions::imagesToMovieParameters;
+    QString refusal;
+    if (m_prefix0 != m_prefix1)
+        refusal = QStringLiteral("The first and last image names do not match (\"%1\" and \"%2\").")
+                      .arg(m_prefix0, m_prefix1);
+    else if (control<QComboBox>("ImageSourceCounterFormat")->currentIndex() < 0)
+        refusal = QStringLiteral("The last image name does not end in a number of 1 to 20 digits.");
+    else if (Val(p.ImageSourceEnd) - Val(p.ImageSourceStart) < 1)
+        refusal = QStringLiteral("The end image must come after the start image.");
+    else if (Val(p.ImageSourceFPS) <= 0)
+        refusal = QStringLiteral("The frame rate must be above 0.");
+    if (!refusal.isEmpty()) {
+        Hooks::call(JobStarters::hooks().showMessage, refusal);
+        return;
+    }
+    const auto &first = Properties::batchList.at(0);
+    const QString chosen = PaneDialogs::askSaveFile(
+        QStringLiteral("Image to Movie"), QStringLiteral("Choose a file name."),
+        PaneDialogs::suggestedName(first->sourcePath ? first->sourcePath->name() : QString(), QStringLiteral("-movie")),
+        SpecialFolders::desktop());
+    if (chosen.isEmpty())
+        return;
+    first->outputFile = makeFileRef(chosen + first->EncodeFileExtension);
+    EncodeFunctions::startEncodingITM(0);
+}
+
+void ContainerControlIMT::showRunning()
+{
+    control("ITMProgressBar")->show();
+    control("imageStartButton")->hide();
+    control("imageStartButton1")->hide();
+}
+
+void ContainerControlIMT::imageStartButton1_Action() { Hooks::call(AppHooks::ChangePanel, qint64(0)); }

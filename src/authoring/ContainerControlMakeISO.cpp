@@ -1,6 +1,7 @@
 #include "authoring/ContainerControlMakeISO.h"
 
 #include "authoring/PaneTable.h"
+#include "app/AppHooks.h"
 #include "command/EncodeFunctions.h"
 #include "engine/JobStarters.h"
 #include "model/Properties.h"
@@ -50,6 +51,17 @@ const PaneControl kControls[] = {
     {P::Progress, "MakeIsoProgressBar", "", {104, 354, 366, 20}, false, true, false, kLeft, 0, true},
 };
 
+// What a standard's word in the popup's text selects in the settings window
+// (the rows of the VOB lists).
+struct StandardRows
+{
+    const char *word;
+    qint64 target, resolution;
+};
+const StandardRows kStandards[] = {{"PAL", 1, 5}, {"NTSC", 2, 4}};
+// VideoFPS row for each popup row.
+const qint64 kFrameRateRows[] = {2, 1, 3};
+
 } // namespace
 
 ContainerControlMakeISO::ContainerControlMakeISO(QWidget *parent) : AuthoringPane(parent)
@@ -64,6 +76,30 @@ ContainerControlMakeISO::ContainerControlMakeISO(QWidget *parent) : AuthoringPan
             &ContainerControlMakeISO::HUDButtonStartMakeISO1_Action);
     connect(control<QPushButton>("HUDButtonStopMakeISO1"), &QPushButton::clicked, this,
             &ContainerControlMakeISO::HUDButtonStopMakeISO1_Action);
+    connect(control<QComboBox>("VideoDVDPALNTSC"), &QComboBox::currentIndexChanged, this,
+            &ContainerControlMakeISO::VideoDVDPALNTSC_Change);
+}
+
+void ContainerControlMakeISO::VideoDVDPALNTSC_Change()
+{
+    auto *popup = control<QComboBox>("VideoDVDPALNTSC");
+    const int row = popup->currentIndex();
+    if (row < 0 || row >= int(std::size(kFrameRateRows)) || Properties::batchList.isEmpty())
+        return;
+    // The settings window's handlers write into the selected item's video record.
+    const qint64 selected = Properties::selectedBatch;
+    if (selected < 0 || selected >= Properties::batchList.size()
+        || Properties::batchList.at(selected)->EncodeVideoStreamsObjects.isEmpty())
+        return;
+    if (Properties::batchList.at(0)->EncodeContainer.contains(QLatin1String("VOB"), Qt::CaseInsensitive)) {
+        for (const StandardRows &s : kStandards) {
+            if (!popup->currentText().contains(QLatin1String(s.word)))
+                continue;
+            Hooks::call(AppHooks::selectSettingsRow, QStringLiteral("VideoTargetsType"), s.target);
+            Hooks::call(AppHooks::selectSettingsRow, QStringLiteral("VideoResolution"), s.resolution);
+        }
+    }
+    Hooks::call(AppHooks::selectSettingsRow, QStringLiteral("VideoFPS"), kFrameRateRows[row]);
 }
 
 void ContainerControlMakeISO::HUDButtonCancelMakeISO1_Action()

@@ -12,6 +12,8 @@ public:
     void HUDButtonCancelMakeISO1_Action();
     void HUDButtonStopMakeISO1_Action();
     void HUDButtonStartMakeISO1_Action();
+    // The TV standard, carried into the settings window's target, size and rate.
+    void VideoDVDPALNTSC_Change();
     // The starter's reading of the options.
     struct Choices
     {

@@ -686,3 +686,10 @@ void WindowSettings::closeEvent(QCloseEvent *e)
     e->ignore();
     Event_CancelClose(false);
 }
+
+void WindowSettings::selectRow(const QString &name, qint64 row)
+{
+    auto *list = qobject_cast<QComboBox *>(find(name));
+    if (list && row >= 0 && row < list->count())
+        list->setCurrentIndex(int(row));
+}

@@ -42,6 +42,9 @@ public:
                             QWidget *parent = nullptr);
     ~WindowSettings() override;
 
+    // Selects a row of the popup or combo box of that name, running its change
+    // handler; a row the list does not have selects nothing.
+    void selectRow(const QString &name, qint64 row);
     // The control of that name, or null.
     QWidget *find(const QString &name) const { return mControls.value(name); }
 

@@ -51,3 +51,203 @@ TEST(ImtPane, ControlsAsDesigned)
     PaneControls::showImagesProgress(&pane, 250, 100);
     EXPECT_EQ(bar->value(), 100);
 }
+
+#include "authoring/PaneTable.h"
+#include "command/BuildInputs.h"
+#include "engine/EngineHooks.h"
+#include "engine/JobStarters.h"
+#include "engine/MainEngine.h"
+#include "model/Properties.h"
+#include "model/batchObject.h"
+#include "model/Records.h"
+#include "PaneJobTest.h"
+#include "TestItems.h"
+#include "TestMedia.h"
+#include "TestWait.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+TEST(ImtPane, TrailingDigitRun)
+{
+    const struct
+    {
+        const char *name, *value;
+        qsizetype length, prefix;
+    } runs[] = {{"shot_0250", "250", 4, 5}, {"0001", "1", 4, 0}, {"img10", "10", 2, 3},
+                {"title", "0", 0, 5},       {"", "0", 0, 0},     {"a00", "0", 2, 1},
+                {"x\u0663", "0", 0, 2}};  // a non-ASCII digit is no digit
+    for (const auto &r : runs) {
+        const auto run = ContainerControlIMT::trailingDigitRun(QString::fromUtf8(r.name));
+        EXPECT_EQ(run.value, QLatin1String(r.value)) << r.name;
+        EXPECT_EQ(run.length, r.length) << r.name;
+        EXPECT_EQ(run.prefix, r.prefix) << r.name;
+    }
+}
+
+namespace {
+
+class ImtStart : public PaneJobTest
+{
+protected:
+    // Items 0 and 1 for the first and last image; item 0 with a video record.
+    std::shared_ptr<batchObject> images(const QString &folder, const QString &first, const QString &last,
+                                        const QString &fps = QStringLiteral("30"))
+    {
+        auto item = TestItems::append(TestItems::listItem(folder + u'/' + first));
+        TestItems::append(TestItems::listItem(folder + u'/' + last));
+        item->EncodeFileExtension = QStringLiteral(".mp4");
+        item->EncodeContainer = QStringLiteral("MP4");
+        TestItems::addH264Aac(*item);
+        item->EncodeVideoStreamsObjects.at(0)->fps = fps;
+        return item;
+    }
+};
+
+} // namespace
+
+TEST_F(ImtStart, InitialiseFromFirstAndLastImage)
+{
+    const struct
+    {
+        const char *folder, *first, *last, *fps;
+        const char *start, *end, *counter, *rate, *pattern;
+    } cases[] = {
+        {"/m", "shot_0001.png", "shot_0250.png", "30", "1", "250", "%04d", "30", "/m/shot_%04d.png"},
+        {"/m", "0001.png", "0120.png", "29.97", "1", "120", "%04d", "29.97", "/m/%04d.png"},
+        {"/m", "img9.jpg", "img10.jpg", "Original", "9", "10", "%02d", "25", "/m/img%02d.jpg"},
+        {"/m", "Frame-0010.PNG", "Frame-0099.PNG", "", "10", "99", "%04d", "25", "/m/Frame-%04d.PNG"},
+        {"/m", "title.png", "title12.png", "24", "0", "12", "%02d", "24", "/m/title%02d.png"},
+        {"/a\"b$c", "s1.png", "s9.png", "24", "1", "9", "%01d", "24", "/a\"b$c/s%01d.png"},
+        {"/50%", "p%1.png", "p%9.png", "24", "1", "9", "%01d", "24", "/50%%/p%%%01d.png"},
+    };
+    for (const auto &c : cases) {
+        images(QString::fromUtf8(c.folder), QString::fromUtf8(c.first), QString::fromUtf8(c.last),
+               QString::fromUtf8(c.fps));
+        ContainerControlIMT pane;
+        pane.control("imageStartButton")->hide();
+        pane.control("ITMProgressBar")->show();
+        pane.initialise();
+        EXPECT_EQ(Properties::selectedBatch, 0);
+        EXPECT_EQ(pane.control<QLineEdit>("ImageSourceStart")->text(), QLatin1String(c.start)) << c.first;
+        EXPECT_EQ(pane.control<QLineEdit>("ImageSourceEnd")->text(), QLatin1String(c.end)) << c.first;
+        EXPECT_EQ(pane.control<QComboBox>("ImageSourceCounterFormat")->currentText(), QLatin1String(c.counter));
+        EXPECT_EQ(pane.control<QComboBox>("ImageSourceFPS")->currentText(), QLatin1String(c.rate)) << c.first;
+        const QString pattern = QString::fromUtf8(c.pattern);
+        EXPECT_EQ(EncodeFunctions::imagesToMovieParameters.imageSequencePath, pattern);
+        QString quoted = pattern;
+        quoted.replace(u'"', QStringLiteral("\\\"")).replace(u'$', QStringLiteral("\\$"));
+        EXPECT_EQ(pane.InputFileForITM, u'"' + quoted + u'"');
+        EXPECT_FALSE(pane.control("imageStartButton")->isHidden());
+        EXPECT_FALSE(pane.control("imageStartButton1")->isHidden());
+        EXPECT_TRUE(pane.control("ITMProgressBar")->isHidden());
+        Properties::batchList.clear();
+    }
+}
+
+TEST_F(ImtStart, FrameRateGoesToItemZero)
+{
+    auto item = images(QStringLiteral("/m"), QStringLiteral("a1.png"), QStringLiteral("a5.png"));
+    ContainerControlIMT pane;
+    auto *fps = pane.control<QComboBox>("ImageSourceFPS");
+    fps->setCurrentText(QStringLiteral("24"));
+    EXPECT_EQ(item->EncodeVideoStreamsObjects.at(0)->fps, QStringLiteral("24"));
+    fps->setCurrentText(QStringLiteral("fast"));
+    EXPECT_EQ(item->EncodeVideoStreamsObjects.at(0)->fps, QStringLiteral("0"));
+    item->EncodeVideoStreamsObjects.clear();
+    fps->setCurrentText(QStringLiteral("12"));  // no video record: nothing to write, no crash
+}
+
+TEST_F(ImtStart, RefusalsAndChosenName)
+{
+    int started = 0;
+    JobStarters::hooks().startJob = [&](const std::shared_ptr<batchObject> &, const JobStarters::JobRequest &) {
+        ++started;
+    };
+    QStringList messages;
+    JobStarters::hooks().showMessage = [&](const QString &m) { messages << m; };
+    int dialogs = 0;
+    QString suggested, answer;
+    PaneDialogs::saveFile = [&](const QString &title, const QString &, const QString &s, const QString &) {
+        EXPECT_EQ(title, QStringLiteral("Image to Movie"));
+        ++dialogs;
+        suggested = s;
+        return answer;
+    };
+    ContainerControlIMT pane;
+    auto item = TestItems::append(TestItems::listItem(dir.filePath(QStringLiteral("a.b.c1.png"))));
+    pane.imageStartButton_Action();  // one item: nothing
+    EXPECT_EQ(dialogs, 0);
+    Properties::batchList.clear();
+
+    item = images(dir.path(), QStringLiteral("a.b.c1.png"), QStringLiteral("a.b.c9.png"));
+    pane.initialise();
+    pane.imageStartButton_Action();  // dialog cancelled
+    EXPECT_EQ(suggested, QStringLiteral("a.b.c1-movie"));
+    EXPECT_FALSE(item->outputFile && item->outputFile->name().startsWith(u"holiday"));
+
+    // Ranges ffmpeg refuses, and names that are not one sequence.
+    pane.control<QLineEdit>("ImageSourceEnd")->setText(QStringLiteral("1"));
+    pane.imageStartButton_Action();
+    pane.control<QLineEdit>("ImageSourceEnd")->setText(QStringLiteral("9"));
+    pane.control<QComboBox>("ImageSourceFPS")->setCurrentText(QStringLiteral("0"));
+    pane.imageStartButton_Action();
+    pane.control<QComboBox>("ImageSourceFPS")->setCurrentText(QStringLiteral("25"));
+    Properties::batchList.at(1)->sourcePath = makeFileRef(dir.filePath(QStringLiteral("other9.png")));
+    pane.initialise();
+    pane.imageStartButton_Action();
+    EXPECT_EQ(messages.size(), 3);
+    EXPECT_EQ(dialogs, 1);
+
+    Properties::batchList.at(1)->sourcePath = makeFileRef(dir.filePath(QStringLiteral("a.b.c9.png")));
+    pane.initialise();
+    answer = dir.filePath(QStringLiteral("holiday.mp4"));
+    pane.imageStartButton_Action();
+    ASSERT_TRUE(item->outputFile);
+    EXPECT_EQ(item->outputFile->name(), QStringLiteral("holiday.mp4.mp4"));
+    EXPECT_EQ(messages.size(), 3);
+}
+
+TEST_F(ImtStart, PngSequenceBecomesAMovie)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
+    ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(),
+                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                              QStringLiteral("-i"), QStringLiteral("testsrc=size=160x120:rate=20"),
+                              QStringLiteral("-frames:v"), QStringLiteral("20"), QStringLiteral("-start_number"),
+                              QStringLiteral("1"), dir.filePath(QStringLiteral("Shot_%04d.PNG"))}),
+              0);
+    auto item = images(dir.path(), QStringLiteral("Shot_0001.PNG"), QStringLiteral("Shot_0020.PNG"));
+    item->EncodeAudioStreamsObjects.clear();
+    item->VideoStreams = QStringLiteral("Stream #0:0: Video: png, rgb24(pc), 160x120, 25 fps");
+    TestItems::describeClip(*item);
+    item->VideoResolution = QStringLiteral("160x120");
+    item->destinationPath = makeFileRef(dir.path());
+    ContainerControlIMT pane;
+    pane.initialise();
+    pane.control<QComboBox>("ImageSourceFPS")->setCurrentText(QStringLiteral("10"));
+    PaneDialogs::saveFile = [&](const QString &, const QString &, const QString &, const QString &) {
+        return dir.filePath(QStringLiteral("movie"));
+    };
+    bool running = false;
+    JobStarters::hooks().imagesPanelStarted = [&] {
+        running = true;
+        pane.showRunning();
+    };
+    pane.control<QPushButton>("imageStartButton")->click();
+    ASSERT_TRUE(running);
+    EXPECT_TRUE(pane.control("imageStartButton")->isHidden());
+    EXPECT_FALSE(pane.control("ITMProgressBar")->isHidden());
+    ASSERT_TRUE(item->Engine);
+    ASSERT_TRUE(waitFor([&] { return !item->Engine || item->Engine->outcome() != MainEngine::Outcome::Running; }, 60000));
+    const QString movie = dir.filePath(QStringLiteral("movie.mp4"));
+    QString frames;
+    TestMedia::run(TestMedia::ffprobe(),
+                   {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_frames"),
+                    QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                    QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), movie},
+                   &frames);
+    EXPECT_EQ(frames.trimmed(), QStringLiteral("20")) << item->encode_FFmpegCommandLine.get().toStdString() << "\n"
+                                                      << item->EncodeTerminalOutput.get().toStdString();
+}

@@ -6,6 +6,7 @@
 #include "engine/MainEngine.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "PaneJobTest.h"
 #include "TestItems.h"
 #include "TestMedia.h"
 #include "TestWait.h"
@@ -21,20 +22,9 @@
 
 namespace {
 
-class MergePanel : public ::testing::Test
+class MergePanel : public PaneJobTest
 {
 protected:
-    void TearDown() override
-    {
-        PaneDialogs::saveFile = nullptr;
-        JobStarters::hooks() = {};
-        engineHooks() = EngineHooks{};
-        Properties::batchList.clear();
-        Properties::selectedBatch = -1;
-        Properties::isMakeISOorMerging = false;
-        Properties::FFmpegPath.set(FileRef());
-    }
-
     std::shared_ptr<batchObject> clip(const QString &name)
     {
         const QString source = dir.filePath(name);
@@ -49,8 +39,6 @@ protected:
         TestItems::addH264Aac(*item);
         return item;
     }
-
-    QTemporaryDir dir;
 };
 
 } // namespace
