@@ -2,7 +2,7 @@
 
 #include "codecs/ListSteps.h"
 
-// The video list of MPEG TS (".ts").
+// The lists of MPEG TS (".ts") and AVCHD (".m2ts", ".mts").
 namespace setCodecWindows {
 
 namespace {
@@ -55,7 +55,95 @@ ListSetter make()
     return s;
 }
 
+ListSetter makeAvchd()
+{
+    constexpr const char *kFps7 = "@Resolution_Original|23.976fps NTSC|25fps PAL|29.97fps NTSC|50fps|59.94fps|24fps";
+    ListSetter s;
+    s.rebuild = {rows("Convert_FileExtension", ".m2ts|.mts"), rows("Convert_VideoCodec", "PassThru|H264|MPEG2VIDEO")};
+    s.entries = {
+        {"MPEG2VIDEO", join({lists(4, kFps7, -1),
+                             {check("Convert_AdvancedLoop", false), select("Convert_AdvancedTrellis", 0),
+                              select("VideoMotionEstimation", 0), select("VideoBFrames", 0),
+                              select("VideoBitRatePreset", 5)}})},
+        {"H264", join({lists(3, "=framerates", 20),
+                       {select("Convert_AdvancedTrellis", 1), text("VideoGOPSize", "Auto"),
+                        value("Convert_AdvancedQcompress", 50), value("VideoKeyintMin", 0),
+                        check("Convert_AdvancedGOPAutoSet", true), text("VideoRCLookAhead", "40"),
+                        select("VideoMotionEstimation", 7), select("Convert_VideoPixFormat", 3),
+                        select("VideoBitRatePreset", 5)}})},
+    };
+    return s;
+}
+
+constexpr AudioReset N = AudioReset::None;
+constexpr const char *kTsA = "PassThru|AC3|AAC|MP3|MP2|SMPTE 302M";
+constexpr const char *kTsC = "PassThru|AAC|AC3|EAC3|PCM_S16LE|PCM_S24LE|PCM_S32LE|DTS";
+
+const AudioCase kTsAudio[] = {
+    {"PassThru", N, kTsA, 1, "=samplerates96", 0, "=audiobitrates", 0, true, "=channels", 0},
+    {"MPEG2VIDEO", N, kTsA, 1, "=samplerates96", 0, "=audiobitrates", 0, true, "=channels", 0},
+    {"MPEG1VIDEO", N, "PassThru|AAC|MP3|MP2|SMPTE 302M", 1, "=samplerates48", 0, "=audiobitrates", 0, true,
+     "Mono|Stereo", 1},
+    {"H264", AudioReset::LoopOff, kTsC, 1, "=samplerates96", 0, "=audiobitrates", 0, false, "=channels", 0},
+    {"MPEG4", AudioReset::MotionEstimation, "PassThru|AAC|MP3|SMPTE 302M", 1, "=samplerates96", 0, "=audiobitrates",
+     0, true, "=channels", 0},
+    {"H265", AudioReset::LoopOff, kTsC, 1, "=samplerates96", 0, "=audiobitrates", 0, true, "=channels", 0},
+};
+
+constexpr const char *kAvchd = "PassThru|AC3|PCM_S16LE";
+
+const AudioCase kAvchdAudio[] = {
+    {"PassThru", N, kAvchd, 1, "=samplerates", 0, "=audiobitrates", 0, true, "=channels", 0},
+    {"MPEG2VIDEO", N, kAvchd, 1, "=samplerates", 0, "=audiobitrates", 0, true, "=channels", 0},
+    {"H264", AudioReset::LoopOff, kAvchd, 1, "=samplerates", 0, "=audiobitrates", 0, false, "=channels", 0},
+};
+
 } // namespace
+
+std::span<const AudioCase> mpegTSAudio() { return kTsAudio; }
+
+bool SetMPEGTSSettingsAudio(const QString &videoCodec)
+{
+    return listSteps::audioOnWindow(kTsAudio, videoCodec);
+}
+
+bool SetMPEGTSSettingsAudio(const QString &videoCodec, ControlTarget &target)
+{
+    return runAudioCases(kTsAudio, videoCodec, target);
+}
+
+const ListSetter &avchdVideo()
+{
+    static const ListSetter setter = makeAvchd();
+    return setter;
+}
+
+std::span<const AudioCase> avchdAudio() { return kAvchdAudio; }
+
+// AVCHD's setters answer False on every path; no caller reads it.
+bool SetAVCHDSettingsVideo(const QString &videoCodec, bool rebuild)
+{
+    listSteps::videoOnWindow(avchdVideo(), videoCodec, rebuild);
+    return false;
+}
+
+bool SetAVCHDSettingsVideo(const QString &videoCodec, bool rebuild, ControlTarget &target)
+{
+    runListSetter(avchdVideo(), videoCodec, rebuild, target);
+    return false;
+}
+
+bool SetAVCHDSettingsAudio(const QString &videoCodec)
+{
+    listSteps::audioOnWindow(kAvchdAudio, videoCodec);
+    return false;
+}
+
+bool SetAVCHDSettingsAudio(const QString &videoCodec, ControlTarget &target)
+{
+    runAudioCases(kAvchdAudio, videoCodec, target);
+    return false;
+}
 
 const ListSetter &mpegTSVideo()
 {

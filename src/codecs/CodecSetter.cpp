@@ -58,11 +58,9 @@ const NamedList kSharedLists[] = {
      "@Resolution_Original|64kbit/s|96kbit/s|128kbit/s|160kbit/s|192kbit/s|256kbit/s|320kbit/s|384kbit/s|448kbit/s|"
      "512kbit/s|640kbit/s|768kbit/s"},
     {"channels", "@Resolution_Original|Mono|Stereo|Dolby Surround|Dolby Pro Logic II|4.0|5.0|5.1|7|7.1"},
-    {"dvdsizes",
-     "@Resolution_Original|@Resolution_Custom|352x240 (QNTSC)|352x288 (QPAL)|720x480 (NTSC)|720x576 (PAL)|"
-     "768x576 (SPAL)"},
-    {"dvdbitrates", "256|512|1024|2048|4096|7500|15000|24000|29400|40000"},
-    {"dvdframerates", "@Resolution_Original|23.97fps NTSC|25fps PAL|29.97fps NTSC"},
+    {"webmaudiobitrates",
+     "@Resolution_Original|64kbit/s|96kbit/s|128kbit/s|160kbit/s|192kbit/s|256kbit/s|320kbit/s|384kbit/s|448kbit/s|"
+     "512kbit/s"},
 };
 
 QStringList expand(const QString &list)

@@ -138,6 +138,19 @@ const ContainerRule kRules[] = {
      nullptr,
      "An MPEG program stream cannot hold AAC, EAC3, SMPTE 302M or 24/32-bit PCM audio. Choose AC3, MP2, MP3 "
      "or PCM_S16LE, or the MPEG TS container; no command was built."},
+    // A transport stream takes PCM without complaint and writes a data stream no reader plays.
+    {"MPEG TS", "", "", RuleKind::Refuse,
+     [](const RuleBuild &b) { return audioEncoderIn(b, {"pcm_s16le", "pcm_s24le", "pcm_s32le"}); }, nullptr,
+     "An MPEG transport stream cannot hold PCM audio. Choose AAC, AC3, EAC3, MP2, MP3, DTS or SMPTE 302M, or the "
+     "AVCHD container; no command was built."},
+    // AVCHD keeps LPCM as Blu-ray PCM, and only in the 192-byte packets of an m2ts stream.
+    {"AVCHD", "", "", RuleKind::Force, [](const RuleBuild &b) { return audioEncoderIn(b, {"pcm_s16le"}); },
+     "-mpegts_m2ts_mode 1", nullptr},
+    {"AVCHD", "", "", RuleKind::AudioSubstitute, [](const RuleBuild &) { return true; }, "pcm_s16le=pcm_bluray",
+     nullptr},
+    // The only Dirac encoder here writes VC-2, which the ogg muxer refuses.
+    {"OGG", "", "DIRAC", RuleKind::Refuse, [](const RuleBuild &) { return true; }, nullptr,
+     "This ffmpeg cannot write Dirac video into an OGG file. Choose THEORA; no command was built."},
     {"MPEG", ".m2v", "", RuleKind::Refuse, moreThanVideo, nullptr,
      "A .m2v file holds the video stream alone. Remove the audio and subtitle streams or choose the .mpg "
      "extension; no command was built."},

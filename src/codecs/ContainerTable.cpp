@@ -5,6 +5,7 @@
 #include "codecs/CodecListsMP4.h"
 #include "codecs/CodecListsMPEG.h"
 #include "codecs/CodecListsTS.h"
+#include "codecs/CodecListsWeb.h"
 
 namespace setCodecWindows {
 
@@ -69,7 +70,10 @@ std::vector<ContainerRow> makeTable()
         {"MPEG", SetMPEGSettingsVideo, SetMPEGSettingsAudio},
         {"MPEG PS", SetMPEGPSSettingsVideo, SetMPEGPSSettingsAudio},
         {"VOB", SetVOBSettingsVideo, SetVOBSettingsAudio},
-        {"MPEG TS", SetMPEGTSSettingsVideo, nullptr},
+        {"MPEG TS", SetMPEGTSSettingsVideo, SetMPEGTSSettingsAudio},
+        {"AVCHD", SetAVCHDSettingsVideo, SetAVCHDSettingsAudio},
+        {"WEBM", SetWEBMSettingsVideo, SetWEBMSettingsAudio},
+        {"OGG", SetOGGSettingsVideo, SetOGGSettingsAudio},
     };
     for (const auto &s : setters)
         for (ContainerRow &r : rows)

@@ -2,6 +2,8 @@
 #include <QComboBox>
 #include <QStringList>
 
+#include "codecs/CodecSetter.h"
+
 
 namespace CodecTest {
 
@@ -13,5 +15,16 @@ inline QStringList rowsOf(QComboBox *c)
         out << c->itemText(i);
     return out;
 }
+
+// The real window, with the order in which the handlers were raised.
+struct Recorder : setCodecWindows::WindowTarget {
+    using WindowTarget::WindowTarget;
+    QStringList order;
+    void raise(QWidget *c, const QString &event, double value) override
+    {
+        order << c->objectName();
+        WindowTarget::raise(c, event, value);
+    }
+};
 
 } // namespace CodecTest

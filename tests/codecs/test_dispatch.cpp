@@ -80,7 +80,7 @@ TEST_F(Recording, OggAudioAlwaysGetsTheoraAndNoVideoRunsNothing)
     };
     video().codec = QStringLiteral("DIRAC");
     setWindow(QStringLiteral("OGG"), 1);
-    EXPECT_EQ(calls, QStringList({"OGG audio THEORA"}));
+    EXPECT_EQ(calls, QStringList({"OGG video THEORA 1", "OGG audio THEORA"}));
 
     calls.clear();
     item->EncodeVideoStreamsObjects.clear();

@@ -3,10 +3,12 @@
 #include "codecs/CodecListsTS.h"
 #include "codecs/ContainerTable.h"
 #include "../settings/PageFixture.h"
+#include "CodecTestHelpers.h"
 
 #include <QCheckBox>
 
 using namespace setCodecWindows;
+using CodecTest::Recorder;
 
 // The MP4 and 3GP video lists on the real settings window.
 namespace {
@@ -43,16 +45,6 @@ const EndState kEndStates[] = {
     {Set3GPSettingsVideo, "mpeg4", 8, "24fps", "2048", -1, nullptr, 5, nullptr},
 };
 
-// The real window, with the order in which the handlers were raised.
-struct Recorder : WindowTarget {
-    using WindowTarget::WindowTarget;
-    QStringList order;
-    void raise(QWidget *c, const QString &event, double value) override
-    {
-        order << c->objectName();
-        WindowTarget::raise(c, event, value);
-    }
-};
 
 struct Mp4Setter : PageTest::Fixture {
     bool set(Setter setter, const QString &codec, bool rebuild)

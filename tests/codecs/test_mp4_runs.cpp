@@ -1,5 +1,7 @@
 #include "codecs/CodecListsMP4.h"
 #include "codecs/CodecListsMPEG.h"
+#include "codecs/CodecListsTS.h"
+#include "codecs/CodecListsWeb.h"
 #include "../settings/PageFixture.h"
 
 #include "TestItems.h"
@@ -14,7 +16,7 @@
 
 #include <thread>
 
-// Every MP4, 3GP, MPEG and MPEG PS video row at its entry's defaults, with the audio setter's
+// Every MP4, 3GP, MPEG, MPEG PS, MPEG TS, AVCHD, WebM and OGG video row at its entry's defaults, with the audio setter's
 // default where the file holds audio, built by the real builder and run by the real ffmpeg.
 namespace {
 
@@ -56,6 +58,23 @@ const Row kRows[] = {
     {"MPEG PS", cw::SetMPEGPSSettingsVideo, cw::SetMPEGPSSettingsAudio, "MPEG4", ".ps", "mpeg4", "mp3", "mpeg", "MP3"},
     {"MPEG PS", cw::SetMPEGPSSettingsVideo, cw::SetMPEGPSSettingsAudio, "H265", ".ps", "hevc", "pcm_dvd", "mpeg",
      "PCM_S16LE"},
+    {"MPEG TS", cw::SetMPEGTSSettingsVideo, cw::SetMPEGTSSettingsAudio, "MPEG2VIDEO", ".ts", "mpeg2video", "ac3", "mpegts"},
+    {"MPEG TS", cw::SetMPEGTSSettingsVideo, cw::SetMPEGTSSettingsAudio, "MPEG1VIDEO", ".ts", "mpeg1video", "aac", "mpegts"},
+    {"MPEG TS", cw::SetMPEGTSSettingsVideo, cw::SetMPEGTSSettingsAudio, "H264", ".ts", "h264", "aac", "mpegts"},
+    {"MPEG TS", cw::SetMPEGTSSettingsVideo, cw::SetMPEGTSSettingsAudio, "MPEG4", ".ts", "mpeg4", "aac", "mpegts"},
+    {"MPEG TS", cw::SetMPEGTSSettingsVideo, cw::SetMPEGTSSettingsAudio, "H265", ".ts", "hevc", "aac", "mpegts"},
+    {"MPEG TS", cw::SetMPEGTSSettingsVideo, cw::SetMPEGTSSettingsAudio, "MPEG2VIDEO", ".ts", "mpeg2video", "mp2",
+     "mpegts", "MP2"},
+    {"MPEG TS", cw::SetMPEGTSSettingsVideo, cw::SetMPEGTSSettingsAudio, "H264", ".ts", "h264", "eac3", "mpegts", "EAC3"},
+    {"AVCHD", cw::SetAVCHDSettingsVideo, cw::SetAVCHDSettingsAudio, "MPEG2VIDEO", ".m2ts", "mpeg2video", "ac3", "mpegts"},
+    {"AVCHD", cw::SetAVCHDSettingsVideo, cw::SetAVCHDSettingsAudio, "H264", ".mts", "h264", "ac3", "mpegts"},
+    {"AVCHD", cw::SetAVCHDSettingsVideo, cw::SetAVCHDSettingsAudio, "H264", ".m2ts", "h264", "pcm_bluray", "mpegts",
+     "PCM_S16LE"},
+    {"WEBM", cw::SetWEBMSettingsVideo, cw::SetWEBMSettingsAudio, "VP8", ".webm", "vp8", "vorbis", "webm"},
+    {"WEBM", cw::SetWEBMSettingsVideo, cw::SetWEBMSettingsAudio, "VP9", ".webm", "vp9", "vorbis", "webm"},
+    {"OGG", cw::SetOGGSettingsVideo, cw::SetOGGSettingsAudio, "THEORA", ".ogg", "theora", "vorbis", "ogg"},
+    {"OGG", cw::SetOGGSettingsVideo, cw::SetOGGSettingsAudio, "THEORA", ".ogv", "theora", "flac", "ogg", "FLAC"},
+    {"OGG", cw::SetOGGSettingsVideo, cw::SetOGGSettingsAudio, "THEORA", ".ogm", "theora", "speex", "ogg", "SPEEX"},
 };
 
 class Mp4Run : public PageTest::Fixture
@@ -105,9 +124,11 @@ protected:
         }
         EncodeFunctions::clearScratchState();
         setCodecWindows::WindowTarget target(*w);
-        ASSERT_TRUE(row.setter(video().codec, true, target));
+        // AVCHD's setters answer False on every path.
+        const bool answers = row.container != std::string_view("AVCHD");
+        ASSERT_EQ(row.setter(video().codec, true, target), answers);
         if (row.audio) {
-            ASSERT_TRUE(row.audio(video().codec, target));
+            ASSERT_EQ(row.audio(video().codec, target), answers);
             ASSERT_FALSE(item->EncodeAudioStreamsObjects.first()->codec.isEmpty());
         }
         if (audioCodec && item->EncodeAudioStreamsObjects.isEmpty()) {
@@ -130,7 +151,10 @@ protected:
             args << "-select_streams" << streams;
         TestMedia::run(TestMedia::ffprobe(),
                        args + QStringList{"-show_entries", entries, "-of", "default=nw=1:nk=1", file}, &out);
-        return out.trimmed();
+        // A transport stream lists its streams once more under its program.
+        QStringList lines = out.trimmed().split(u'\n');
+        lines.removeDuplicates();
+        return lines.join(u'\n');
     }
 };
 
@@ -138,6 +162,8 @@ protected:
 
 TEST_F(Mp4Run, EveryVideoRowEncodesAtItsDefaults)
 {
+    // As the start-up check finds it in Debian's ffmpeg: the built-in Vorbis encoder takes stereo only.
+    const bool hadLibVorbis = std::exchange(Properties::LibVorbisAvailable, true);
     struct Job {
         Row row;
         QString command, output;
@@ -176,8 +202,12 @@ TEST_F(Mp4Run, EveryVideoRowEncodesAtItsDefaults)
         EXPECT_TRUE(probe(job.output, "", "format=format_name").contains(QLatin1String(job.row.format)));
         EXPECT_EQ(probe(job.output, "v:0", "stream=codec_name").toStdString(), job.row.probed);
         EXPECT_EQ(probe(job.output, "a:0", "stream=codec_name").toStdString(), job.row.audioProbed);
+        if (job.row.audioProbed == std::string_view("pcm_bluray")) {
+            EXPECT_TRUE(job.command.contains(QLatin1String("-mpegts_m2ts_mode 1")));
+        }
         EXPECT_EQ(probe(job.output, "", "stream=index").split(u'\n').size(), job.row.audio ? 2 : 1);
     }
+    Properties::LibVorbisAvailable = hadLibVorbis;
 }
 
 TEST_F(Mp4Run, RefusedChoicesSayWhatFitsAndStartNothing)
@@ -192,6 +222,9 @@ TEST_F(Mp4Run, RefusedChoicesSayWhatFitsAndStartNothing)
         {kRows[12], "MP2", ".mpg"},
         {kRows[16], "AAC", "AC3"},
         {kRows[13], "SMPTE 302M", "AC3"},
+        {kRows[19], "PCM_S16LE", "AAC"},
+        {kRows[19], "PCM_S24LE", "AAC"},
+        {{"OGG", cw::SetOGGSettingsVideo, cw::SetOGGSettingsAudio, "DIRAC", ".ogg", "", "", "ogg"}, "OGG", "THEORA"},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(std::string(k.row.extension) + k.audio);
