@@ -4,6 +4,7 @@
 #include "app/NSToolbarMain.h"
 #include "authoring/BatchScan.h"
 #include "authoring/ContainerChoice.h"
+#include "authoring/DvdPreparation.h"
 #include "authoring/PaneControls.h"
 #include "codecs/Dispatch.h"
 #include "command/EncodeFunctions.h"
@@ -199,6 +200,7 @@ void installShellHooks()
     });
     fill(AppHooks::ScannenBatchfiles, Functions::ScannenBatchfiles);
     fill(AppHooks::checkContainerSettings, Functions::checkContainerSettings);
+    fill(AppHooks::createDVDISO, Functions::createDVDISO);
     EngineHooks &e = engineHooks();
     fill(e.discPanelProgress, [](bool bluRay, qint64 maximum, qint64 value, const QString &elapsed,
                                  const QString &left, const QString &size) {

@@ -50,6 +50,9 @@ const PaneControl kControls[] = {
     {P::Progress, "MakeIsoProgressBar", "", {104, 354, 366, 20}, false, true, false, kLeft, 0, true},
 };
 
+const char *const kOptions[] = {"VideoDVDPALNTSC", "VideoDVDBorders", "VideoDVDSARForce",
+                                "VideoDVDChapters", "VideoDVDWriting", "VideoDVDRemoveVOBfiles"};
+
 } // namespace
 
 ContainerControlMakeISO::ContainerControlMakeISO(QWidget *parent) : AuthoringPane(parent)
@@ -93,10 +96,21 @@ void ContainerControlMakeISO::HUDButtonStartMakeISO1_Action()
     for (const char *name : {"HUDButtonStopMakeISO1", "MakeIsoProgressBar", "LabelTimeElapsed1", "LabelTimeLeft1",
                              "LabelFileSize1"})
         control(name)->show();
-    for (const char *name : {"VideoDVDPALNTSC", "VideoDVDBorders", "VideoDVDSARForce", "VideoDVDChapters",
-                             "VideoDVDWriting", "VideoDVDRemoveVOBfiles"})
+    for (const char *name : kOptions)
         control(name)->setEnabled(false);
     EncodeFunctions::startEncodingMakeISO(0);
+}
+
+void ContainerControlMakeISO::ready()
+{
+    control("HUDButtonStopMakeISO1")->move(control("HUDButtonStartMakeISO1")->pos());
+    control("HUDButtonStartMakeISO1")->show();
+    control("HUDButtonStopMakeISO1")->hide();
+    control("HUDButtonCancelMakeISO1")->show();
+    for (const char *name : {"MakeIsoProgressBar", "LabelTimeElapsed1", "LabelTimeLeft1", "LabelFileSize1"})
+        control(name)->hide();
+    for (const char *name : kOptions)
+        control(name)->setEnabled(true);
 }
 
 ContainerControlMakeISO::Choices ContainerControlMakeISO::choices() const
