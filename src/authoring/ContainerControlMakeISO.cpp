@@ -67,6 +67,8 @@ ContainerControlMakeISO::ContainerControlMakeISO(QWidget *parent) : AuthoringPan
             &ContainerControlMakeISO::HUDButtonStartMakeISO1_Action);
     connect(control<QPushButton>("HUDButtonStopMakeISO1"), &QPushButton::clicked, this,
             &ContainerControlMakeISO::HUDButtonStopMakeISO1_Action);
+    connect(control<QComboBox>("VideoDVDPALNTSC"), &QComboBox::currentIndexChanged, this,
+            &ContainerControlMakeISO::VideoDVDPALNTSC_Change);
 }
 
 void ContainerControlMakeISO::HUDButtonCancelMakeISO1_Action()
@@ -99,6 +101,20 @@ void ContainerControlMakeISO::HUDButtonStartMakeISO1_Action()
     for (const char *name : kOptions)
         control(name)->setEnabled(false);
     EncodeFunctions::startEncodingMakeISO(0);
+}
+
+void ContainerControlMakeISO::VideoDVDPALNTSC_Change()
+{
+    const auto *standard = control<QComboBox>("VideoDVDPALNTSC");
+    if (standard->currentIndex() < 0 || Properties::batchList.isEmpty() || !Properties::batchList.first())
+        return;
+    batchObject &item = *Properties::batchList.first();
+    if (!item.EncodeContainer.contains(QStringLiteral("VOB"), Qt::CaseInsensitive) || item.EncodeGeneralObject.isEmpty()
+        || !item.EncodeGeneralObject.first())
+        return;
+    // ffmpeg's disc targets bring the standard's frame size and rate with them.
+    item.EncodeGeneralObject.first()->EncodeOption_TargetType =
+        standard->currentText().contains(QStringLiteral("PAL")) ? QStringLiteral("PAL-DVD") : QStringLiteral("NTSC-DVD");
 }
 
 void ContainerControlMakeISO::ready()

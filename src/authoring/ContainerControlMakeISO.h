@@ -15,6 +15,8 @@ public:
     // Start and cancel shown, stop hidden on the start button's place, progress
     // hidden, options enabled.
     void ready();
+    // The chosen TV standard's disc target on item 0 when it is a VOB item.
+    void VideoDVDPALNTSC_Change();
     // The starter's reading of the options.
     struct Choices
     {

@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace DvdPreparation {
@@ -124,7 +125,12 @@ bool prepare(ContainerControlMakeISO *pane)
 
     auto *standard = pane->control<QComboBox>("VideoDVDPALNTSC");
     const auto *fps = w->ContainerControlMerging1->findChild<QLabel *>(QStringLiteral("mergeFPSLabel"));
-    standard->setCurrentIndex(standardRow(dvdRegion(), fps ? fps->text() : QString(), standard->currentIndex()));
+    {
+        // Nothing signals for a row already shown, so the standard is applied here.
+        const QSignalBlocker quiet(standard);
+        standard->setCurrentIndex(standardRow(dvdRegion(), fps ? fps->text() : QString(), standard->currentIndex()));
+    }
+    pane->VideoDVDPALNTSC_Change();
     pane->ready();
     MainToolbar()->setAuthoringItemsEnabled(false);
     if (ensureBorderFilter(*item, pane->control<QComboBox>("VideoDVDBorders")->currentIndex(),

@@ -9,6 +9,13 @@
 #include "model/batchObject.h"
 #include "prefs/WindowPreferences.h"
 #include "TestItems.h"
+#include "TestMedia.h"
+#include "TestWait.h"
+#include "authoring/PaneTable.h"
+#include "engine/MainEngine.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <QComboBox>
 #include <QLabel>
@@ -156,6 +163,7 @@ TEST_F(DvdPrepare, ItemZeroGetsTheDiscSettingsAndThePaneIsReady)
     EXPECT_EQ(item->EncodeVideoStreamsObjects.first()->bitratePreset, 0);
     EXPECT_EQ(item->EncodeGeneralObject.first()->EncodeOption_TargetFileSize, QStringLiteral("4500"));
     EXPECT_EQ(pane.control<QComboBox>("VideoDVDPALNTSC")->currentIndex(), 1);
+    EXPECT_EQ(item->EncodeGeneralObject.first()->EncodeOption_TargetType, QStringLiteral("NTSC-DVD"));
     // Borders start on "Auto Padding", aspect on "16:9".
     ASSERT_FALSE(item->EncodeFilterObjects.isEmpty());
     EXPECT_EQ(item->EncodeFilterObjects.last()->filterType, QStringLiteral("Padding"));
@@ -167,4 +175,40 @@ TEST_F(DvdPrepare, ItemZeroGetsTheDiscSettingsAndThePaneIsReady)
     EXPECT_TRUE(pane.control("VideoDVDBorders")->isEnabled());
     EXPECT_FALSE(MainToolbar()->BtMakeISO->isEnabled());
     EXPECT_EQ(calls, (QStringList{QStringLiteral("setWindow VOB"), QStringLiteral("ChangePanel 2")}));
+}
+
+TEST_F(DvdPrepare, PreparedBatchAuthorsARealImage)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
+    QTemporaryDir dir;
+    std::shared_ptr<batchObject> first;
+    for (const char *name : {"one.mp4", "two.mp4"}) {
+        const QString source = dir.filePath(QString::fromLatin1(name));
+        ASSERT_TRUE(TestMedia::makeClip(source, 1.0));
+        auto item = TestItems::append(TestItems::listItem(source));
+        item->destinationPath = makeFileRef(dir.path());
+        item->EncodeFileExtension = QStringLiteral(".mp4");
+        item->EncodeContainer = QStringLiteral("MP4");
+        item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 320x240, 25 fps");
+        item->AudioStreams = QStringLiteral("Stream #0:1: Audio: aac, 44100 Hz, mono, fltp");
+        TestItems::describeClip(*item, 1.0);
+        TestItems::addH264Aac(*item);
+        if (!first)
+            first = item;
+    }
+    ASSERT_TRUE(DvdPreparation::prepare(&pane));
+    const QString iso = dir.filePath(QStringLiteral("disc.iso"));
+    PaneDialogs::saveFile = [&](const QString &, const QString &, const QString &, const QString &) { return iso; };
+    pane.HUDButtonStartMakeISO1_Action();
+    ASSERT_TRUE(first->Engine);
+    ASSERT_TRUE(waitFor(
+        [&] { return !first->Engine || first->Engine->outcome() != MainEngine::Outcome::Running; }, 120000));
+    EXPECT_GT(QFileInfo(iso).size(), 100000) << first->EncodeTerminalOutput.get().toStdString();
+    QString listing;
+    TestMedia::run(QStringLiteral("isoinfo"), {QStringLiteral("-l"), QStringLiteral("-i"), iso}, &listing);
+    EXPECT_TRUE(listing.contains(QStringLiteral("VIDEO_TS"))) << listing.toStdString();
+    first->Engine.reset();
+    PaneDialogs::saveFile = nullptr;
+    Properties::FFmpegPath.set(FileRef());
 }
