@@ -41,15 +41,7 @@ protected:
     {
         const QString source = dir.filePath(name);
         EXPECT_TRUE(TestMedia::makeClip(source, 1.0));
-        auto item = TestItems::append(TestItems::listItem(source));
-        item->destinationPath = makeFileRef(dir.path());
-        item->EncodeFileExtension = QStringLiteral(".mp4");
-        item->EncodeContainer = QStringLiteral("MP4");
-        item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 320x240, 25 fps");
-        item->AudioStreams = QStringLiteral("Stream #0:1: Audio: aac, 44100 Hz, mono, fltp");
-        TestItems::describeClip(*item, 1.0);
-        TestItems::addH264Aac(*item);
-        return item;
+        return TestItems::probedClip(source, dir.path());
     }
 
     QTemporaryDir dir;
