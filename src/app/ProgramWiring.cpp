@@ -3,6 +3,8 @@
 #include "app/AppHooks.h"
 #include "app/NSToolbarMain.h"
 #include "authoring/BatchScan.h"
+#include "authoring/ContainerChoice.h"
+#include "authoring/DvdPreparation.h"
 #include "authoring/PaneControls.h"
 #include "codecs/Dispatch.h"
 #include "command/EncodeFunctions.h"
@@ -197,6 +199,8 @@ void installShellHooks()
             w->OpenDocumentTimer->start();
     });
     fill(AppHooks::ScannenBatchfiles, Functions::ScannenBatchfiles);
+    fill(AppHooks::checkContainerSettings, Functions::checkContainerSettings);
+    fill(AppHooks::createDVDISO, Functions::createDVDISO);
     EngineHooks &e = engineHooks();
     fill(e.discPanelProgress, [](bool bluRay, qint64 maximum, qint64 value, const QString &elapsed,
                                  const QString &left, const QString &size) {

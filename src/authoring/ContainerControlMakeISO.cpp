@@ -61,6 +61,8 @@ struct StandardRows
 const StandardRows kStandards[] = {{"PAL", 1, 5}, {"NTSC", 2, 4}};
 // VideoFPS row for each popup row.
 const qint64 kFrameRateRows[] = {2, 1, 3};
+const char *const kOptions[] = {"VideoDVDPALNTSC", "VideoDVDBorders", "VideoDVDSARForce",
+                                "VideoDVDChapters", "VideoDVDWriting", "VideoDVDRemoveVOBfiles"};
 
 } // namespace
 
@@ -91,10 +93,19 @@ void ContainerControlMakeISO::VideoDVDPALNTSC_Change()
     if (selected < 0 || selected >= Properties::batchList.size()
         || Properties::batchList.at(selected)->EncodeVideoStreamsObjects.isEmpty())
         return;
-    if (Properties::batchList.at(0)->EncodeContainer.contains(QLatin1String("VOB"), Qt::CaseInsensitive)) {
+    batchObject &first = *Properties::batchList.at(0);
+    if (first.EncodeContainer.contains(QLatin1String("VOB"), Qt::CaseInsensitive)) {
         for (const StandardRows &s : kStandards) {
             if (!popup->currentText().contains(QLatin1String(s.word)))
                 continue;
+            if (!AppHooks::selectSettingsRow) {
+                // Without a settings window the disc target goes straight to item 0;
+                // ffmpeg's targets bring the standard's size and rate with them.
+                if (!first.EncodeGeneralObject.isEmpty() && first.EncodeGeneralObject.first())
+                    first.EncodeGeneralObject.first()->EncodeOption_TargetType =
+                        QLatin1String(s.word) + QStringLiteral("-DVD");
+                continue;
+            }
             Hooks::call(AppHooks::selectSettingsRow, QStringLiteral("VideoTargetsType"), s.target);
             Hooks::call(AppHooks::selectSettingsRow, QStringLiteral("VideoResolution"), s.resolution);
         }
@@ -129,10 +140,21 @@ void ContainerControlMakeISO::HUDButtonStartMakeISO1_Action()
     for (const char *name : {"HUDButtonStopMakeISO1", "MakeIsoProgressBar", "LabelTimeElapsed1", "LabelTimeLeft1",
                              "LabelFileSize1"})
         control(name)->show();
-    for (const char *name : {"VideoDVDPALNTSC", "VideoDVDBorders", "VideoDVDSARForce", "VideoDVDChapters",
-                             "VideoDVDWriting", "VideoDVDRemoveVOBfiles"})
+    for (const char *name : kOptions)
         control(name)->setEnabled(false);
     EncodeFunctions::startEncodingMakeISO(0);
+}
+
+void ContainerControlMakeISO::ready()
+{
+    control("HUDButtonStopMakeISO1")->move(control("HUDButtonStartMakeISO1")->pos());
+    control("HUDButtonStartMakeISO1")->show();
+    control("HUDButtonStopMakeISO1")->hide();
+    control("HUDButtonCancelMakeISO1")->show();
+    for (const char *name : {"MakeIsoProgressBar", "LabelTimeElapsed1", "LabelTimeLeft1", "LabelFileSize1"})
+        control(name)->hide();
+    for (const char *name : kOptions)
+        control(name)->setEnabled(true);
 }
 
 ContainerControlMakeISO::Choices ContainerControlMakeISO::choices() const

@@ -12,6 +12,9 @@ public:
     void HUDButtonCancelMakeISO1_Action();
     void HUDButtonStopMakeISO1_Action();
     void HUDButtonStartMakeISO1_Action();
+    // Start and cancel shown, stop hidden on the start button's place, progress
+    // hidden, options enabled.
+    void ready();
     // The TV standard, carried into the settings window's target, size and rate.
     void VideoDVDPALNTSC_Change();
     // The starter's reading of the options.

@@ -6,6 +6,7 @@
 #include "presets/PresetMain.h"
 #include "presets/PresetTables.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -38,7 +39,12 @@ QString location(const QString &name, qint64 loadMethod)
         return SpecialFolders::appFolder() + u'/' + file;
     if (loadMethod == 1) {
         initBuiltInPresets();
-        return QStringLiteral(":/Presets/") + file;
+        // Menus spell built-in names in their own case ("MATROSKA").
+        const QDir builtIn(QStringLiteral(":/Presets"));
+        for (const QString &entry : builtIn.entryList(QDir::Files))
+            if (entry.compare(file, Qt::CaseInsensitive) == 0)
+                return builtIn.filePath(entry);
+        return builtIn.filePath(file);
     }
     return {};
 }

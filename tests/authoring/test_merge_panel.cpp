@@ -1,9 +1,11 @@
+#include "authoring/ContainerChoice.h"
 #include "authoring/ContainerControlMerging.h"
 #include "authoring/PaneTable.h"
 #include "command/BuildInputs.h"
 #include "engine/EngineHooks.h"
 #include "engine/JobStarters.h"
 #include "engine/MainEngine.h"
+#include "mainwindow/MainWindow.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "PaneJobTest.h"
@@ -29,15 +31,7 @@ protected:
     {
         const QString source = dir.filePath(name);
         EXPECT_TRUE(TestMedia::makeClip(source, 1.0));
-        auto item = TestItems::append(TestItems::listItem(source));
-        item->destinationPath = makeFileRef(dir.path());
-        item->EncodeFileExtension = QStringLiteral(".mp4");
-        item->EncodeContainer = QStringLiteral("MP4");
-        item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 320x240, 25 fps");
-        item->AudioStreams = QStringLiteral("Stream #0:1: Audio: aac, 44100 Hz, mono, fltp");
-        TestItems::describeClip(*item, 1.0);
-        TestItems::addH264Aac(*item);
-        return item;
+        return TestItems::probedClip(source, dir.path());
     }
 };
 
@@ -147,4 +141,51 @@ TEST_F(MergePanel, ConcatMergeOfTwoClips)
                         60000));
     EXPECT_NEAR(TestMedia::duration(dir.filePath(QStringLiteral("joined.mp4"))), 2.0, 0.3)
         << first->EncodeTerminalOutput.get().toStdString();
+}
+
+TEST_F(MergePanel, SameFormatMergesKeepTheSourcesContainer)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
+    // The window's own pane holds the box the container choice reads.
+    QWidget *windowPane = MainWindow::instance()->ContainerControlMerging1;
+    auto *box = windowPane->findChild<QCheckBox *>(QStringLiteral("MergingSameFormatAsSource"));
+    if (!box) {
+        box = new QCheckBox(windowPane);
+        box->setObjectName(QStringLiteral("MergingSameFormatAsSource"));
+    }
+    box->setChecked(true);
+    const struct
+    {
+        const char *extension, *format;
+    } cases[] = {{"mkv", "matroska"}, {"ts", "mpegts"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.extension);
+        Properties::batchList.clear();
+        const QString ext = QString::fromLatin1(c.extension);
+        auto first = clip(QStringLiteral("one.") + ext);
+        clip(QStringLiteral("two.") + ext);
+        Properties::isMakeISOorMerging = true;
+        EXPECT_TRUE(Functions::checkContainerSettings());
+        EXPECT_EQ(first->EncodeFileExtension, u'.' + ext);
+        ContainerControlMerging pane;
+        pane.ready();
+        const QString joined = dir.filePath(QStringLiteral("joined-") + ext);
+        PaneDialogs::saveFile = [&](const QString &, const QString &, const QString &, const QString &) {
+            return joined;
+        };
+        pane.HUDButtonStartMakeISO_Action();
+        ASSERT_TRUE(first->Engine);
+        ASSERT_TRUE(waitFor([&] { return !first->Engine || first->Engine->outcome() != MainEngine::Outcome::Running; },
+                            60000));
+        const QString out = joined + u'.' + ext;
+        EXPECT_NEAR(TestMedia::duration(out), 2.0, 0.3) << first->EncodeTerminalOutput.get().toStdString();
+        QString probe;
+        TestMedia::run(TestMedia::ffprobe(), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                              QStringLiteral("format=format_name"), QStringLiteral("-of"),
+                                              QStringLiteral("csv=p=0"), out},
+                       &probe);
+        EXPECT_TRUE(probe.contains(QString::fromLatin1(c.format))) << probe.toStdString();
+        first->Engine.reset();
+    }
 }

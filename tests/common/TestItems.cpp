@@ -48,6 +48,19 @@ void describeClip(batchObject &item, double seconds)
     item.PlayTime = seconds >= 2 ? QStringLiteral("00:00:02.00") : QStringLiteral("00:00:01.00");
 }
 
+std::shared_ptr<batchObject> probedClip(const QString &source, const QString &folder)
+{
+    auto item = append(listItem(source));
+    item->destinationPath = makeFileRef(folder);
+    item->EncodeFileExtension = QStringLiteral(".mp4");
+    item->EncodeContainer = QStringLiteral("MP4");
+    item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 320x240, 25 fps");
+    item->AudioStreams = QStringLiteral("Stream #0:1: Audio: aac, 44100 Hz, mono, fltp");
+    describeClip(*item, 1.0);
+    addH264Aac(*item);
+    return item;
+}
+
 void addH264Aac(batchObject &item, qint64 crf, const QString &audioBitrate)
 {
     auto v = std::make_shared<VideoObject>();

@@ -21,6 +21,10 @@ std::shared_ptr<batchObject> append(std::shared_ptr<batchObject> item, bool sele
 // (320x240 at 25 fps, 44.1 kHz mono), without the stream lines.
 void describeClip(batchObject &item, double seconds = 1.0);
 
+// A made clip added to the batch as an MP4 item writing into folder, with its
+// probe values, stream lines and H264/AAC records.
+std::shared_ptr<batchObject> probedClip(const QString &source, const QString &folder);
+
 // One H264 video record (original size and rate) and one AAC audio record.
 void addH264Aac(batchObject &item, qint64 crf = 23, const QString &audioBitrate = QStringLiteral("128kbit/s"));
 
