@@ -17,17 +17,19 @@
 #include <QSaveFile>
 
 #include <cctype>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace RecentDocuments {
 
-QString storeFile()
-{
-    return SpecialFolders::appFolder() + QStringLiteral("/RecentDocuments.json");
-}
+namespace {
 
-QStringList recentDocumentPaths()
+QString storePath() { return SpecialFolders::appFolder() + QStringLiteral("/RecentDocuments.json"); }
+
+QStringList readStore()
 {
-    QFile f(storeFile());
+    QFile f(storePath());
     if (!f.open(QIODevice::ReadOnly))
         return {};
     QStringList paths;
@@ -38,30 +40,107 @@ QStringList recentDocumentPaths()
     return paths;
 }
 
-namespace {
 void save(const QStringList &paths)
 {
     if (!SpecialFolders::ensureAppFolder())
         return;
-    QSaveFile f(storeFile());
+    QSaveFile f(storePath());
     if (!f.open(QIODevice::WriteOnly))
         return;
     f.write(QJsonDocument(QJsonArray::fromStringList(paths)).toJson());
     f.commit();
 }
+
+// Every file a run adds notes itself here, and a save that waits for a busy
+// disk would freeze the window for each one: the list is saved on a thread of
+// its own, the newest list only. Anything that reads the store, or names it,
+// waits for that save first.
+struct Saver
+{
+    std::mutex mutex;
+    std::optional<QStringList> pending;  // put and not yet taken by the thread
+    QStringList latest;                  // the last list put
+    bool running = false;
+    std::thread thread;
+
+    ~Saver() { flush(); }
+
+    void flush()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+
+    QStringList current()
+    {
+        {
+            std::lock_guard lock(mutex);
+            if (running)
+                return latest;
+        }
+        return readStore();
+    }
+
+    void put(const QStringList &paths)
+    {
+        {
+            std::lock_guard lock(mutex);
+            pending = latest = paths;
+            if (running)
+                return;
+            running = true;
+        }
+        flush();  // the last writer has ended or is about to
+        thread = std::thread([this] {
+            for (;;) {
+                QStringList next;
+                {
+                    std::lock_guard lock(mutex);
+                    if (!pending) {
+                        running = false;
+                        return;
+                    }
+                    next = std::move(*pending);
+                    pending.reset();
+                }
+                save(next);
+            }
+        });
+    }
+};
+
+Saver &saver()
+{
+    static Saver s;
+    return s;
+}
+
 } // namespace
+
+QString storeFile()
+{
+    saver().flush();
+    return storePath();
+}
+
+QStringList recentDocumentPaths()
+{
+    saver().flush();
+    return readStore();
+}
 
 void noteNewRecentDocument(const QString &path)
 {
-    QStringList paths = recentDocumentPaths();
+    QStringList paths = saver().current();
     paths.removeIf([&](const QString &p) { return p.compare(path, Qt::CaseInsensitive) == 0; });
     paths.prepend(path);
-    save(paths.mid(0, MaxCount));
+    saver().put(paths.mid(0, MaxCount));
 }
 
 void clearRecentDocuments()
 {
-    if (QFile::exists(storeFile()))
+    saver().flush();
+    if (QFile::exists(storePath()))
         save({});
 }
 

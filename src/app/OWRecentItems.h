@@ -10,6 +10,8 @@ class QMenu;
 // across runs in the data folder: the list the Open Recent submenu mirrors.
 namespace RecentDocuments {
 inline constexpr int MaxCount = 10;
+// The store's path, once every noted path is saved in it (saving runs on a
+// thread of its own).
 QString storeFile();
 QStringList recentDocumentPaths();
 // Puts the path first (an equal path, ignoring case, moves up) and keeps at

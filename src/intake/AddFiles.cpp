@@ -5,6 +5,7 @@
 #include "engine/JobStarters.h"
 #include "intake/DropRouting.h"
 #include "intake/FFmpegCheck.h"
+#include "intake/FileFeed.h"
 #include "intake/IntakeUi.h"
 #include "intake/MediaInfoReader.h"
 #include "intake/ProbeLookAhead.h"
@@ -36,7 +37,8 @@ namespace {
 constexpr auto CI = Qt::CaseInsensitive;
 
 bool g_runActive = false;
-QList<QList<FileRef>> g_pendingRuns;
+bool g_quitAsked = false;
+QList<std::shared_ptr<FileFeed>> g_pendingRuns;
 
 const char *const kSideExtensions[] = {".ass", ".mks", ".srt", ".sup", ".rar", ".zip", ".sub",
                                        ".bup", ".ifo", ".idx", ".json", ".txt", ".db"};
@@ -185,35 +187,70 @@ void finishRun(bool foundPrfFiles)
     }
 }
 
-void runOnce(const QList<FileRef> &queue)
+// Watches for the application's request to quit while a run holds the main
+// thread: the event loop cannot end before the run returns.
+class QuitWatch : public QObject
+{
+public:
+    QuitWatch() { qApp->installEventFilter(this); }
+    ~QuitWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == qApp && event->type() == QEvent::Quit)
+            g_quitAsked = true;
+        return false;
+    }
+};
+
+// The run's wait for entry i of the feed while a walk may still bring it;
+// false when the feed ends before it or the application quits.
+bool nextEntry(const FileFeed &feed, qsizetype i)
+{
+    for (;;) {
+        if (Intake::quitRequested())
+            return false;
+        switch (feed.waitFor(i, 10)) {
+        case FileFeed::Wait::Ready:
+            return true;
+        case FileFeed::Wait::Ended:
+            return false;
+        case FileFeed::Wait::TimedOut:
+            intakeUi().processEvents(0);
+            break;
+        }
+    }
+}
+
+void runOnce(const std::shared_ptr<FileFeed> &feed)
 {
     IntakeUi &ui = intakeUi();
     bool foundPrfFiles = false;
-
-    const qint64 selected = Properties::selectedBatch;
-    if (selected >= 0 && selected < Properties::batchList.size())
-        Functions::cloneBatchListtoDefaultObject(Properties::batchList.at(selected));
+    // However the run ends, a walk still going stops with it.
+    struct StopFeed
+    {
+        FileFeed &feed;
+        ~StopFeed() { feed.stop(); }
+    } stopFeed{*feed};
 
     // The files ffmpeg will describe, probed and thumbnailed ahead of the items.
-    auto probed = [](const FileRef &file) {
+    ProbeLookAhead lookAhead(Properties::FFmpegPath.get(), feed, [](const FileRef &file) {
         if (!file)
             return false;
         const QString name = file->name();
         return !Intake::isPassedOver(name) && !name.endsWith(QStringLiteral(".ffp"), CI)
                && !name.endsWith(QStringLiteral(".prf"), CI);
-    };
-    QList<FileRef> ahead;
-    QList<qsizetype> aheadIndex(queue.size(), -1);
-    for (qsizetype i = 0; i < queue.size(); ++i) {
-        if (probed(queue.at(i))) {
-            aheadIndex[i] = ahead.size();
-            ahead << queue.at(i);
-        }
-    }
-    ProbeLookAhead lookAhead(Properties::FFmpegPath.get(), ahead);
+    });
 
-    for (qsizetype i = 0; i < queue.size(); ++i) {
-        const FileRef &file = queue.at(i);
+    // A drop that queued nothing adds nothing and finishes nothing.
+    if (!nextEntry(*feed, 0))
+        return;
+
+    const qint64 selected = Properties::selectedBatch;
+    if (selected >= 0 && selected < Properties::batchList.size())
+        Functions::cloneBatchListtoDefaultObject(Properties::batchList.at(selected));
+
+    for (qsizetype i = 0; nextEntry(*feed, i); ++i) {
+        const FileRef file = feed->at(i);
         if (!file)
             continue;
         const QString name = file->name();
@@ -234,9 +271,11 @@ void runOnce(const QList<FileRef> &queue)
             continue;
         }
 
-        if (queue.size() > 1)
+        // The total grows while a dropped folder is still being walked.
+        const qsizetype total = feed->size();
+        if (total > 1 || !feed->finished())
             ui.showStatus(Translations::ScanningFiles() + QString::number(i + 1) + QLatin1Char('/')
-                          + QString::number(queue.size()));
+                          + QString::number(total));
         else
             ui.showStatus(Translations::ScanningFile());
         ui.processEvents(5);
@@ -247,7 +286,7 @@ void runOnce(const QList<FileRef> &queue)
         }
 
         try {
-            ProbeLookAhead::Result ready = lookAhead.take(aheadIndex[i]);
+            ProbeLookAhead::Result ready = lookAhead.take(i);
             ProbeValues values = MediaProbe::readProbeReport(ready.report, file->nativePath());
             if (!values.videoFound && !values.audioFound) {
                 ui.alert(Intake::notMediaMessage(name));
@@ -265,13 +304,38 @@ void runOnce(const QList<FileRef> &queue)
             ui.alert(QStringLiteral("%1 could not be added.").arg(name));
         }
     }
-    finishRun(foundPrfFiles);
+    // A quitting application has no window left to finish.
+    if (!Intake::quitRequested())
+        finishRun(foundPrfFiles);
 }
 } // namespace
 
 namespace Intake {
 
 bool runActive() { return g_runActive; }
+
+bool quitRequested()
+{
+    // A quit the main window refused leaves it on screen.
+    return g_quitAsked && !(MainWindow::exists() && MainWindow::instance()->isVisible());
+}
+
+void addFiles(const std::shared_ptr<FileFeed> &feed)
+{
+    if (!feed)
+        return;
+    if (g_runActive) {
+        g_pendingRuns.append(feed);
+        return;
+    }
+    const FlagScope running(g_runActive);
+    g_quitAsked = false;
+    const QuitWatch quitWatch;
+    runOnce(feed);
+    while (!g_pendingRuns.isEmpty() && !quitRequested())
+        runOnce(g_pendingRuns.takeFirst());
+    g_pendingRuns.clear();
+}
 
 void startNewItemSettings(batchObject &item)
 {
@@ -402,16 +466,8 @@ void ProcesDroppedFiles()
         else
             snapshot.append(file);
     }
-    if (snapshot.isEmpty())
-        return;
-    if (g_runActive) {
-        g_pendingRuns.append(snapshot);
-        return;
-    }
-    const FlagScope running(g_runActive);
-    runOnce(snapshot);
-    while (!g_pendingRuns.isEmpty())
-        runOnce(g_pendingRuns.takeFirst());
+    if (!snapshot.isEmpty())
+        Intake::addFiles(std::make_shared<FileFeed>(snapshot));
 }
 
 void AddFiles()

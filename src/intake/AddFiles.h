@@ -9,6 +9,7 @@
 #include <memory>
 
 class batchObject;
+class FileFeed;
 
 namespace Functions {
 
@@ -26,6 +27,14 @@ namespace Intake {
 
 // True while a run of added files is under way.
 bool runActive();
+
+// Turns the entries of the feed into batch items as they arrive, as
+// Functions::ProcesDroppedFiles does with its queue; after a run under way.
+void addFiles(const std::shared_ptr<FileFeed> &feed);
+
+// The application was asked to quit (and its window agreed) while files were
+// being added: the run stops and the runs waiting behind it are dropped.
+bool quitRequested();
 
 // A new item's preset identity (the current preset) and its one general and
 // one advanced record, whichever way its source was read.

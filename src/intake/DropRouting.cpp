@@ -3,6 +3,7 @@
 
 #include "intake/AddFiles.h"
 #include "intake/FFmpegCheck.h"
+#include "intake/FileFeed.h"
 #include "intake/IntakeUi.h"
 #include "mainwindow/MainWindow.h"
 #include "model/Properties.h"
@@ -10,13 +11,12 @@
 #include "services/ListDisplay.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 
 namespace {
 constexpr auto CI = Qt::CaseInsensitive;
 
-QList<QList<FileRef>> g_droppedQueues;
+QList<std::shared_ptr<FileFeed>> g_droppedQueues;
 
 const QString kExtensions = QStringLiteral(
     ".prf.flv.mov.dv.vob.3gp.mkv.mka.mod.3g2.mtv.roq.gsm.mj2.mpc.mp4.m4v.mpe.mpeg.mpg.m1s.m1v.m1a.m75.m15.mp2."
@@ -134,20 +134,18 @@ bool acceptsFolderFile(const QString &fileName)
     return kExtensions.contains(QLatin1Char('.') + nameExtension(fileName) + QLatin1Char('.'), CI);
 }
 
-QList<FileRef> walkFolder(const FileRef &folder)
+void walkFolder(const FileRef &folder, const std::function<void(const FileRef &)> &found,
+                const std::atomic<bool> &stop)
 {
-    QList<FileRef> found;
     if (!folder || !folder->exists())
-        return found;
-    QElapsedTimer sinceEvents;
-    sinceEvents.start();
+        return;
     QList<QString> stack{folder->nativePath()};
-    while (!stack.isEmpty()) {
+    while (!stack.isEmpty() && !stop) {
         const QString path = stack.takeLast();
         const QFileInfo info(path);
         if (!info.isDir()) {
             if (acceptsFolderFile(info.fileName()))
-                found.append(makeFileRef(path));
+                found(makeFileRef(path));
             continue;
         }
         const QFileInfoList entries = QDir(path).entryInfoList(
@@ -159,12 +157,7 @@ QList<FileRef> walkFolder(const FileRef &folder)
                 break;
             stack.append(entry.absoluteFilePath());
         }
-        if (sinceEvents.elapsed() > 50) {
-            intakeUi().processEvents(0);
-            sinceEvents.restart();
-        }
     }
-    return found;
 }
 
 void startProcesDroppedFiles()
@@ -174,10 +167,17 @@ void startProcesDroppedFiles()
         return;
     }
     while (!g_droppedQueues.isEmpty()) {
-        Properties::bestanden = g_droppedQueues.takeFirst();
-        Functions::ProcesDroppedFiles();
+        const std::shared_ptr<FileFeed> feed = g_droppedQueues.takeFirst();
+        Properties::bestanden = feed->files();
+        // Entries of a drop never name an ffmpeg executable (every one has a
+        // listed extension), so the run takes them as they come.
+        addFiles(feed);
+        if (quitRequested())
+            g_droppedQueues.clear();
     }
 }
+
+QList<std::shared_ptr<FileFeed>> droppedFeeds() { return g_droppedQueues; }
 
 void setDragRow(qint64 row) { Properties::mouserowDrag = row; }
 
@@ -222,12 +222,12 @@ void ProccesDragItem(const QList<FileRef> &items)
         return;
     }
 
-    QList<FileRef> found;
+    const auto feed = std::make_shared<FileFeed>();
     for (const FileRef &item : items) {
         if (!item)
             continue;
         if (item->isDirectory()) {
-            found += Intake::walkFolder(item);
+            feed->walk(item);
             continue;
         }
         const QString name = item->name();
@@ -237,14 +237,20 @@ void ProccesDragItem(const QList<FileRef> &items)
         }
         if (!Intake::acceptsDroppedFile(name))
             continue;
-        const qsizetype n = found.size();
+        // A file follows the files of the folders dropped before it, and its
+        // count includes them.
+        while (!feed->waitForWalks(10))
+            ui.processEvents(0);
+        const qsizetype n = feed->size();
         ui.showStatus(n >= 2 ? QStringLiteral("Importing Files..  ") + QString::number(n)
                              : QStringLiteral("Importing File.."));
         ui.processEvents(5);
-        found.append(item);
+        feed->append(item);
     }
-    Properties::bestanden = found;
-    g_droppedQueues.append(found);
+    feed->close();
+    // The walks go on after the drop: the run reads the feed as it grows.
+    Properties::bestanden = feed->files();
+    g_droppedQueues.append(feed);
     ui.armStartProcesDroppedFiles();
 }
 

@@ -4,6 +4,12 @@
 #include <QList>
 #include <QString>
 
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class FileFeed;
+
 namespace Functions {
 
 // Routes one drop of files and folders (in drag order) on the main window or
@@ -28,14 +34,20 @@ bool acceptsFolderFile(const QString &fileName);
 // The text after the last "." of a name; empty without one.
 QString nameExtension(const QString &fileName);
 
-// The files of a dropped folder the way a drop queues them (depth first, a
-// folder's entries last to first). Lets the window's events run while it
-// walks, so a huge tree does not freeze the window.
-QList<FileRef> walkFolder(const FileRef &folder);
+// Hands `found` the files of a dropped folder the way a drop queues them
+// (depth first, a folder's entries last to first), until the walk ends or
+// `stop` is set. Touches no window: drops run it on a thread of their own.
+void walkFolder(const FileRef &folder, const std::function<void(const FileRef &)> &found,
+                const std::atomic<bool> &stop);
 
 // The action of the main window's one-shot StartProcesDroppedFiles timer: adds
 // the files of every drop routed since it last ran, each drop as its own run.
+// A drop whose folders are still being walked is added as its files arrive.
 void startProcesDroppedFiles();
+
+// The files of the drops routed since the timer last ran, oldest first; each
+// may still be growing.
+QList<std::shared_ptr<FileFeed>> droppedFeeds();
 
 // The batch row under a drag, as the batch list reports it (-1 for none). It
 // is checked against the list when used and cleared when a drag leaves the

@@ -1,5 +1,6 @@
 #include "intake/ProbeLookAhead.h"
 
+#include "intake/FileFeed.h"
 #include "intake/IntakeUi.h"
 #include "intake/MediaProbe.h"
 #include "intake/Thumbnail.h"
@@ -12,13 +13,14 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 struct ProbeLookAhead::State {
     QString ffmpeg;
-    QList<FileRef> files;  // read only, through at(), once the workers run
-    std::vector<Result> results;
-    std::vector<char> done;
+    std::shared_ptr<const FileFeed> files;
+    std::function<bool(const FileRef &)> probed;
+    std::unordered_map<qsizetype, Result> results;  // made and not yet taken
     std::mutex mutex;
     std::condition_variable ready;
     std::atomic<qsizetype> next{0};
@@ -38,32 +40,56 @@ struct ProbeLookAhead::State {
         return true;
     }
 
+    // Waits while a walk may still bring entry i; false when the feed ended
+    // before it or the pool stops.
+    bool arrived(qsizetype i)
+    {
+        while (!stop) {
+            switch (files->waitFor(i, 20)) {
+            case FileFeed::Wait::Ready:
+                return true;
+            case FileFeed::Wait::Ended:
+                return false;
+            case FileFeed::Wait::TimedOut:
+                break;
+            }
+        }
+        return false;
+    }
+
+    Result make(const FileRef &file)
+    {
+        Result r;
+        if (!file || !probed(file))
+            return r;
+        Shell probe;
+        if (probe.Start(ffmpeg, MediaProbe::probeArguments(file->nativePath()))) {
+            runToEnd(probe, MediaProbe::kProbeTimeoutMs);  // a run cut short gives what it printed
+            r.report = probe.Result();
+        } else {
+            r.report = probe.ErrorText();
+        }
+        const ProbeValues values = MediaProbe::readProbeReport(r.report, file->nativePath());
+        // No run for a file without a picture stream; the placeholder is
+        // drawn on the main thread (text drawing is not for workers).
+        if (values.videoFound && !stop)
+            r.thumbnail = Functions::makeThumbnail(ffmpeg, file, Functions::TimeToSeconds(values.duration),
+                                                   [this](Shell &s) {
+                                                       return runToEnd(s, MediaProbe::kThumbnailTimeoutMs);
+                                                   });
+        return r;
+    }
+
     void work()
     {
-        for (qsizetype i; !stop && (i = next++) < files.size();) {
-            Result r;
-            const FileRef &file = files.at(i);  // at(): a shared QList must not detach on several threads
-            if (file) {
-                Shell probe;
-                if (!probe.Start(ffmpeg, MediaProbe::probeArguments(file->nativePath())))
-                    r.report = probe.ErrorText();
-                else if (runToEnd(probe, MediaProbe::kProbeTimeoutMs))
-                    r.report = probe.Result();
-                else
-                    r.report = probe.Result();
-                const ProbeValues values = MediaProbe::readProbeReport(r.report, file->nativePath());
-                // No run for a file without a picture stream; the placeholder is
-                // drawn on the main thread (text drawing is not for workers).
-                if (values.videoFound && !stop)
-                    r.thumbnail = Functions::makeThumbnail(ffmpeg, file, Functions::TimeToSeconds(values.duration),
-                                                           [this](Shell &s) {
-                                                               return runToEnd(s, MediaProbe::kThumbnailTimeoutMs);
-                                                           });
-            }
+        while (!stop) {
+            const qsizetype i = next++;
+            if (!arrived(i))
+                return;
+            Result r = make(files->at(i));
             {
                 std::lock_guard lock(mutex);
-                results[size_t(i)] = std::move(r);
-                done[size_t(i)] = 1;
+                results[i] = std::move(r);
             }
             ready.notify_all();
         }
@@ -72,16 +98,16 @@ struct ProbeLookAhead::State {
 
 int ProbeLookAhead::poolSize() { return qBound(1, QThread::idealThreadCount(), 8); }
 
-ProbeLookAhead::ProbeLookAhead(const FileRef &ffmpeg, const QList<FileRef> &files) : m(std::make_unique<State>())
+ProbeLookAhead::ProbeLookAhead(const FileRef &ffmpeg, std::shared_ptr<const FileFeed> files,
+                               std::function<bool(const FileRef &)> probed)
+    : m(std::make_unique<State>())
 {
     m->ffmpeg = ffmpeg ? ffmpeg->nativePath() : QString();
-    m->files = files;
-    m->results.resize(size_t(files.size()));
-    m->done.assign(size_t(files.size()), 0);
-    if (m->ffmpeg.isEmpty())
+    m->files = std::move(files);
+    m->probed = std::move(probed);
+    if (m->ffmpeg.isEmpty() || !m->files)
         return;
-    const int workers = int(qMin<qsizetype>(poolSize(), files.size()));
-    for (int w = 0; w < workers; ++w)
+    for (int w = 0; w < poolSize(); ++w)
         m->workers.emplace_back(QThread::create([state = m.get()] { state->work(); }));
     for (auto &t : m->workers)
         t->start();
@@ -96,13 +122,16 @@ ProbeLookAhead::~ProbeLookAhead()
 
 ProbeLookAhead::Result ProbeLookAhead::take(qsizetype index)
 {
-    if (index < 0 || index >= m->files.size() || m->workers.empty())
+    if (index < 0 || m->workers.empty())
         return {};
     for (;;) {
         {
             std::unique_lock lock(m->mutex);
-            if (m->ready.wait_for(lock, std::chrono::milliseconds(10), [&] { return m->done[size_t(index)] != 0; })) {
-                Result r = std::move(m->results[size_t(index)]);
+            const auto found = [&] { return m->results.find(index); };
+            if (m->ready.wait_for(lock, std::chrono::milliseconds(10), [&] { return found() != m->results.end(); })) {
+                const auto at = found();
+                Result r = std::move(at->second);
+                m->results.erase(at);
                 if (r.thumbnail.isNull())
                     r.thumbnail = Functions::noImagePicture();
                 return r;

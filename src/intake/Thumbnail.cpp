@@ -32,13 +32,17 @@ double thumbnailTime(qint64 s)
 
 QImage noImagePicture()
 {
-    QImage image(150, 84, QImage::Format_ARGB32);
-    image.fill(QColor(40, 40, 40));
-    QPainter p(&image);
-    p.setPen(QColor(150, 150, 150));
-    p.drawRect(0, 0, 149, 83);
-    p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("No image"));
-    return image;
+    // Drawn once: every item without a picture shares it.
+    static const QImage picture = [] {
+        QImage image(150, 84, QImage::Format_ARGB32);
+        image.fill(QColor(40, 40, 40));
+        QPainter p(&image);
+        p.setPen(QColor(150, 150, 150));
+        p.drawRect(0, 0, 149, 83);
+        p.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("No image"));
+        return image;
+    }();
+    return picture;
 }
 
 namespace {

@@ -23,9 +23,6 @@ TerminalWindow::TerminalWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
     setWindowTitle(QStringLiteral("Terminal FFmpeg Output"));
     resize(600, 410);
     setMinimumSize(400, 200);
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("TerminalWindow { background: #1e1e1e; } QLabel { color: #FFFFFF; }"
-                                 "QPlainTextEdit { background: transparent; color: #FFFFFF; border: none; }"));
     const auto button = [this](const QString &caption, int x) {
         auto *b = new QPushButton(caption, this);
         b->setGeometry(x, 3, 80, 22);
@@ -46,6 +43,18 @@ TerminalWindow::TerminalWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
     TerminalScreen->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     TerminalScreen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TerminalScreen->setTabChangesFocus(true);
+    // Colours through palettes, not a style sheet: every item has one of these
+    // windows, and a style sheet of its own would double each one's memory.
+    // The dark background is painted by paintEvent.
+    TerminalScreen->setFrameShape(QFrame::NoFrame);
+    QPalette text = TerminalScreen->palette();
+    text.setColor(QPalette::Base, Qt::transparent);
+    text.setColor(QPalette::Text, Qt::white);
+    TerminalScreen->setPalette(text);
+    TerminalScreen->verticalScrollBar()->setPalette(QPalette());
+    QPalette caption = Label1->palette();
+    caption.setColor(QPalette::WindowText, Qt::white);
+    Label1->setPalette(caption);
     QFont f = TerminalScreen->font();
     f.setPointSize(12);
     TerminalScreen->setFont(f);
@@ -180,6 +189,11 @@ bool TerminalWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TerminalWindow::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), QColor(0x1e, 0x1e, 0x1e));
 }
 
 void TerminalWindow::resizeEvent(QResizeEvent *)

@@ -4,6 +4,7 @@
 #include "intake/AddFiles.h"
 #include "intake/DropRouting.h"
 #include "intake/FFmpegCheck.h"
+#include "intake/FileFeed.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
 #include "platform/Executable.h"
@@ -58,7 +59,15 @@ TEST(DropRouting, FolderWalkAndDirectFiles)
     Properties::bestanden = {makeFileRef("/stale")};
 
     Functions::ProccesDragItem({makeFileRef(tree)});
-    EXPECT_EQ(queuedNames(), (QStringList{"y.prf", "w.ass", "c.mp4", "s2.mp4", "s1.mp4", "a.mp4"}));
+    // The walk goes on after the drop; the drop's feed holds its files.
+    ASSERT_FALSE(Intake::droppedFeeds().isEmpty());
+    const auto feed = Intake::droppedFeeds().last();
+    ASSERT_TRUE(feed->waitForWalks(10000));
+    EXPECT_TRUE(feed->finished());
+    QStringList walked;
+    for (const auto &f : feed->files())
+        walked << f->name();
+    EXPECT_EQ(walked, (QStringList{"y.prf", "w.ass", "c.mp4", "s2.mp4", "s1.mp4", "a.mp4"}));
     EXPECT_EQ(env.ui->armed, 1);
     EXPECT_TRUE(env.ui->alerts.isEmpty());
     EXPECT_TRUE(env.ui->statuses.isEmpty()); // a walk shows no progress
