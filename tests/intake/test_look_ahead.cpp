@@ -1,5 +1,7 @@
 #include "IntakeTestSupport.h"
 #include "intake/AddFiles.h"
+#include "intake/DropRouting.h"
+#include "intake/FileFeed.h"
 #include "platform/SpecialFolders.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,11 @@
 #include <QImage>
 
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -20,13 +27,9 @@ struct Outcome {
     int questions = 0;
 };
 
-Outcome runOf(IntakeEnv &env, const QList<FileRef> &files)
+// What the batch list and the user's eyes hold now.
+Outcome outcomeOf(IntakeEnv &env)
 {
-    Properties::batchList.clear();
-    env.ui->alerts.clear();
-    env.ui->questions.clear();
-    Properties::bestanden = files;
-    Functions::ProcesDroppedFiles();
     Outcome o;
     for (const auto &item : Properties::batchList) {
         o.sources << item->sourcePath->nativePath();
@@ -36,6 +39,32 @@ Outcome runOf(IntakeEnv &env, const QList<FileRef> &files)
     o.alerts = env.ui->alerts;
     o.questions = int(env.ui->questions.size());
     return o;
+}
+
+Outcome runOf(IntakeEnv &env, const QList<FileRef> &files)
+{
+    Properties::batchList.clear();
+    env.ui->alerts.clear();
+    env.ui->questions.clear();
+    Properties::bestanden = files;
+    Functions::ProcesDroppedFiles();
+    return outcomeOf(env);
+}
+
+// A run of its own for each file, answering each question with `answer`.
+Outcome oneAtATime(IntakeEnv &env, const QList<FileRef> &files, IntakeUi::Button answer)
+{
+    Outcome alone;
+    for (const FileRef &f : files) {
+        env.ui->answers = {answer};
+        const Outcome one = runOf(env, {f});
+        alone.sources += one.sources;
+        alone.streams += one.streams;
+        alone.pictures += one.pictures;
+        alone.alerts += one.alerts;
+        alone.questions += one.questions;
+    }
+    return alone;
 }
 
 // ffmpeg processes this test process started and that still run.
@@ -59,6 +88,84 @@ int thumbnailFiles()
 {
     return int(QDir(SpecialFolders::privateTemporary()).entryList({QStringLiteral("thumbnail-*")}).size());
 }
+
+// Tells the test each time a file is done (its recent-items entry), on the
+// main thread.
+class WatchingUi : public RecordingUi
+{
+public:
+    std::function<void()> onDone;
+    void addToRecentMenu(const QString &path) override
+    {
+        RecordingUi::addToRecentMenu(path);
+        if (onDone)
+            onDone();
+    }
+};
+
+bool writeText(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+}
+
+// `count` copies of one made clip, "clip 00.mp4" on.
+QList<FileRef> copiesOf(const QTemporaryDir &dir, double seconds, int count)
+{
+    const QString seed = dir.filePath(QStringLiteral("seed.mp4"));
+    QList<FileRef> files;
+    if (!TestMedia::makeClip(seed, seconds))
+        return files;
+    for (int i = 0; i < count; ++i) {
+        const QString p = dir.filePath(QStringLiteral("clip %1.mp4").arg(i, 2, 10, QLatin1Char('0')));
+        if (!QFile::copy(seed, p))
+            return {};
+        files << makeFileRef(p);
+    }
+    return files;
+}
+
+// Stands in for a long folder walk: hands the feed one file at a time, the
+// first at once and the others only once the run has made its first item,
+// then closes it; it ends early when the feed is stopped.
+class SlowWalk
+{
+public:
+    SlowWalk(std::shared_ptr<FileFeed> feed, QList<FileRef> files)
+        : m_feed(std::move(feed)), m_thread([this, files] { walk(files); })
+    {
+    }
+    ~SlowWalk() { join(); }
+    void firstItemShown() { m_firstShown = true; }
+    void join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    bool stoppedEarly() const { return m_stoppedEarly; }
+
+private:
+    void walk(const QList<FileRef> &files)
+    {
+        using namespace std::chrono_literals;
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            if (m_feed->finished()) {  // the run stopped the walk
+                m_stoppedEarly = true;
+                return;
+            }
+            m_feed->append(files.at(i));
+            for (int waited = 0; i == 0 && !m_firstShown && waited < 600; ++waited)
+                std::this_thread::sleep_for(50ms);
+            std::this_thread::sleep_for(20ms);
+        }
+        m_feed->close();
+    }
+
+    std::shared_ptr<FileFeed> m_feed;
+    std::atomic<bool> m_firstShown{false};
+    std::atomic<bool> m_stoppedEarly{false};
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -88,16 +195,7 @@ TEST(LookAhead, AMixedDropGivesTheItemsOfOneAtATimeRuns)
 
     env.ui->answers = {IntakeUi::Button::Cancel};
     const Outcome together = runOf(env, files);
-    Outcome alone;
-    for (const FileRef &f : files) {
-        env.ui->answers = {IntakeUi::Button::Cancel};
-        const Outcome one = runOf(env, {f});
-        alone.sources += one.sources;
-        alone.streams += one.streams;
-        alone.pictures += one.pictures;
-        alone.alerts += one.alerts;
-        alone.questions += one.questions;
-    }
+    const Outcome alone = oneAtATime(env, files, IntakeUi::Button::Cancel);
     EXPECT_EQ(together.sources.size(), 4);
     EXPECT_EQ(together.sources, alone.sources);
     EXPECT_EQ(together.streams, alone.streams);
@@ -112,14 +210,8 @@ TEST(LookAhead, CancellingMidRunLeavesNoProcessAndNoPicture)
 {
     IntakeEnv env;
     QTemporaryDir dir;
-    const QString seed = dir.filePath(QStringLiteral("seed.mp4"));
-    ASSERT_TRUE(TestMedia::makeClip(seed, 2.0));
-    QList<FileRef> files;
-    for (int i = 0; i < 24; ++i) {
-        const QString p = dir.filePath(QStringLiteral("clip %1.mp4").arg(i, 2, 10, QLatin1Char('0')));
-        ASSERT_TRUE(QFile::copy(seed, p));
-        files << makeFileRef(p);
-    }
+    const QList<FileRef> files = copiesOf(dir, 2.0, 24);
+    ASSERT_EQ(files.size(), 24);
     // The second file has a subtitle beside it; Cancel there ends the run.
     QFile srt(dir.filePath(QStringLiteral("clip 01.srt")));
     ASSERT_TRUE(srt.open(QIODevice::WriteOnly));
@@ -132,4 +224,120 @@ TEST(LookAhead, CancellingMidRunLeavesNoProcessAndNoPicture)
     EXPECT_EQ(Properties::batchList.size(), 2);
     EXPECT_EQ(childFFmpegs(), 0);
     EXPECT_EQ(thumbnailFiles(), 0);
+}
+
+TEST(LookAhead, ADroppedFolderGivesTheItemsOfOneAtATimeRuns)
+{
+    IntakeEnv env;
+    QTemporaryDir dir;
+    const QString tree = dir.filePath(QStringLiteral("drop"));
+    ASSERT_TRUE(QDir().mkpath(tree + "/sub"));
+    ASSERT_TRUE(TestMedia::makeClip(tree + "/a first.mp4"));
+    ASSERT_TRUE(writeText(tree + "/b broken.mp4", QByteArray(4000, 'x')));
+    ASSERT_TRUE(TestMedia::makeClip(tree + "/sub/c voice.wav", 1.0, false, true));
+    ASSERT_TRUE(TestMedia::makeClip(tree + "/sub/d film.mkv", 2.0));
+    ASSERT_TRUE(writeText(tree + "/sub/d film.srt", "1\n00:00:00,000 --> 00:00:01,000\nHi\n\n"));
+    ASSERT_TRUE(TestMedia::makeClip(tree + "/z last.mp4", 3.0));
+    // Drops routed by earlier tests whose timer never fired go first.
+    Intake::startProcesDroppedFiles();
+    Properties::batchList.clear();
+    env.ui->alerts.clear();
+    env.ui->questions.clear();
+    env.ui->subsRow = 1;
+
+    env.ui->answers = {IntakeUi::Button::Cancel};
+    Functions::ProccesDragItem({makeFileRef(tree)});
+    ASSERT_FALSE(Intake::droppedFeeds().isEmpty());
+    const auto feed = Intake::droppedFeeds().last();
+    Intake::startProcesDroppedFiles();
+    EXPECT_TRUE(Intake::droppedFeeds().isEmpty());
+    ASSERT_TRUE(feed->finished());
+    const Outcome together = outcomeOf(env);
+    const Outcome alone = oneAtATime(env, feed->files(), IntakeUi::Button::Cancel);
+    // The walk's order: the last name of a folder first, a folder's files together.
+    EXPECT_EQ(together.sources, (QStringList{tree + "/z last.mp4", tree + "/sub/d film.mkv",
+                                             tree + "/sub/c voice.wav", tree + "/a first.mp4"}));
+    EXPECT_EQ(together.sources, alone.sources);
+    EXPECT_EQ(together.streams, alone.streams);
+    EXPECT_EQ(together.pictures, alone.pictures);
+    EXPECT_EQ(together.alerts, alone.alerts);
+    EXPECT_EQ(together.alerts.size(), 1);
+    EXPECT_EQ(together.questions, 1);
+    EXPECT_EQ(thumbnailFiles(), 0);
+}
+
+// A run fed by a slow walk, with a UI that reports each file done.
+class WalkedRun : public ::testing::Test
+{
+protected:
+    IntakeEnv env;
+    std::shared_ptr<WatchingUi> ui = std::make_shared<WatchingUi>();
+    QTemporaryDir dir;
+    std::shared_ptr<FileFeed> feed = std::make_shared<FileFeed>();
+    void SetUp() override { setIntakeUi(ui); }
+};
+
+TEST_F(WalkedRun, ItemsAppearWhileTheWalkStillRuns)
+{
+    const QList<FileRef> files = copiesOf(dir, 1.0, 6);
+    ASSERT_EQ(files.size(), 6);
+    SlowWalk walk(feed, files);
+    qsizetype itemsWhileWalking = -1;
+    ui->onDone = [&] {
+        if (itemsWhileWalking < 0 && !feed->finished())
+            itemsWhileWalking = Properties::batchList.size();
+        walk.firstItemShown();
+    };
+    Intake::addFiles(feed);
+    walk.join();
+    EXPECT_EQ(itemsWhileWalking, 1);
+    EXPECT_FALSE(walk.stoppedEarly());
+    QStringList sources;
+    for (const auto &item : Properties::batchList)
+        sources << item->sourcePath->nativePath();
+    QStringList expected;
+    for (const FileRef &f : files)
+        expected << f->nativePath();
+    EXPECT_EQ(sources, expected);
+    // The status counts what the walk has found so far.
+    EXPECT_EQ(ui->statuses.first(), QStringLiteral("Scanning Files..1/1"));
+    EXPECT_EQ(ui->statuses.last(), QStringLiteral("Scanning Files..6/6"));
+}
+
+TEST_F(WalkedRun, CancellingMidWalkStopsItAndLeavesNoProcessAndNoPicture)
+{
+    const QList<FileRef> files = copiesOf(dir, 2.0, 40);
+    ASSERT_EQ(files.size(), 40);
+    // The second file has a subtitle beside it; Cancel there ends the run.
+    ASSERT_TRUE(writeText(dir.filePath(QStringLiteral("clip 01.srt")), "1\n00:00:00,000 --> 00:00:01,000\nHi\n\n"));
+    ui->subsRow = 1;
+    ui->answers = {IntakeUi::Button::Alternate};
+    SlowWalk walk(feed, files);
+    ui->onDone = [&] { walk.firstItemShown(); };
+    Intake::addFiles(feed);
+    walk.join();
+    EXPECT_TRUE(walk.stoppedEarly());
+    EXPECT_LT(feed->size(), files.size());
+    EXPECT_EQ(Properties::batchList.size(), 2);
+    EXPECT_EQ(childFFmpegs(), 0);
+    EXPECT_EQ(thumbnailFiles(), 0);
+}
+
+TEST(FolderWalk, StopsWhenAsked)
+{
+    QTemporaryDir dir;
+    for (int d = 0; d < 20; ++d) {
+        const QString sub = dir.filePath(QStringLiteral("d%1").arg(d));
+        ASSERT_TRUE(QDir().mkpath(sub));
+        for (int f = 0; f < 20; ++f)
+            ASSERT_TRUE(writeText(sub + QStringLiteral("/f%1.mp4").arg(f), "x"));
+    }
+    std::atomic<bool> stop{false};
+    int found = 0;
+    Intake::walkFolder(makeFileRef(dir.path()), [&](const FileRef &) { stop = ++found == 30; }, stop);
+    EXPECT_EQ(found, 30);
+    found = 0;
+    stop = false;
+    Intake::walkFolder(makeFileRef(dir.path()), [&](const FileRef &) { ++found; }, stop);
+    EXPECT_EQ(found, 400);
 }
