@@ -13,7 +13,8 @@ namespace {
 using S = Source;
 
 // Containers take the dispatch's default codecs; devices and web services
-// H.264 and AAC within what the device plays.
+// H.264 and AAC within what the device plays. Vorbis is written in stereo:
+// ffmpeg's own encoder takes two channels only.
 constexpr Row kRows[] = {
     // Containers.
     {.name = "MP4 Container [.mp4]", .container = "MP4", .extension = ".mp4", .videoCodec = "H264", .audioCodec = "AAC",
@@ -38,7 +39,8 @@ constexpr Row kRows[] = {
      .audioCodec = "PCM_S16LE", .sampleRate = "48000Hz", .format = "mxf", .probeVideo = "mpeg2video",
      .probeAudio = "pcm_s16le", .probeSampleRate = 48000},
     {.name = "WEBM Container [.webm]", .container = "WEBM", .extension = ".webm", .videoCodec = "VP8",
-     .audioCodec = "OGG", .format = "webm", .probeVideo = "vp8", .probeAudio = "vorbis"},
+     .audioCodec = "OGG", .channels = "Stereo", .format = "webm", .probeVideo = "vp8", .probeAudio = "vorbis",
+     .probeChannels = 2},
     {.name = "GXF Container [.gxf]", .container = "GXF", .extension = ".gxf", .videoCodec = "MPEG2VIDEO", .width = 720,
      .height = 576, .fps = "25fps PAL", .audioCodec = "PCM_S16LE", .sampleRate = "48000Hz", .channels = "mono",
      .format = "gxf", .probeVideo = "mpeg2video", .probeAudio = "pcm_s16le", .rate = "25/1",
@@ -46,7 +48,8 @@ constexpr Row kRows[] = {
     {.name = "FLV Container [.flv]", .container = "FLV", .extension = ".flv", .videoCodec = "SORENSON",
      .audioCodec = "AAC", .format = "flv", .probeVideo = "flv1", .probeAudio = "aac"},
     {.name = "OGG Container [.ogg]", .container = "OGG", .extension = ".ogg", .videoCodec = "THEORA",
-     .audioCodec = "OGG", .format = "ogg", .probeVideo = "theora", .probeAudio = "vorbis"},
+     .audioCodec = "OGG", .channels = "Stereo", .format = "ogg", .probeVideo = "theora", .probeAudio = "vorbis",
+     .probeChannels = 2},
     {.name = "3GP Container [.3gp]", .container = "3GP", .extension = ".3gp", .videoCodec = "H264", .audioCodec = "AAC",
      .format = "3gp", .probeVideo = "h264", .probeAudio = "aac"},
     {.name = "ASF Container [.asf]", .container = "ASF", .extension = ".asf", .videoCodec = "WMV2",
@@ -196,7 +199,7 @@ constexpr Row kRows[] = {
     {.name = "MP3 [.mp3]", .container = "MP3", .extension = ".mp3", .audioCodec = "MP3", .audioBitrate = "192kbit/s",
      .format = "mp3", .probeAudio = "mp3"},
     {.name = "OGG [.ogg]", .container = "OGG", .extension = ".ogg", .audioCodec = "OGG", .audioBitrate = "192kbit/s",
-     .format = "ogg", .probeAudio = "vorbis"},
+     .channels = "Stereo", .format = "ogg", .probeAudio = "vorbis", .probeChannels = 2},
     {.name = "AAC [.m4a]", .container = "AAC", .extension = ".m4a", .audioCodec = "AAC", .audioBitrate = "192kbit/s",
      .format = "mp4", .probeAudio = "aac"},
     {.name = "WAV [.wav]", .container = "WAV", .extension = ".wav", .audioCodec = "PCM_S16LE", .format = "wav",
