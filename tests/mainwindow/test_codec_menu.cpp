@@ -1,4 +1,9 @@
 #include "mainwindow/CodecMenu.h"
+#include "codecs/AudioOnly.h"
+#include "codecs/ContainerTable.h"
+#include "codecs/Dispatch.h"
+#include "engine/JobStarters.h"
+#include "settings/WindowSettings.h"
 #include "presets/Presets.h"
 #include "window_fixture.h"
 
@@ -129,9 +134,13 @@ protected:
             }
             menu->setActiveAction(open);
             press(menu, Qt::Key_Right);
-            onNextModal([row](QWidget *sub) {
+            onNextModal([row, submenu](QWidget *sub) {
                 auto *m = qobject_cast<QMenu *>(sub);
                 ASSERT_NE(m, nullptr);
+                // MORVANE_SCREENSHOTS=<folder> keeps a picture of each submenu opened.
+                const QString shots = qEnvironmentVariable("MORVANE_SCREENSHOTS");
+                if (!shots.isEmpty())
+                    m->grab().save(shots + u'/' + QString(submenu).replace(u'/', u'-') + QStringLiteral(".png"));
                 for (QAction *a : m->actions())
                     if (a->text() == row)
                         m->setActiveAction(a);
@@ -342,4 +351,53 @@ TEST_F(CodecMenuTest, WithoutASelectedItemNothingOpens)
     }
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_TRUE(item->EncodePreset.isEmpty());
+}
+
+TEST_F(CodecMenuTest, AnUnreadableBuiltInPresetIsNamed)
+{
+    QStringList messages;
+    JobStarters::hooks().showMessage = [&](const QString &text) { messages << text; };
+    Neighbours::UserPresets_Load = [](const QString &, qint64) { return false; };
+    choose(CodecMenu::kPresets, QStringLiteral("Vimeo [.mp4]"));
+    JobStarters::hooks().showMessage = nullptr;
+    EXPECT_EQ(messages, QStringList{"The built-in preset \"Vimeo [.mp4]\" could not be read."});
+    EXPECT_EQ(item->EncodePresetName, "Vimeo [.mp4]");
+    EXPECT_FALSE(Properties::dontChange);
+}
+
+// With the program's own dispatch, reader and settings window behind it.
+TEST_F(CodecMenuTest, RealRoutinesApplyTheChoice)
+{
+    Neighbours::setWindow = setCodecWindows::setWindow;
+    Neighbours::UserPresets_Load = Functions::UserPresets_Load;
+    Neighbours::runVideoSetter = setCodecWindows::runVideoSetter;
+    Neighbours::runAudioSetter = setCodecWindows::runAudioSetter;
+    Neighbours::runAudioOnly = [](const QString &f) { return setCodecWindows::runAudioOnly(f); };
+    Neighbours::populateSettingsListbox = nullptr;
+    Neighbours::settingsWindowVisible = [] { return WindowSettings::instance()->isVisible(); };
+    Neighbours::closeSettingsWindow = [] { WindowSettings::instance()->hide(); };
+    item->AudioStreams = QStringLiteral("Stream #0:1: Audio: aac, 48000 Hz, stereo");
+    item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 1920x1080, 25 fps");
+    item->VideoResolution = QStringLiteral("1920x1080");
+    item->VideoFPS = QStringLiteral("25");
+
+    choose(CodecMenu::kPresets, QStringLiteral("AVID DNxHD [.mov]"));
+    EXPECT_EQ(item->EncodeContainer, "MOV");
+    EXPECT_EQ(item->EncodeFileExtension, ".mov");
+    ASSERT_EQ(item->EncodeVideoStreamsObjects.size(), 1);
+    EXPECT_EQ(item->EncodeVideoStreamsObjects[0]->codec, "DNxHD");
+    EXPECT_EQ(item->EncodePresetName, "AVID DNxHD [.mov]");
+    EXPECT_FALSE(Properties::dontChange);
+
+    choose(CodecMenu::kPresets, QStringLiteral("MP3 [.mp3]"));
+    EXPECT_EQ(item->EncodeContainer, "MP3");
+    EXPECT_TRUE(item->EncodeVideoStreamsObjects.isEmpty());  // the preset removed the video record
+    ASSERT_EQ(item->EncodeAudioStreamsObjects.size(), 1);
+    EXPECT_EQ(item->EncodeAudioStreamsObjects[0]->codec, "MP3");
+
+    choose(CodecMenu::kPresets, QStringLiteral("iPhone3G iPod Touch [.m4v]"));
+    EXPECT_EQ(item->EncodeFileExtension, ".m4v");
+    ASSERT_EQ(item->EncodeVideoStreamsObjects.size(), 1);
+    EXPECT_EQ(item->EncodeVideoStreamsObjects[0]->resolutionX, "480");
+    EXPECT_EQ(item->EncodePresetName, "iPhone3G iPod Touch [.m4v]");
 }
