@@ -172,6 +172,40 @@ TEST_F(PreviewWindow, ThumbnailsAt200WideAndEmptyPastTheEnd)
     EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("thumbnail*")}).isEmpty());
 }
 
+// Benchmark: both thumbnails of a full-HD H.264 clip within a second.
+TEST_F(PreviewWindow, BothThumbnailsOfA1080pClipWithinASecond)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    const QString clip = dir.filePath(QStringLiteral("full hd.mp4"));
+    ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(),
+                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                              QStringLiteral("-i"), QStringLiteral("testsrc2=size=1920x1080:rate=25"),
+                              QStringLiteral("-t"), QStringLiteral("2"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                              QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-pix_fmt"),
+                              QStringLiteral("yuv420p"), clip}),
+              0);
+    Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
+    auto item = TestItems::append(TestItems::listItem(clip), true);
+    item->PlayTime = QStringLiteral("00:00:02.00");
+    WindowPreview *w = WindowPreview::instance();
+    QSignalSpy shown(w, &WindowPreview::thumbnailShown);
+    w->open(0, item->PlayTime);
+    ASSERT_TRUE(waitFor([&] { return w->runningThumbnails() == 0 && shown.count() >= 2; }, 20000));
+
+    // 0 s and 1 s: two real frames.
+    w->Slide->TextFieldLength->setText(QStringLiteral("01"));
+    const int before = shown.count();
+    QElapsedTimer clock;
+    clock.start();
+    w->PreviewUpdate();
+    ASSERT_TRUE(waitFor([&] { return w->runningThumbnails() == 0 && shown.count() >= before + 2; }, 20000));
+    const qint64 ms = clock.elapsed();
+    EXPECT_LT(ms, 1000);
+    EXPECT_EQ(w->PreviewCanvas1->picture.size(), QSize(200, 113));
+    EXPECT_EQ(w->PreviewCanvas2->picture.width(), 200);
+    std::printf("both 1080p thumbnails: %lld ms\n", static_cast<long long>(ms));
+}
+
 TEST_F(PreviewWindow, ScrubDragKeepsOneRunAndTheLoopFree)
 {
     ASSERT_TRUE(TestMedia::haveFFmpeg());
