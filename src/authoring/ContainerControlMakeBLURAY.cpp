@@ -16,7 +16,7 @@ using P = PaneControl;
 using namespace setCodecWindows;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr const char *kSummaryLook = "color: #E6E6E6; font-family: 'Helvetica Neue'; font-size: 14pt;";
+constexpr const char *kSummaryLook = "color: #E6E6E6; font-family: 'Helvetica Neue'; font-size: 13px;";
 constexpr const char *kCaptionLook = "color: #FFFFFF; font-family: 'Helvetica Neue';";
 
 // A row of the batch summary: the caption right of centre, the value left.
