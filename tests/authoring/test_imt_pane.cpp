@@ -103,6 +103,23 @@ protected:
         item->EncodeVideoStreamsObjects.at(0)->fps = fps;
         return item;
     }
+    // Frames of a lavfi source written as numbered images from 1 (pattern in dir).
+    bool writeImages(const QString &source, int frames, const QString &pattern)
+    {
+        return TestMedia::run(TestMedia::ffmpeg(),
+                              {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                               QStringLiteral("-i"), source, QStringLiteral("-frames:v"), QString::number(frames),
+                               QStringLiteral("-start_number"), QStringLiteral("1"), dir.filePath(pattern)})
+               == 0;
+    }
+    // Item 0 as probed from a 160x120 image, no audio, output in dir.
+    static void describeImages(batchObject &item, const char *pixFmt)
+    {
+        item.EncodeAudioStreamsObjects.clear();
+        item.VideoStreams = QStringLiteral("Stream #0:0: Video: png, %1(pc), 160x120, 25 fps").arg(QLatin1String(pixFmt));
+        TestItems::describeClip(item);
+        item.VideoResolution = QStringLiteral("160x120");
+    }
 };
 
 } // namespace
@@ -213,17 +230,9 @@ TEST_F(ImtStart, PngSequenceBecomesAMovie)
 {
     ASSERT_TRUE(TestMedia::haveFFmpeg());
     Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
-    ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(),
-                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
-                              QStringLiteral("-i"), QStringLiteral("testsrc=size=160x120:rate=20"),
-                              QStringLiteral("-frames:v"), QStringLiteral("20"), QStringLiteral("-start_number"),
-                              QStringLiteral("1"), dir.filePath(QStringLiteral("Shot_%04d.PNG"))}),
-              0);
+    ASSERT_TRUE(writeImages(QStringLiteral("testsrc=size=160x120:rate=20"), 20, QStringLiteral("Shot_%04d.PNG")));
     auto item = images(dir.path(), QStringLiteral("Shot_0001.PNG"), QStringLiteral("Shot_0020.PNG"));
-    item->EncodeAudioStreamsObjects.clear();
-    item->VideoStreams = QStringLiteral("Stream #0:0: Video: png, rgb24(pc), 160x120, 25 fps");
-    TestItems::describeClip(*item);
-    item->VideoResolution = QStringLiteral("160x120");
+    describeImages(*item, "rgb24");
     item->destinationPath = makeFileRef(dir.path());
     ContainerControlIMT pane;
     pane.initialise();
@@ -259,13 +268,8 @@ TEST_F(ImtStart, FiftyPngsToMp4AndTransparentWebm)
 {
     ASSERT_TRUE(TestMedia::haveFFmpeg());
     Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
-    ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(),
-                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
-                              QStringLiteral("-i"),
-                              QStringLiteral("testsrc=size=160x120:rate=25,format=rgba,colorchannelmixer=aa=0.5"),
-                              QStringLiteral("-frames:v"), QStringLiteral("50"), QStringLiteral("-start_number"),
-                              QStringLiteral("1"), dir.filePath(QStringLiteral("img%03d.png"))}),
-              0);
+    ASSERT_TRUE(writeImages(QStringLiteral("testsrc=size=160x120:rate=25,format=rgba,colorchannelmixer=aa=0.5"), 50,
+                            QStringLiteral("img%03d.png")));
     const auto probe = [](const QStringList &args) {
         QString out;
         TestMedia::run(TestMedia::ffprobe(),
@@ -287,10 +291,7 @@ TEST_F(ImtStart, FiftyPngsToMp4AndTransparentWebm)
         item->EncodeContainer = QLatin1String(cs.container);
         item->EncodeVideoStreamsObjects.at(0)->codec = QLatin1String(cs.codec);
         AdvancedDefaults::apply(*item->EncodeAdvancedObject.at(0));
-        item->EncodeAudioStreamsObjects.clear();
-        item->VideoStreams = QStringLiteral("Stream #0:0: Video: png, rgba(pc), 160x120, 25 fps");
-        TestItems::describeClip(*item);
-        item->VideoResolution = QStringLiteral("160x120");
+        describeImages(*item, "rgba");
         item->destinationPath = makeFileRef(dir.path());
         ContainerControlIMT pane;
         pane.initialise();
