@@ -3,12 +3,14 @@
 #include "app/AppHooks.h"
 #include "codecs/CodecSetter.h"
 #include "command/EncodeFunctions.h"
+#include "engine/MainEngine.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 
 #include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 
@@ -160,6 +162,17 @@ void ContainerControlMakeBLURAY::HUDButtonStartMakeISO1_Action()
 }
 
 void ContainerControlMakeBLURAY::ready() { showDiscLook(this, false); }
+
+void ContainerControlMakeBLURAY::showEvent(QShowEvent *event)
+{
+    AuthoringPane::showEvent(event);
+    if (event->spontaneous())
+        return;  // the window restored, not the page brought up
+    const std::shared_ptr<MainEngine> job =
+        Properties::batchList.isEmpty() ? nullptr : Properties::batchList.at(0)->Engine;
+    if (!job || !job->makeBLURAY || job->outcome() != MainEngine::Outcome::Running)
+        ready();
+}
 
 JobStarters::DiscPanelChoices ContainerControlMakeBLURAY::choices() const
 {

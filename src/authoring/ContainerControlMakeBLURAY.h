@@ -23,4 +23,9 @@ public:
     void ready();
     // The starter's reading of the popups.
     JobStarters::DiscPanelChoices choices() const;
+
+protected:
+    // Brought up again after a job or a dropped start: the idle look, unless
+    // item 0's Blu-ray job still runs.
+    void showEvent(QShowEvent *event) override;
 };

@@ -232,6 +232,9 @@ TEST_F(BlurayPane, StartedJobEndsInFailure)
     ASSERT_TRUE(engine);
     EXPECT_TRUE(engine->makeBLURAY);
     EXPECT_EQ(engine->DVDPALNTSC, QStringLiteral("ntsc"));
+    pane.show();  // brought up while the job runs: still the running look
+    EXPECT_FALSE(hidden("HUDButtonStopMakeISO1"));
+    pane.hide();
     ASSERT_TRUE(waitFor([&] { return engine->outcome() != MainEngine::Outcome::Running; }, 60000));
     EXPECT_EQ(engine->outcome(), MainEngine::Outcome::Error);
     EXPECT_TRUE(item->EncodeTerminalOutput.get().contains(QStringLiteral("Blu-ray")))
@@ -241,4 +244,7 @@ TEST_F(BlurayPane, StartedJobEndsInFailure)
     // The pane keeps its running look until it is brought up again.
     EXPECT_FALSE(hidden("HUDButtonStopMakeISO1"));
     EXPECT_EQ(pane.control<QProgressBar>("MakeIsoProgressBar")->value(), 0);
+    pane.show();
+    EXPECT_TRUE(hidden("HUDButtonStopMakeISO1"));
+    EXPECT_FALSE(hidden("HUDButtonStartMakeISO1"));
 }
