@@ -130,7 +130,6 @@ void cancelPane(QProgressBar *bar)
 
 void showDiscLook(QWidget *pane, bool running)
 {
-    // In this order: what goes first, then what comes.
     const char *const buttons[] = {"HUDButtonCancelMakeISO1", "HUDButtonStartMakeISO1"};
     const char *const job[] = {"HUDButtonStopMakeISO1", "MakeIsoProgressBar", "LabelTimeElapsed1", "LabelTimeLeft1",
                                "LabelFileSize1"};

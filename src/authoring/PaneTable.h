@@ -20,7 +20,7 @@ struct PaneControl
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     int row = 0;            // the popup's chosen row
     bool onPane = false;    // directly on the pane, not in the group box
-    const char *look = "";  // style sheet in place of the kind's own
+    const char *look = "";  // a label's style sheet in place of plain white text
 };
 
 // Builds every row into pane, in table order (which is also the tab order of
