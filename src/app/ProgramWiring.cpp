@@ -217,11 +217,11 @@ void installShellHooks()
         PaneControls::leaveDiscPane(bluRay ? w->ContainerControlMakeBLURAY1 : w->ContainerControlMakeISO1);
         MainToolbar()->setAuthoringItemsEnabled(true);
     });
-    fill(e.imagesPanelEnded, [](bool cancelled) {
+    fill(e.imagesPanelEnded, [](JobOutcome outcome) {
         MainWindow *w = MainWindow::instance();
         w->PagePanelListboxMergingISO->setValue(0);
         MainToolbar()->setAuthoringItemsEnabled(true);
-        PaneControls::leaveImagesPane(w->ContainerControlIMT1, cancelled);
+        PaneControls::leaveImagesPane(w->ContainerControlIMT1, outcome);
     });
     fill(e.burnOffer, [](const FileRef &image) {
         if (PaneControls::checkBox(MainWindow::instance()->ContainerControlMakeISO1, QStringLiteral("VideoDVDWriting"), 11)
