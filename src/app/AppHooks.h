@@ -39,6 +39,8 @@ inline std::function<void(qint64 page)> ChangePanel;  // MainWindow.ChangePanel
 // Selects a row of a WindowSettings popup or combo box (its change handler runs);
 // a row the list does not have selects nothing.
 inline std::function<void(const QString &control, qint64 row)> selectSettingsRow;
+// Sets the text of a WindowSettings text field (its change handler runs).
+inline std::function<void(const QString &control, const QString &text)> setSettingsText;
 
 // The two toolbar items whose commands live with the watch folders.
 inline std::function<void()> extractSubtitles;        // NSToolbarExtractSubsButton click

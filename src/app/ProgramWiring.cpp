@@ -255,6 +255,8 @@ void installWindowNeighbours()
     });
     fill(AppHooks::selectSettingsRow,
          [](const QString &name, qint64 row) { WindowSettings::instance()->selectRow(name, row); });
+    fill(AppHooks::setSettingsText,
+         [](const QString &name, const QString &text) { WindowSettings::instance()->setText(name, text); });
     fill(Neighbours::showNoFFmpegWindow, [] { NoFFmpegWindow::showWindow(); });
     fill(AppHooks::showFFmpegInfoSheet, [](const QString &text) { FFmpegInfoSheet::present(text, window()); });
     fill(Neighbours::trimmingVisible, [] { return WindowTrimming::exists() && WindowTrimming::instance()->isVisible(); });

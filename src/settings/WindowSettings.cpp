@@ -693,3 +693,5 @@ void WindowSettings::selectRow(const QString &name, qint64 row)
     if (list && row >= 0 && row < list->count())
         list->setCurrentIndex(int(row));
 }
+
+void WindowSettings::setText(const QString &name, const QString &text) { control<QLineEdit>(name)->setText(text); }

@@ -45,6 +45,8 @@ public:
     // Selects a row of the popup or combo box of that name, running its change
     // handler; a row the list does not have selects nothing.
     void selectRow(const QString &name, qint64 row);
+    // Sets the text of the text field of that name, running its change handler.
+    void setText(const QString &name, const QString &text);
     // The control of that name, or null.
     QWidget *find(const QString &name) const { return mControls.value(name); }
 
