@@ -294,6 +294,11 @@ void installWindowNeighbours()
         if (MainWindow *w = window())
             PaneControls::leaveDiscPane(bluRay ? w->ContainerControlMakeBLURAY1 : w->ContainerControlMakeISO1);
     });
+    // The batch page's panes (merge, DVD image, images to movie) come and go through this.
+    fill(AppHooks::ChangePanel, [](qint64 page) {
+        if (MainWindow *w = window())
+            w->ChangePanel(page);
+    });
     const auto mergePane = []() -> ContainerControlMerging * {
         MainWindow *w = window();
         return w ? qobject_cast<ContainerControlMerging *>(w->ContainerControlMerging1) : nullptr;
