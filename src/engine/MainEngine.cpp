@@ -329,48 +329,49 @@ constexpr S kMergeCancel[] = {
     S::WatchLog, S::DockIconReset, S::MergeReset, S::PassFiles, S::MergingFlagCleared, S::StatusDisplay,
     S::WorkerReleased, S::TerminalRefresh};
 
-// The DVD image beeps before the reveal.
+// The DVD image beeps before the reveal. Special jobs too delete the
+// stabilisation transforms file their worker may have written.
 constexpr S kDvdError[] = {
     S::TerminalText, S::TimersStopped, S::PopoverClosed, S::ErrorWindow, S::ItemReset, S::ListsRedrawn,
-    S::ConvertPicture, S::OutputDeleted, S::SlideOut, S::Notification, S::DockIconReset, S::PanelLeft,
-    S::PassFiles, S::MergingFlagCleared, S::StatusDisplay};
+    S::TransformsDeleted, S::ConvertPicture, S::OutputDeleted, S::SlideOut, S::Notification, S::DockIconReset,
+    S::PanelLeft, S::PassFiles, S::MergingFlagCleared, S::StatusDisplay};
 constexpr S kDvdSuccess[] = {
     S::TerminalText, S::TimersStopped, S::BurnOffer, S::PopoverClosed, S::ItemReset, S::ListsRedrawn,
-    S::ConvertPicture, S::SlideOut, S::Attention, S::Notification, S::Sound, S::Reveal, S::PassFiles,
-    S::AfterFinish, S::PanelLeft, S::MergingFlagCleared, S::StatusDisplay, S::TerminalRefresh};
+    S::TransformsDeleted, S::ConvertPicture, S::SlideOut, S::Attention, S::Notification, S::Sound, S::Reveal,
+    S::PassFiles, S::AfterFinish, S::PanelLeft, S::MergingFlagCleared, S::StatusDisplay, S::TerminalRefresh};
 constexpr S kDvdCancel[] = {
     S::TerminalText, S::TimersStopped, S::PopoverClosed, S::WorkerAwaited, S::ItemReset, S::ListsRedrawn,
-    S::ConvertPicture, S::OutputDeleted, S::SlideOut, S::Notification, S::DockIconReset, S::PanelLeft,
-    S::MergingFlagCleared, S::StatusDisplay, S::TerminalRefresh};
+    S::TransformsDeleted, S::ConvertPicture, S::OutputDeleted, S::SlideOut, S::Notification, S::DockIconReset,
+    S::PanelLeft, S::MergingFlagCleared, S::StatusDisplay, S::TerminalRefresh};
 
 // Images to movie: reveal before the beep, no pass logs, the merging flag left alone;
 // its error redraws the batch list only and beeps, and no row slides out but a cancelled one.
 constexpr S kImagesError[] = {
     S::TerminalText, S::TimersStopped, S::PopoverClosed, S::ErrorWindow, S::ItemReset, S::BatchListRedrawn,
-    S::ConvertPicture, S::OutputDeleted, S::Notification, S::Sound, S::DockIconReset, S::PanelLeft,
-    S::StatusDisplay};
+    S::TransformsDeleted, S::ConvertPicture, S::OutputDeleted, S::Notification, S::Sound, S::DockIconReset,
+    S::PanelLeft, S::StatusDisplay};
 constexpr S kImagesSuccess[] = {
-    S::TerminalText, S::TimersStopped, S::PopoverClosed, S::ItemReset, S::ListsRedrawn, S::ConvertPicture,
-    S::Attention, S::Notification, S::Reveal, S::Sound, S::AfterFinish, S::PanelLeft, S::StatusDisplay,
-    S::TerminalRefresh};
+    S::TerminalText, S::TimersStopped, S::PopoverClosed, S::ItemReset, S::ListsRedrawn, S::TransformsDeleted,
+    S::ConvertPicture, S::Attention, S::Notification, S::Reveal, S::Sound, S::AfterFinish, S::PanelLeft,
+    S::StatusDisplay, S::TerminalRefresh};
 constexpr S kImagesCancel[] = {
     S::TerminalText, S::TimersStopped, S::PopoverClosed, S::WorkerAwaited, S::ItemReset, S::ListsRedrawn,
-    S::ConvertPicture, S::OutputDeleted, S::SlideOut, S::Notification, S::DockIconReset, S::PanelLeft,
-    S::StatusDisplay, S::TerminalRefresh};
+    S::TransformsDeleted, S::ConvertPicture, S::OutputDeleted, S::SlideOut, S::Notification, S::DockIconReset,
+    S::PanelLeft, S::StatusDisplay, S::TerminalRefresh};
 
 // Blu-ray: its success redraws the batch list only and leaves the dock icon.
 constexpr S kBluRayError[] = {
     S::TerminalText, S::TimersStopped, S::PopoverClosed, S::ErrorWindow, S::ItemReset, S::ListsRedrawn,
-    S::ConvertPicture, S::OutputDeleted, S::SlideOut, S::Notification, S::DockIconReset, S::PanelLeft,
-    S::PassFiles, S::MergingFlagCleared, S::StatusDisplay};
+    S::TransformsDeleted, S::ConvertPicture, S::OutputDeleted, S::SlideOut, S::Notification, S::DockIconReset,
+    S::PanelLeft, S::PassFiles, S::MergingFlagCleared, S::StatusDisplay};
 constexpr S kBluRaySuccess[] = {
-    S::TerminalText, S::TimersStopped, S::PopoverClosed, S::ItemReset, S::BatchListRedrawn, S::ConvertPicture,
-    S::SlideOut, S::Attention, S::Notification, S::Sound, S::Reveal, S::PassFiles, S::AfterFinish, S::PanelLeft,
-    S::MergingFlagCleared, S::StatusDisplay, S::TerminalRefresh};
+    S::TerminalText, S::TimersStopped, S::PopoverClosed, S::ItemReset, S::BatchListRedrawn, S::TransformsDeleted,
+    S::ConvertPicture, S::SlideOut, S::Attention, S::Notification, S::Sound, S::Reveal, S::PassFiles,
+    S::AfterFinish, S::PanelLeft, S::MergingFlagCleared, S::StatusDisplay, S::TerminalRefresh};
 constexpr S kBluRayCancel[] = {
     S::TerminalText, S::TimersStopped, S::PopoverClosed, S::WorkerAwaited, S::ItemReset, S::ListsRedrawn,
-    S::ConvertPicture, S::OutputDeleted, S::SlideOut, S::Notification, S::DockIconReset, S::PanelLeft,
-    S::MergingFlagCleared, S::StatusDisplay, S::TerminalRefresh};
+    S::TransformsDeleted, S::ConvertPicture, S::OutputDeleted, S::SlideOut, S::Notification, S::DockIconReset,
+    S::PanelLeft, S::MergingFlagCleared, S::StatusDisplay, S::TerminalRefresh};
 
 constexpr EndingRow kConversion{kConversionError, kConversionSuccess, kConversionCancel};
 constexpr EndingRow kMerge{kMergeError, kMergeSuccess, kMergeCancel};

@@ -37,9 +37,9 @@ struct Ending
 
 const Ending kEndings[] = {
     {Kind::Conversion, O::Error,
-     "TerminalText TimersStopped PopoverClosed ErrorWindow ItemReset ListsRedrawn JobCountLowered TransformsDeleted "
-     "ConvertPicture OutputDeleted SlideOut Notification WatchLog Sound DockIconReset MergingFlagCleared "
-     "StatusDisplay PassFiles"},
+     "TerminalText TimersStopped PopoverClosed ErrorWindow ItemReset ListsRedrawn JobCountLowered "
+     "TransformsDeleted ConvertPicture OutputDeleted SlideOut Notification WatchLog Sound DockIconReset "
+     "MergingFlagCleared StatusDisplay PassFiles"},
     {Kind::Conversion, O::Success,
      "ProgressFull TerminalText TimersStopped PopoverClosed ItemResetConverted ListsRedrawn JobCountLowered "
      "ConvertPicture TransformsDeleted SlideOut Attention KeepDate Notification WatchLog Reveal MusicLibrary Sound "
@@ -49,9 +49,9 @@ const Ending kEndings[] = {
      "TransformsDeleted ConvertPicture OutputDeleted SlideOut Notification WatchLog DockIconReset PassFiles "
      "MergingFlagCleared StatusDisplay WorkerReleased TerminalRefresh"},
     {Kind::Merge, O::Error,
-     "TerminalText TimersStopped PopoverClosed ErrorWindow ItemReset ListsRedrawn JobCountLowered TransformsDeleted "
-     "ConvertPicture OutputDeleted SlideOut Notification WatchLog Sound DockIconReset MergeReset MergingFlagCleared "
-     "StatusDisplay PassFiles"},
+     "TerminalText TimersStopped PopoverClosed ErrorWindow ItemReset ListsRedrawn JobCountLowered "
+     "TransformsDeleted ConvertPicture OutputDeleted SlideOut Notification WatchLog Sound DockIconReset MergeReset "
+     "MergingFlagCleared StatusDisplay PassFiles"},
     {Kind::Merge, O::Success,
      "ProgressFull TerminalText TimersStopped PopoverClosed ItemResetConverted ListsRedrawn JobCountLowered "
      "ConvertPicture TransformsDeleted SlideOut Attention KeepDate Notification WatchLog Reveal MusicLibrary Sound "
@@ -62,34 +62,38 @@ const Ending kEndings[] = {
      "PassFiles MergingFlagCleared StatusDisplay WorkerReleased TerminalRefresh"},
     // Disc images: no dates, library, Trash or watch log; the DVD beeps before the reveal.
     {Kind::Dvd, O::Error,
-     "TerminalText TimersStopped PopoverClosed ErrorWindow ItemReset ListsRedrawn ConvertPicture OutputDeleted "
-     "SlideOut Notification DockIconReset PanelLeft PassFiles MergingFlagCleared StatusDisplay"},
+     "TerminalText TimersStopped PopoverClosed ErrorWindow ItemReset ListsRedrawn TransformsDeleted ConvertPicture "
+     "OutputDeleted SlideOut Notification DockIconReset PanelLeft PassFiles MergingFlagCleared StatusDisplay"},
     {Kind::Dvd, O::Success,
-     "TerminalText TimersStopped BurnOffer PopoverClosed ItemReset ListsRedrawn ConvertPicture SlideOut Attention "
-     "Notification Sound Reveal PassFiles AfterFinish PanelLeft MergingFlagCleared StatusDisplay TerminalRefresh"},
+     "TerminalText TimersStopped BurnOffer PopoverClosed ItemReset ListsRedrawn TransformsDeleted ConvertPicture "
+     "SlideOut Attention Notification Sound Reveal PassFiles AfterFinish PanelLeft MergingFlagCleared "
+     "StatusDisplay TerminalRefresh"},
     {Kind::Dvd, O::Cancel,
-     "TerminalText TimersStopped PopoverClosed WorkerAwaited ItemReset ListsRedrawn ConvertPicture OutputDeleted "
-     "SlideOut Notification DockIconReset PanelLeft MergingFlagCleared StatusDisplay TerminalRefresh"},
+     "TerminalText TimersStopped PopoverClosed WorkerAwaited ItemReset ListsRedrawn TransformsDeleted "
+     "ConvertPicture OutputDeleted SlideOut Notification DockIconReset PanelLeft MergingFlagCleared StatusDisplay "
+     "TerminalRefresh"},
     // Images to movie: the reveal before the beep, no pass logs, the merging flag untouched.
     {Kind::Images, O::Error,
-     "TerminalText TimersStopped PopoverClosed ErrorWindow ItemReset BatchListRedrawn ConvertPicture OutputDeleted "
-     "Notification Sound DockIconReset PanelLeft StatusDisplay"},
+     "TerminalText TimersStopped PopoverClosed ErrorWindow ItemReset BatchListRedrawn TransformsDeleted "
+     "ConvertPicture OutputDeleted Notification Sound DockIconReset PanelLeft StatusDisplay"},
     {Kind::Images, O::Success,
-     "TerminalText TimersStopped PopoverClosed ItemReset ListsRedrawn ConvertPicture Attention Notification Reveal "
-     "Sound AfterFinish PanelLeft StatusDisplay TerminalRefresh"},
+     "TerminalText TimersStopped PopoverClosed ItemReset ListsRedrawn TransformsDeleted ConvertPicture Attention "
+     "Notification Reveal Sound AfterFinish PanelLeft StatusDisplay TerminalRefresh"},
     {Kind::Images, O::Cancel,
-     "TerminalText TimersStopped PopoverClosed WorkerAwaited ItemReset ListsRedrawn ConvertPicture OutputDeleted "
-     "SlideOut Notification DockIconReset PanelLeft StatusDisplay TerminalRefresh"},
+     "TerminalText TimersStopped PopoverClosed WorkerAwaited ItemReset ListsRedrawn TransformsDeleted "
+     "ConvertPicture OutputDeleted SlideOut Notification DockIconReset PanelLeft StatusDisplay TerminalRefresh"},
     {Kind::BluRay, O::Error,
-     "TerminalText TimersStopped PopoverClosed ErrorWindow ItemReset ListsRedrawn ConvertPicture OutputDeleted "
-     "SlideOut Notification DockIconReset PanelLeft PassFiles MergingFlagCleared StatusDisplay"},
+     "TerminalText TimersStopped PopoverClosed ErrorWindow ItemReset ListsRedrawn TransformsDeleted ConvertPicture "
+     "OutputDeleted SlideOut Notification DockIconReset PanelLeft PassFiles MergingFlagCleared StatusDisplay"},
     // Nothing authors a Blu-ray image, so no job reaches this row.
     {Kind::BluRay, O::Success,
-     "TerminalText TimersStopped PopoverClosed ItemReset BatchListRedrawn ConvertPicture SlideOut Attention "
-     "Notification Sound Reveal PassFiles AfterFinish PanelLeft MergingFlagCleared StatusDisplay TerminalRefresh"},
+     "TerminalText TimersStopped PopoverClosed ItemReset BatchListRedrawn TransformsDeleted ConvertPicture "
+     "SlideOut Attention Notification Sound Reveal PassFiles AfterFinish PanelLeft MergingFlagCleared "
+     "StatusDisplay TerminalRefresh"},
     {Kind::BluRay, O::Cancel,
-     "TerminalText TimersStopped PopoverClosed WorkerAwaited ItemReset ListsRedrawn ConvertPicture OutputDeleted "
-     "SlideOut Notification DockIconReset PanelLeft MergingFlagCleared StatusDisplay TerminalRefresh"},
+     "TerminalText TimersStopped PopoverClosed WorkerAwaited ItemReset ListsRedrawn TransformsDeleted "
+     "ConvertPicture OutputDeleted SlideOut Notification DockIconReset PanelLeft MergingFlagCleared StatusDisplay "
+     "TerminalRefresh"},
 };
 
 void setKind(JobKind &k, Kind kind)
