@@ -222,11 +222,11 @@ void installShellHooks()
         PaneControls::leaveDiscPane(bluRay ? w->ContainerControlMakeBLURAY1 : w->ContainerControlMakeISO1);
         MainToolbar()->setAuthoringItemsEnabled(true);
     });
-    fill(e.imagesPanelEnded, [](bool cancelled) {
+    fill(e.imagesPanelEnded, [](JobOutcome outcome) {
         MainWindow *w = MainWindow::instance();
         w->PagePanelListboxMergingISO->setValue(0);
         MainToolbar()->setAuthoringItemsEnabled(true);
-        PaneControls::leaveImagesPane(w->ContainerControlIMT1, cancelled);
+        PaneControls::leaveImagesPane(w->ContainerControlIMT1, outcome);
     });
     fill(e.burnOffer, [](const FileRef &image) {
         if (PaneControls::checkBox(MainWindow::instance()->ContainerControlMakeISO1, QStringLiteral("VideoDVDWriting"), 11)
@@ -305,6 +305,11 @@ void installWindowNeighbours()
     fill(JobStarters::hooks().resetDiscProgress, [](bool bluRay) {
         if (MainWindow *w = window())
             PaneControls::leaveDiscPane(bluRay ? w->ContainerControlMakeBLURAY1 : w->ContainerControlMakeISO1);
+    });
+    // The batch page's panes (merge, DVD image, images to movie) come and go through this.
+    fill(AppHooks::ChangePanel, [](qint64 page) {
+        if (MainWindow *w = window())
+            w->ChangePanel(page);
     });
     const auto mergePane = []() -> ContainerControlMerging * {
         MainWindow *w = window();
