@@ -6,6 +6,7 @@
 #include "authoring/ContainerChoice.h"
 #include "authoring/DvdPreparation.h"
 #include "authoring/PaneControls.h"
+#include "codecs/AudioOnly.h"
 #include "codecs/Dispatch.h"
 #include "command/EncodeFunctions.h"
 #include "engine/EngineHooks.h"
@@ -327,6 +328,8 @@ void installWindowNeighbours()
         WindowTrimming::instance()->showRange(start, stop);
     });
     fill(Neighbours::setWindow, setCodecWindows::setWindow);
+    fill(Neighbours::setWindowAudioOnly, setCodecWindows::setWindowAudioOnly);
+    fill(Neighbours::setAudio, setCodecWindows::setAudio);
 }
 
 } // namespace
