@@ -106,7 +106,7 @@ bool hevcUntagged(const RuleBuild &b)
 int frameHeight(const RuleBuild &b)
 {
     const QString size = b.size.isEmpty() ? b.item.VideoResolution : b.size;
-    const qsizetype x = size.indexOf(u'x');
+    const qsizetype x = size.indexOf(u'x', 0, Qt::CaseInsensitive);
     return x < 0 ? 0 : int(Val(size.mid(x + 1)));
 }
 
