@@ -1,8 +1,6 @@
 #include "ClipRun.h"
-#include "RunCommands.h"
 #include "codecs/CodecLists.h"
 #include "codecs/OtherVideoLists.h"
-#include "platform/ShellPath.h"
 
 // DNxHD at every size and rate cell, each of its bitrate rows, and DV at PAL
 // and NTSC: the rows the Video page's size and rate handlers leave, built by
@@ -12,11 +10,8 @@ namespace {
 class PictureRun : public ClipRun
 {
 protected:
-    struct Job {
-        QString name, command, output;
+    struct Job : RunJob {
         QString size = {}, rate = {}, pixel = {};  // expected of ffprobe
-        QString log = {};
-        bool ok = false;
     };
     std::vector<Job> jobs;
 
@@ -25,14 +20,13 @@ protected:
         ASSERT_TRUE(setCodecWindows::runStep(setCodecWindows::select(control, row), *target()));
     }
     // Builds the item as it stands; false with the refusal in `why`.
-    bool queue(const QString &name, QString *why)
+    bool queue(QString *why)
     {
         item->outputFile = nullptr;
         item->encode_FFmpegCommandLine = QString();
         if (!EncodeFunctions::createCommandLine(0, QString(), why))
             return false;
-        jobs.push_back({name, shellPath(TestMedia::ffmpeg()) + u' ' + item->encode_FFmpegCommandLine,
-                        item->outputFile->nativePath()});
+        jobs.push_back({built()});
         return true;
     }
     static QString probeAll(const QString &file)
@@ -64,7 +58,7 @@ TEST_F(PictureRun, EveryDnxhdCellEncodesAndTheHd720CellsAt24And50AreRefused)
                 item->destinationPath = makeFileRef(dir.filePath(name));
                 QString why;
                 const bool refused = size == 0 && (rate == 1 || rate == 4);
-                EXPECT_EQ(queue(name, &why), !refused) << name.toStdString() << ": " << why.toStdString();
+                EXPECT_EQ(queue(&why), !refused) << name.toStdString() << ": " << why.toStdString();
                 if (refused) {
                     EXPECT_TRUE(why.contains(QLatin1String("60, 75, 90, 110, 120, 145, 180 or 220 Mbit/s")))
                         << why.toStdString();
@@ -97,7 +91,7 @@ TEST_F(PictureRun, MxfDnxhdHd720At24IsRefusedToo)
     pick("VideoResolution", 0);
     pick("VideoFPS", 1);
     QString why;
-    EXPECT_FALSE(queue(QStringLiteral("mxf"), &why));
+    EXPECT_FALSE(queue(&why));
     EXPECT_TRUE(why.contains(QLatin1String("DNxHD at 1280x720"))) << why.toStdString();
 }
 
@@ -120,7 +114,7 @@ TEST_F(PictureRun, DvAtPalAndNtscInMovAviAndGxf)
             choose(k.setter(), QStringLiteral("DVVIDEO"), QString::fromLatin1(k.extension), dir.filePath(name));
             pick("VideoResolution", size);
             QString why;
-            ASSERT_TRUE(queue(name, &why)) << why.toStdString();
+            ASSERT_TRUE(queue(&why)) << why.toStdString();
             Job &job = jobs.back();
             job.size = size ? QStringLiteral("720x576") : QStringLiteral("720x480");
             job.rate = size ? QStringLiteral("25/1") : QStringLiteral("30000/1001");

@@ -1,7 +1,5 @@
 #include "codecs/OtherVideoLists.h"
 #include "ClipRun.h"
-#include "RunCommands.h"
-#include "platform/ShellPath.h"
 #include "text/Translations.h"
 
 // The audio limits and frame sizes of FLV, MXF, GXF and RealMedia: an
@@ -102,11 +100,8 @@ protected:
 
 TEST_F(RuleRun, OriginalIsWrittenAsTheAcceptedValueAndOtherChoicesAreRefused)
 {
-    struct Job {
+    struct Job : RunJob {
         const Case *k;
-        QString command, output;
-        QString log = {};
-        bool ok = false;
     };
     std::vector<Job> jobs;
     for (const Case &k : kCases) {
@@ -114,15 +109,14 @@ TEST_F(RuleRun, OriginalIsWrittenAsTheAcceptedValueAndOtherChoicesAreRefused)
                      + (k.rate ? k.rate : "-") + " " + (k.channels ? k.channels : "-"));
         choose(k, dir.filePath(QString::number(jobs.size())));
         QString why;
-        const bool built = build(&why);
-        EXPECT_EQ(built, !k.refused) << why.toStdString();
+        const bool made = build(&why);
+        EXPECT_EQ(made, !k.refused) << why.toStdString();
         if (k.refused) {
             EXPECT_TRUE(why.contains(QLatin1String(k.expected))) << why.toStdString();
             EXPECT_TRUE(item->encode_FFmpegCommandLine.get().isEmpty());
             continue;
         }
-        jobs.push_back({&k, shellPath(TestMedia::ffmpeg()) + u' ' + item->encode_FFmpegCommandLine,
-                        item->outputFile->nativePath()});
+        jobs.push_back({built(), &k});
     }
     runCommands(jobs);
     for (const Job &job : jobs) {
@@ -138,11 +132,8 @@ TEST_F(RuleRun, OriginalIsWrittenAsTheAcceptedValueAndOtherChoicesAreRefused)
 TEST_F(RuleRun, GxfTakesPalOrNtscFramesOnly)
 {
     const Case &gxf = kCases[10];
-    struct Job {
+    struct Job : RunJob {
         int sizeRow;
-        QString command, output;
-        QString log = {};
-        bool ok = false;
     };
     std::vector<Job> jobs;
     // Rows of the GXF size list: 0 "Original" (the 320x240 source), 2 NTSC, 3 PAL.
@@ -159,8 +150,7 @@ TEST_F(RuleRun, GxfTakesPalOrNtscFramesOnly)
             continue;
         }
         ASSERT_TRUE(build(&why)) << why.toStdString();
-        jobs.push_back({row, shellPath(TestMedia::ffmpeg()) + u' ' + item->encode_FFmpegCommandLine,
-                        item->outputFile->nativePath()});
+        jobs.push_back({built(), row});
     }
     runCommands(jobs);
     for (const Job &job : jobs) {
