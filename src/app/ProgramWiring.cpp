@@ -7,12 +7,14 @@
 #include "authoring/DvdPreparation.h"
 #include "authoring/PaneControls.h"
 #include "codecs/AudioOnly.h"
+#include "codecs/ContainerTable.h"
 #include "codecs/Dispatch.h"
 #include "command/EncodeFunctions.h"
 #include "engine/EngineHooks.h"
 #include "engine/JobStarters.h"
 #include "intake/DropRouting.h"
 #include "intake/IntakeUi.h"
+#include "mainwindow/CodecMenu.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
 #include "mainwindow/SummaryPopover.h"
@@ -330,6 +332,15 @@ void installWindowNeighbours()
     fill(Neighbours::setWindow, setCodecWindows::setWindow);
     fill(Neighbours::setWindowAudioOnly, setCodecWindows::setWindowAudioOnly);
     fill(Neighbours::setAudio, setCodecWindows::setAudio);
+    fill(Neighbours::Show_Codec_Menu, Functions::Show_Codec_Menu);
+    fill(Neighbours::UserPresets_Load, Functions::UserPresets_Load);
+    fill(Neighbours::runVideoSetter, [](const QString &container, const QString &codec, bool rebuild) {
+        return setCodecWindows::runVideoSetter(container, codec, rebuild);
+    });
+    fill(Neighbours::runAudioSetter, [](const QString &container, const QString &codec) {
+        return setCodecWindows::runAudioSetter(container, codec);
+    });
+    fill(Neighbours::runAudioOnly, [](const QString &format) { return setCodecWindows::runAudioOnly(format); });
 }
 
 } // namespace
