@@ -7,6 +7,7 @@
 #include "authoring/DvdPreparation.h"
 #include "authoring/PaneControls.h"
 #include "codecs/AudioOnly.h"
+#include "codecs/CodecSetter.h"
 #include "codecs/ContainerTable.h"
 #include "codecs/Dispatch.h"
 #include "command/EncodeFunctions.h"
@@ -36,6 +37,7 @@
 #include "tools/TerminalWindow.h"
 #include "tools/WindowPreview.h"
 #include "authoring/ContainerControlIMT.h"
+#include "authoring/ContainerControlMakeBLURAY.h"
 #include "authoring/ContainerControlMakeISO.h"
 #include "authoring/ContainerControlMerging.h"
 #include "tools/WindowTrimming.h"
@@ -258,6 +260,10 @@ void installWindowNeighbours()
     });
     fill(AppHooks::selectSettingsRow,
          [](const QString &name, qint64 row) { WindowSettings::instance()->selectRow(name, row); });
+    fill(AppHooks::setSettingsControl, [](const setCodecWindows::Step &step) {
+        setCodecWindows::WindowTarget target(*WindowSettings::instance());
+        return setCodecWindows::runStep(step, target);
+    });
     fill(Neighbours::showNoFFmpegWindow, [] { NoFFmpegWindow::showWindow(); });
     fill(AppHooks::showFFmpegInfoSheet, [](const QString &text) { FFmpegInfoSheet::present(text, window()); });
     fill(Neighbours::trimmingVisible, [] { return WindowTrimming::exists() && WindowTrimming::instance()->isVisible(); });
@@ -276,6 +282,8 @@ void installWindowNeighbours()
             return new ContainerControlMakeISO(parent);
         if (kind == u"ContainerControlIMT")
             return new ContainerControlIMT(parent);
+        if (kind == u"ContainerControlMakeBLURAY")
+            return new ContainerControlMakeBLURAY(parent);
         return nullptr;
     });
     const auto dvdPane = []() -> ContainerControlMakeISO * {
@@ -284,8 +292,11 @@ void installWindowNeighbours()
     };
     fill(JobStarters::hooks().discPanelChoices, [dvdPane](bool bluRay) {
         JobStarters::DiscPanelChoices c;
-        ContainerControlMakeISO *p = bluRay ? nullptr : dvdPane();
-        if (p) {
+        if (bluRay) {
+            MainWindow *w = window();
+            if (auto *p = w ? qobject_cast<ContainerControlMakeBLURAY *>(w->ContainerControlMakeBLURAY1) : nullptr)
+                c = p->choices();
+        } else if (ContainerControlMakeISO *p = dvdPane()) {
             const ContainerControlMakeISO::Choices d = p->choices();
             c = {d.removeVOBFiles, d.palNtscRow, d.aspectRow, d.chaptersRow};
         }
