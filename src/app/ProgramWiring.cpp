@@ -346,6 +346,8 @@ void installWindowNeighbours()
         WindowTrimming::instance()->showRange(start, stop);
     });
     fill(Neighbours::setWindow, setCodecWindows::setWindow);
+    fill(Neighbours::setWindowAudioOnly, setCodecWindows::setWindowAudioOnly);
+    fill(Neighbours::setAudio, setCodecWindows::setAudio);
     fill(Neighbours::Show_Codec_Menu, Functions::Show_Codec_Menu);
     fill(Neighbours::UserPresets_Load, Functions::UserPresets_Load);
     fill(Neighbours::runVideoSetter, [](const QString &container, const QString &codec, bool rebuild) {
