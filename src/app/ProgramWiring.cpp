@@ -6,12 +6,16 @@
 #include "authoring/ContainerChoice.h"
 #include "authoring/DvdPreparation.h"
 #include "authoring/PaneControls.h"
+#include "codecs/AudioOnly.h"
+#include "codecs/CodecSetter.h"
+#include "codecs/ContainerTable.h"
 #include "codecs/Dispatch.h"
 #include "command/EncodeFunctions.h"
 #include "engine/EngineHooks.h"
 #include "engine/JobStarters.h"
 #include "intake/DropRouting.h"
 #include "intake/IntakeUi.h"
+#include "mainwindow/CodecMenu.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
 #include "mainwindow/SummaryPopover.h"
@@ -33,6 +37,7 @@
 #include "tools/TerminalWindow.h"
 #include "tools/WindowPreview.h"
 #include "authoring/ContainerControlIMT.h"
+#include "authoring/ContainerControlMakeBLURAY.h"
 #include "authoring/ContainerControlMakeISO.h"
 #include "authoring/ContainerControlMerging.h"
 #include "tools/WindowTrimming.h"
@@ -217,11 +222,11 @@ void installShellHooks()
         PaneControls::leaveDiscPane(bluRay ? w->ContainerControlMakeBLURAY1 : w->ContainerControlMakeISO1);
         MainToolbar()->setAuthoringItemsEnabled(true);
     });
-    fill(e.imagesPanelEnded, [](bool cancelled) {
+    fill(e.imagesPanelEnded, [](JobOutcome outcome) {
         MainWindow *w = MainWindow::instance();
         w->PagePanelListboxMergingISO->setValue(0);
         MainToolbar()->setAuthoringItemsEnabled(true);
-        PaneControls::leaveImagesPane(w->ContainerControlIMT1, cancelled);
+        PaneControls::leaveImagesPane(w->ContainerControlIMT1, outcome);
     });
     fill(e.burnOffer, [](const FileRef &image) {
         if (PaneControls::checkBox(MainWindow::instance()->ContainerControlMakeISO1, QStringLiteral("VideoDVDWriting"), 11)
@@ -255,6 +260,10 @@ void installWindowNeighbours()
     });
     fill(AppHooks::selectSettingsRow,
          [](const QString &name, qint64 row) { WindowSettings::instance()->selectRow(name, row); });
+    fill(AppHooks::setSettingsControl, [](const setCodecWindows::Step &step) {
+        setCodecWindows::WindowTarget target(*WindowSettings::instance());
+        return setCodecWindows::runStep(step, target);
+    });
     fill(Neighbours::showNoFFmpegWindow, [] { NoFFmpegWindow::showWindow(); });
     fill(AppHooks::showFFmpegInfoSheet, [](const QString &text) { FFmpegInfoSheet::present(text, window()); });
     fill(Neighbours::trimmingVisible, [] { return WindowTrimming::exists() && WindowTrimming::instance()->isVisible(); });
@@ -273,6 +282,8 @@ void installWindowNeighbours()
             return new ContainerControlMakeISO(parent);
         if (kind == u"ContainerControlIMT")
             return new ContainerControlIMT(parent);
+        if (kind == u"ContainerControlMakeBLURAY")
+            return new ContainerControlMakeBLURAY(parent);
         return nullptr;
     });
     const auto dvdPane = []() -> ContainerControlMakeISO * {
@@ -281,8 +292,11 @@ void installWindowNeighbours()
     };
     fill(JobStarters::hooks().discPanelChoices, [dvdPane](bool bluRay) {
         JobStarters::DiscPanelChoices c;
-        ContainerControlMakeISO *p = bluRay ? nullptr : dvdPane();
-        if (p) {
+        if (bluRay) {
+            MainWindow *w = window();
+            if (auto *p = w ? qobject_cast<ContainerControlMakeBLURAY *>(w->ContainerControlMakeBLURAY1) : nullptr)
+                c = p->choices();
+        } else if (ContainerControlMakeISO *p = dvdPane()) {
             const ContainerControlMakeISO::Choices d = p->choices();
             c = {d.removeVOBFiles, d.palNtscRow, d.aspectRow, d.chaptersRow};
         }
@@ -291,6 +305,11 @@ void installWindowNeighbours()
     fill(JobStarters::hooks().resetDiscProgress, [](bool bluRay) {
         if (MainWindow *w = window())
             PaneControls::leaveDiscPane(bluRay ? w->ContainerControlMakeBLURAY1 : w->ContainerControlMakeISO1);
+    });
+    // The batch page's panes (merge, DVD image, images to movie) come and go through this.
+    fill(AppHooks::ChangePanel, [](qint64 page) {
+        if (MainWindow *w = window())
+            w->ChangePanel(page);
     });
     const auto mergePane = []() -> ContainerControlMerging * {
         MainWindow *w = window();
@@ -327,6 +346,17 @@ void installWindowNeighbours()
         WindowTrimming::instance()->showRange(start, stop);
     });
     fill(Neighbours::setWindow, setCodecWindows::setWindow);
+    fill(Neighbours::setWindowAudioOnly, setCodecWindows::setWindowAudioOnly);
+    fill(Neighbours::setAudio, setCodecWindows::setAudio);
+    fill(Neighbours::Show_Codec_Menu, Functions::Show_Codec_Menu);
+    fill(Neighbours::UserPresets_Load, Functions::UserPresets_Load);
+    fill(Neighbours::runVideoSetter, [](const QString &container, const QString &codec, bool rebuild) {
+        return setCodecWindows::runVideoSetter(container, codec, rebuild);
+    });
+    fill(Neighbours::runAudioSetter, [](const QString &container, const QString &codec) {
+        return setCodecWindows::runAudioSetter(container, codec);
+    });
+    fill(Neighbours::runAudioOnly, [](const QString &format) { return setCodecWindows::runAudioOnly(format); });
 }
 
 } // namespace

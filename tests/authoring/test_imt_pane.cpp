@@ -1,5 +1,6 @@
 #include "authoring/ContainerControlIMT.h"
 #include "authoring/PaneControls.h"
+#include "model/AdvancedDefaults.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,6 +67,9 @@ TEST(ImtPane, ControlsAsDesigned)
 #include "TestWait.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 TEST(ImtPane, TrailingDigitRun)
@@ -101,6 +105,23 @@ protected:
         TestItems::addH264Aac(*item);
         item->EncodeVideoStreamsObjects.at(0)->fps = fps;
         return item;
+    }
+    // Frames of a lavfi source written as numbered images from 1 (pattern in dir).
+    bool writeImages(const QString &source, int frames, const QString &pattern)
+    {
+        return TestMedia::run(TestMedia::ffmpeg(),
+                              {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                               QStringLiteral("-i"), source, QStringLiteral("-frames:v"), QString::number(frames),
+                               QStringLiteral("-start_number"), QStringLiteral("1"), dir.filePath(pattern)})
+               == 0;
+    }
+    // Item 0 as probed from a 160x120 image, no audio, output in dir.
+    static void describeImages(batchObject &item, const char *pixFmt)
+    {
+        item.EncodeAudioStreamsObjects.clear();
+        item.VideoStreams = QStringLiteral("Stream #0:0: Video: png, %1(pc), 160x120, 25 fps").arg(QLatin1String(pixFmt));
+        TestItems::describeClip(item);
+        item.VideoResolution = QStringLiteral("160x120");
     }
 };
 
@@ -212,17 +233,9 @@ TEST_F(ImtStart, PngSequenceBecomesAMovie)
 {
     ASSERT_TRUE(TestMedia::haveFFmpeg());
     Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
-    ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(),
-                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
-                              QStringLiteral("-i"), QStringLiteral("testsrc=size=160x120:rate=20"),
-                              QStringLiteral("-frames:v"), QStringLiteral("20"), QStringLiteral("-start_number"),
-                              QStringLiteral("1"), dir.filePath(QStringLiteral("Shot_%04d.PNG"))}),
-              0);
+    ASSERT_TRUE(writeImages(QStringLiteral("testsrc=size=160x120:rate=20"), 20, QStringLiteral("Shot_%04d.PNG")));
     auto item = images(dir.path(), QStringLiteral("Shot_0001.PNG"), QStringLiteral("Shot_0020.PNG"));
-    item->EncodeAudioStreamsObjects.clear();
-    item->VideoStreams = QStringLiteral("Stream #0:0: Video: png, rgb24(pc), 160x120, 25 fps");
-    TestItems::describeClip(*item);
-    item->VideoResolution = QStringLiteral("160x120");
+    describeImages(*item, "rgb24");
     item->destinationPath = makeFileRef(dir.path());
     ContainerControlIMT pane;
     pane.initialise();
@@ -250,4 +263,155 @@ TEST_F(ImtStart, PngSequenceBecomesAMovie)
                    &frames);
     EXPECT_EQ(frames.trimmed(), QStringLiteral("20")) << item->encode_FFmpegCommandLine.get().toStdString() << "\n"
                                                       << item->EncodeTerminalOutput.get().toStdString();
+}
+
+// Fifty half-transparent PNGs: an MP4 keeps every frame, a WebM with the
+// transparency box keeps the alpha too (libvpx decodes it into RGBA).
+TEST_F(ImtStart, FiftyPngsToMp4AndTransparentWebm)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
+    ASSERT_TRUE(writeImages(QStringLiteral("testsrc=size=160x120:rate=25,format=rgba,colorchannelmixer=aa=0.5"), 50,
+                            QStringLiteral("img%03d.png")));
+    const auto probe = [](const QStringList &args) {
+        QString out;
+        TestMedia::run(TestMedia::ffprobe(),
+                       QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-of"),
+                                   QStringLiteral("csv=p=0")} + args,
+                       &out);
+        return out.trimmed();
+    };
+    const struct
+    {
+        const char *extension, *container, *codec;
+        bool transparent;
+    } cases[] = {{".mp4", "MP4", "H264", false}, {".webm", "WebM", "VP9", true}};
+    for (const auto &cs : cases) {
+        SCOPED_TRACE(cs.extension);
+        Properties::batchList.clear();
+        auto item = images(dir.path(), QStringLiteral("img001.png"), QStringLiteral("img050.png"));
+        item->EncodeFileExtension = QLatin1String(cs.extension);
+        item->EncodeContainer = QLatin1String(cs.container);
+        item->EncodeVideoStreamsObjects.at(0)->codec = QLatin1String(cs.codec);
+        AdvancedDefaults::apply(*item->EncodeAdvancedObject.at(0));
+        describeImages(*item, "rgba");
+        item->destinationPath = makeFileRef(dir.path());
+        ContainerControlIMT pane;
+        pane.initialise();
+        EXPECT_EQ(pane.control<QLineEdit>("ImageSourceEnd")->text(), QStringLiteral("50"));
+        pane.control<QComboBox>("ImageSourceFPS")->setCurrentText(QStringLiteral("25"));
+        pane.control<QCheckBox>("ImageSourceTransparancy")->setChecked(cs.transparent);
+        const QString base = dir.filePath(QStringLiteral("movie-") + QLatin1String(cs.container));
+        PaneDialogs::saveFile = [&](const QString &, const QString &, const QString &, const QString &) {
+            return base;
+        };
+        pane.control<QPushButton>("imageStartButton")->click();
+        const std::shared_ptr<MainEngine> engine = item->Engine;
+        ASSERT_TRUE(engine);
+        ASSERT_TRUE(waitFor([&] { return engine->outcome() != MainEngine::Outcome::Running; }, 120000));
+        const QString movie = base + QLatin1String(cs.extension);
+        EXPECT_EQ(probe({QStringLiteral("-count_frames"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                         QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"), movie})
+                      .toStdString(),
+                  "50")
+            << item->encode_FFmpegCommandLine.get().toStdString() << "\n"
+            << item->EncodeTerminalOutput.get().toStdString();
+        if (!cs.transparent)
+            continue;
+        EXPECT_EQ(probe({QStringLiteral("-show_entries"), QStringLiteral("stream_tags=alpha_mode"), movie}).toStdString(),
+                  "1");
+        // ffprobe cannot pick a decoder: ffmpeg decodes a frame through libvpx.
+        const QString frame = dir.filePath(QStringLiteral("decoded.png"));
+        ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(),
+                                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-c:v"),
+                                  QStringLiteral("libvpx-vp9"), QStringLiteral("-i"), movie, QStringLiteral("-frames:v"),
+                                  QStringLiteral("1"), QStringLiteral("-y"), frame}),
+                  0);
+        EXPECT_EQ(probe({QStringLiteral("-show_entries"), QStringLiteral("stream=pix_fmt"), frame}).toStdString(),
+                  "rgba");
+    }
+}
+
+// A real images-to-movie job through the pane to each of its ends: the pane
+// shows its cancel button again, its start button stays hidden, and the bar
+// is as the outcome leaves it. Stopping an endless loop holds up no event.
+TEST_F(ImtStart, EachEndLeavesThePaneAsItsOutcomeSays)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
+    const struct
+    {
+        JobOutcome outcome;
+        bool barHidden;
+    } cases[] = {{JobOutcome::Success, false}, {JobOutcome::Error, false}, {JobOutcome::Cancel, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.outcome));
+        const QString folder = dir.filePath(QStringLiteral("set%1").arg(int(c.outcome)));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(),
+                                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                                  QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                  QStringLiteral("testsrc=size=160x120:rate=10"), QStringLiteral("-frames:v"),
+                                  QStringLiteral("10"), QStringLiteral("-start_number"), QStringLiteral("1"),
+                                  folder + QStringLiteral("/Shot_%04d.png")}),
+                  0);
+        Properties::batchList.clear();
+        auto item = images(folder, QStringLiteral("Shot_0001.png"), QStringLiteral("Shot_0010.png"));
+        item->EncodeAudioStreamsObjects.clear();
+        item->VideoStreams = QStringLiteral("Stream #0:0: Video: png, rgb24(pc), 160x120, 10 fps");
+        TestItems::describeClip(*item);
+        item->VideoResolution = QStringLiteral("160x120");
+        item->destinationPath = makeFileRef(folder);
+        ContainerControlIMT pane;
+        pane.initialise();
+        pane.control<QComboBox>("ImageSourceFPS")->setCurrentText(QStringLiteral("10"));
+        if (c.outcome == JobOutcome::Cancel)
+            pane.control<QCheckBox>("ImageSourceLoop")->setChecked(true); // with no length: endless
+        if (c.outcome == JobOutcome::Error) {
+            for (const QString &name : QDir(folder).entryList(QDir::Files))
+                ASSERT_TRUE(QFile::remove(folder + u'/' + name));
+        }
+        PaneDialogs::saveFile = [&](const QString &, const QString &, const QString &, const QString &) {
+            return folder + QStringLiteral("/movie");
+        };
+        JobStarters::hooks().imagesPanelStarted = [&] { pane.showRunning(); };
+        QList<JobOutcome> ended;
+        engineHooks().imagesPanelEnded = [&](JobOutcome o) {
+            ended << o;
+            PaneControls::leaveImagesPane(&pane, o);
+        };
+        pane.control<QPushButton>("imageStartButton")->click();
+        ASSERT_TRUE(item->Engine);
+        const std::shared_ptr<MainEngine> engine = item->Engine;
+        const auto over = [&] { return engine->outcome() != MainEngine::Outcome::Running; };
+        if (c.outcome == JobOutcome::Cancel) {
+            ASSERT_TRUE(waitFor([&] { return item->Encoding_Progress.load() > 0; }, 30000));
+            EXPECT_TRUE(pane.control("imageStartButton1")->isHidden());
+            item->status = 3;
+            QElapsedTimer gap;
+            gap.start();
+            qint64 longest = 0;
+            while (!over() && gap.elapsed() < 30000) {
+                QElapsedTimer one;
+                one.start();
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                longest = std::max(longest, one.elapsed());
+            }
+            // Room for a machine busy with parallel tests.
+            EXPECT_LT(longest, 1000);
+        }
+        ASSERT_TRUE(waitFor(over, 60000));
+        EXPECT_EQ(engine->outcome(), c.outcome) << item->EncodeTerminalOutput.get().toStdString();
+        EXPECT_EQ(ended, QList<JobOutcome>{c.outcome});
+        EXPECT_EQ(pane.control("ITMProgressBar")->isHidden(), c.barHidden);
+        if (c.outcome != JobOutcome::Error) {
+            EXPECT_EQ(pane.control<QProgressBar>("ITMProgressBar")->value(), 0);
+        }
+        EXPECT_FALSE(pane.control("imageStartButton1")->isHidden());
+        EXPECT_TRUE(pane.control("imageStartButton")->isHidden());
+        EXPECT_FALSE(item->IsConverted);
+        EXPECT_EQ(item->status.load(), 0);
+        // The options' defaults delete what a failed or cancelled job wrote.
+        EXPECT_EQ(QFileInfo::exists(folder + QStringLiteral("/movie.mp4")), c.outcome == JobOutcome::Success);
+    }
 }

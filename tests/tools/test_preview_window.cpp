@@ -8,6 +8,7 @@
 #include "TestMedia.h"
 #include "TestWait.h"
 #include "tools/PreviewHooks.h"
+#include "tools/TimeCore.h"
 #include "tools/TimeSelector.h"
 #include "tools/TimeSlide.h"
 #include "tools/TimeSlidePreview.h"
@@ -170,6 +171,56 @@ TEST_F(PreviewWindow, ThumbnailsAt200WideAndEmptyPastTheEnd)
     EXPECT_EQ(w->PreviewCanvas2->picture.width(), 200);
     // Each run wrote into its own private file, and none is left.
     EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("thumbnail*")}).isEmpty());
+}
+
+// Benchmark: both thumbnails of a full-HD H.264 clip within a second.
+TEST_F(PreviewWindow, BothThumbnailsOfA1080pClipWithinASecond)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    const QString clip = dir.filePath(QStringLiteral("full hd.mp4"));
+    ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(),
+                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                              QStringLiteral("-i"), QStringLiteral("testsrc2=size=1920x1080:rate=25"),
+                              QStringLiteral("-t"), QStringLiteral("2"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                              QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-pix_fmt"),
+                              QStringLiteral("yuv420p"), clip}),
+              0);
+    Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
+    auto item = TestItems::append(TestItems::listItem(clip), true);
+    item->PlayTime = QStringLiteral("00:00:02.00");
+    WindowPreview *w = WindowPreview::instance();
+    QSignalSpy shown(w, &WindowPreview::thumbnailShown);
+    w->open(0, item->PlayTime);
+    ASSERT_TRUE(waitFor([&] { return w->runningThumbnails() == 0 && shown.count() >= 2; }, 20000));
+
+    // The same two ffmpeg runs made directly, one after the other: what the
+    // machine's load alone makes them cost right now.
+    const auto direct = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        for (const char *seek : {"00:00:00", "00:00:01"})
+            TestMedia::run(TestMedia::ffmpeg(), thumbnailArguments(QLatin1String(seek), clip,
+                                                                   dir.filePath(QStringLiteral("direct.png")), 200));
+        return clock.elapsed();
+    };
+
+    // 0 s and 1 s: two real frames.
+    w->Slide->TextFieldLength->setText(QStringLiteral("01"));
+    const qint64 before = direct();
+    const int shots = shown.count();
+    QElapsedTimer clock;
+    clock.start();
+    w->PreviewUpdate();
+    ASSERT_TRUE(waitFor([&] { return w->runningThumbnails() == 0 && shown.count() >= shots + 2; }, 20000));
+    const qint64 ms = clock.elapsed();
+    const qint64 plain = std::max(before, direct());
+    // Within a second; on a machine so busy that the plain runs alone take
+    // longer, within half as much again as they did.
+    EXPECT_LT(ms, std::max<qint64>(1000, plain * 3 / 2)) << "plain runs: " << plain << " ms";
+    EXPECT_EQ(w->PreviewCanvas1->picture.size(), QSize(200, 113));
+    EXPECT_EQ(w->PreviewCanvas2->picture.width(), 200);
+    std::printf("both 1080p thumbnails: %lld ms (plain runs %lld ms)\n", static_cast<long long>(ms),
+                static_cast<long long>(plain));
 }
 
 TEST_F(PreviewWindow, ScrubDragKeepsOneRunAndTheLoopFree)
