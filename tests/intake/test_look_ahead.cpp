@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QImage>
 
@@ -340,4 +342,34 @@ TEST(FolderWalk, StopsWhenAsked)
     stop = false;
     Intake::walkFolder(makeFileRef(dir.path()), [&](const FileRef &) { ++found; }, stop);
     EXPECT_EQ(found, 400);
+}
+
+TEST_F(WalkedRun, QuittingStopsTheRunAndTheRunsBehindIt)
+{
+    const QList<FileRef> files = copiesOf(dir, 1.0, 12);
+    ASSERT_EQ(files.size(), 12);
+    // The request reaches the run's watch, but not the application, which
+    // would leave the test's event loops for good.
+    struct Swallow : QObject {
+        bool eventFilter(QObject *, QEvent *e) override { return e->type() == QEvent::Quit; }
+    } swallow;
+    qApp->installEventFilter(&swallow);
+    SlowWalk walk(feed, files);
+    const auto waiting = std::make_shared<FileFeed>(files.mid(6));
+    ui->onDone = [&] {
+        if (Properties::batchList.size() == 1) {
+            Intake::addFiles(waiting);  // a drop during the run waits behind it
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &quit);
+        }
+        walk.firstItemShown();
+    };
+    Intake::addFiles(feed);
+    walk.join();
+    qApp->removeEventFilter(&swallow);
+    EXPECT_TRUE(Intake::quitRequested());
+    EXPECT_TRUE(walk.stoppedEarly());
+    EXPECT_EQ(Properties::batchList.size(), 1);
+    EXPECT_EQ(childFFmpegs(), 0);
+    EXPECT_EQ(thumbnailFiles(), 0);
 }
