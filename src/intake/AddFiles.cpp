@@ -192,8 +192,16 @@ void finishRun(bool foundPrfFiles)
 class QuitWatch : public QObject
 {
 public:
-    QuitWatch() { qApp->installEventFilter(this); }
-    ~QuitWatch() override { qApp->removeEventFilter(this); }
+    QuitWatch()
+    {
+        if (qApp)
+            qApp->installEventFilter(this);
+    }
+    ~QuitWatch() override
+    {
+        if (qApp)
+            qApp->removeEventFilter(this);
+    }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == qApp && event->type() == QEvent::Quit)
