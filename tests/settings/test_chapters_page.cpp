@@ -123,7 +123,7 @@ struct ChaptersPage : PageTest::Fixture {
         EncodeFunctions::alertHook = nullptr;
         PageTest::Fixture::TearDown();
     }
-    QString chapterFile() { return EncodeFunctions::chapterMetadataFile(item->sourcePath)->nativePath(); }
+    QString chapterFile() { return EncodeFunctions::chapterMetadataFile(*item)->nativePath(); }
     ChaptersObject &chapters() { return *item->EncodeChaptersObjects.first(); }
     ListBoxNSScroll *list() { return c<ListBoxNSScroll>("Convert_ChapterListbox"); }
     QAbstractButton *button(const char *name) { return c<QAbstractButton>(name); }
