@@ -40,7 +40,7 @@ protected:
     {
         QPainter g(this);
         QFont font = g.font();
-        font.setPointSize(24);
+        font.setPixelSize(24);  // the window's points are screen pixels
         g.setFont(font);
         const int left = WindowMTI::headingLeft(width(), g.fontMetrics().horizontalAdvance(kHeading));
         g.setPen(QColor(255, 255, 255));

@@ -23,6 +23,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -249,4 +252,78 @@ TEST_F(PreviewWindow, StartRunsThePreviewAndStopEndsOurPlayer)
     qputenv("PATH", oldPath);
     qputenv("HOME", oldHome);
     ASSERT_TRUE(started) << messages.join(u'|').toStdString();
+}
+
+namespace {
+
+// ffmpeg processes this test program has started and that still run.
+int runningFFmpegChildren()
+{
+    int count = 0;
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromLatin1(status.readAll());
+        if (text.startsWith(QLatin1String("Name:\tffmpeg\n")) && text.contains(QStringLiteral("\nPPid:\t") + self + u'\n'))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+// Scrub Mode on a full-HD source: a drag of 60 moves never has more than two
+// ffmpeg runs going, and the frame at the released position shows within a second.
+TEST_F(PreviewWindow, ScrubDragOnFullHDKeepsTwoRunsAndShowsTheLastFrameWithinASecond)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    const QString clip = dir.filePath(QStringLiteral("full hd.mp4"));
+    ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(), {"-nostdin", "-y", "-v", "error", "-f", "lavfi", "-i",
+                                                   "testsrc2=size=1920x1080:rate=25:duration=2", "-c:v", "libx264",
+                                                   "-preset", "ultrafast", "-pix_fmt", "yuv420p", clip}),
+              0);
+    Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
+    auto item = TestItems::append(TestItems::listItem(clip), true);
+    item->PlayTime = QStringLiteral("00:00:02.00");
+    WindowPreview *w = WindowPreview::instance();
+    w->open(0, item->PlayTime);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(waitFor([&] { return w->runningThumbnails() == 0; }, 20000));
+    w->CheckBoxRealTime->setChecked(true);
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastShown = -1;
+    QImage lastPicture;
+    QObject::connect(w, &WindowPreview::thumbnailShown, w, [&](int shot) {
+        if (shot == 0) {
+            lastShown = clock.elapsed();
+            lastPicture = w->PreviewCanvas1->picture;
+        }
+    });
+    int most = 0;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] { most = qMax(most, runningFFmpegChildren()); });
+    sampler.start(2);
+
+    QWidget *canvas = w->Slide->SliderCanvas;
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(2, 30));
+    for (int i = 1; i <= 60; ++i) {
+        QTest::mouseMove(canvas, QPoint(2 + i * 7, 30));
+        QTest::qWait(16);
+    }
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(422, 30));
+    const qint64 released = clock.elapsed();
+    ASSERT_TRUE(waitFor([&] { return w->runningThumbnails() == 0; }, 20000));
+    sampler.stop();
+
+    EXPECT_GE(most, 1);  // the sampler saw the runs
+    EXPECT_LE(most, 2);
+    ASSERT_GT(lastShown, released);
+    EXPECT_LE(lastShown - released, 1000);
+    EXPECT_EQ(lastPicture.width(), 200);
+    std::cout << "most ffmpeg runs at once: " << most << ", last frame " << (lastShown - released)
+              << " ms after release" << std::endl;
 }
