@@ -4,12 +4,14 @@
 #include "engine/MainEngine.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "platform/SpecialFolders.h"
 #include "TestItems.h"
 #include "TestMedia.h"
 #include "TestWait.h"
 #include "tools/PreviewHooks.h"
 #include "tools/TimeSelector.h"
 #include "tools/TimeSlide.h"
+#include "tools/ThumbnailRuns.h"
 #include "tools/TimeSlidePreview.h"
 #include "tools/WindowPreview.h"
 
@@ -326,4 +328,23 @@ TEST_F(PreviewWindow, ScrubDragOnFullHDKeepsTwoRunsAndShowsTheLastFrameWithinASe
     EXPECT_EQ(lastPicture.width(), 200);
     std::cout << "most ffmpeg runs at once: " << most << ", last frame " << (lastShown - released)
               << " ms after release" << std::endl;
+}
+
+TEST(ThumbnailLane, ASupersedingRequestDropsTheRunningOne)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    QTemporaryDir dir;
+    const QString clip = dir.filePath(QStringLiteral("clip.mp4"));
+    ASSERT_TRUE(TestMedia::makeClip(clip, 3.0, true, false));
+    ThumbnailRuns runs(1, QStringLiteral("superseded"), QStringLiteral("png"), 120);
+    QList<std::pair<int, int>> shown;  // shot, width
+    QObject::connect(&runs, &ThumbnailRuns::shown,
+                     [&](int, int shot, const QImage &picture) { shown.append({shot, picture.width()}); });
+    runs.request(0, {TestMedia::ffmpeg(), {QStringLiteral("00:00:01"), QStringLiteral("2")}, clip});
+    ASSERT_EQ(runs.running(), 1);
+    runs.request(0, {TestMedia::ffmpeg(), {QStringLiteral("00:00:02")}, clip}, true);
+    ASSERT_TRUE(waitFor([&] { return runs.running() == 0; }, 20000));
+    waitFor([] { return false; }, 300);  // the stopped run's end
+    EXPECT_EQ(shown, (QList<std::pair<int, int>>{{0, 120}}));
+    EXPECT_TRUE(QDir(SpecialFolders::privateTemporary()).entryList({QStringLiteral("superseded-*")}).isEmpty());
 }
