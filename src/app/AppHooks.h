@@ -6,6 +6,9 @@
 #include <functional>
 
 class batchObject;
+namespace setCodecWindows {
+struct Step;
+}
 
 // What the application shell calls in the rest of the program. Each entry names
 // the routine it stands for; the part of the program that owns that routine
@@ -39,6 +42,10 @@ inline std::function<void(qint64 page)> ChangePanel;  // MainWindow.ChangePanel
 // Selects a row of a WindowSettings popup or combo box (its change handler runs);
 // a row the list does not have selects nothing.
 inline std::function<void(const QString &control, qint64 row)> selectSettingsRow;
+// Makes one step (row, text, value or check) on a WindowSettings control, whose
+// handler then runs; false, with nothing changed, when the control cannot take
+// it (a row the list does not have).
+inline std::function<bool(const setCodecWindows::Step &step)> setSettingsControl;
 
 // The two toolbar items whose commands live with the watch folders.
 inline std::function<void()> extractSubtitles;        // NSToolbarExtractSubsButton click

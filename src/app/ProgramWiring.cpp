@@ -7,12 +7,16 @@
 #include "authoring/DvdPreparation.h"
 #include "authoring/MTIJob.h"
 #include "authoring/PaneControls.h"
+#include "codecs/AudioOnly.h"
+#include "codecs/CodecSetter.h"
+#include "codecs/ContainerTable.h"
 #include "codecs/Dispatch.h"
 #include "command/EncodeFunctions.h"
 #include "engine/EngineHooks.h"
 #include "engine/JobStarters.h"
 #include "intake/DropRouting.h"
 #include "intake/IntakeUi.h"
+#include "mainwindow/CodecMenu.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
 #include "mainwindow/SummaryPopover.h"
@@ -35,6 +39,7 @@
 #include "tools/TerminalWindow.h"
 #include "tools/WindowPreview.h"
 #include "authoring/ContainerControlIMT.h"
+#include "authoring/ContainerControlMakeBLURAY.h"
 #include "authoring/ContainerControlMakeISO.h"
 #include "authoring/ContainerControlMerging.h"
 #include "tools/WindowTrimming.h"
@@ -260,6 +265,10 @@ void installWindowNeighbours()
     });
     fill(AppHooks::selectSettingsRow,
          [](const QString &name, qint64 row) { WindowSettings::instance()->selectRow(name, row); });
+    fill(AppHooks::setSettingsControl, [](const setCodecWindows::Step &step) {
+        setCodecWindows::WindowTarget target(*WindowSettings::instance());
+        return setCodecWindows::runStep(step, target);
+    });
     fill(Neighbours::showNoFFmpegWindow, [] { NoFFmpegWindow::showWindow(); });
     fill(AppHooks::showFFmpegInfoSheet, [](const QString &text) { FFmpegInfoSheet::present(text, window()); });
     fill(AppHooks::showWindowMTI, [] { WindowMTI::showOn(window()); });
@@ -284,6 +293,8 @@ void installWindowNeighbours()
             return new ContainerControlMakeISO(parent);
         if (kind == u"ContainerControlIMT")
             return new ContainerControlIMT(parent);
+        if (kind == u"ContainerControlMakeBLURAY")
+            return new ContainerControlMakeBLURAY(parent);
         return nullptr;
     });
     const auto dvdPane = []() -> ContainerControlMakeISO * {
@@ -292,8 +303,11 @@ void installWindowNeighbours()
     };
     fill(JobStarters::hooks().discPanelChoices, [dvdPane](bool bluRay) {
         JobStarters::DiscPanelChoices c;
-        ContainerControlMakeISO *p = bluRay ? nullptr : dvdPane();
-        if (p) {
+        if (bluRay) {
+            MainWindow *w = window();
+            if (auto *p = w ? qobject_cast<ContainerControlMakeBLURAY *>(w->ContainerControlMakeBLURAY1) : nullptr)
+                c = p->choices();
+        } else if (ContainerControlMakeISO *p = dvdPane()) {
             const ContainerControlMakeISO::Choices d = p->choices();
             c = {d.removeVOBFiles, d.palNtscRow, d.aspectRow, d.chaptersRow};
         }
@@ -338,6 +352,15 @@ void installWindowNeighbours()
         WindowTrimming::instance()->showRange(start, stop);
     });
     fill(Neighbours::setWindow, setCodecWindows::setWindow);
+    fill(Neighbours::Show_Codec_Menu, Functions::Show_Codec_Menu);
+    fill(Neighbours::UserPresets_Load, Functions::UserPresets_Load);
+    fill(Neighbours::runVideoSetter, [](const QString &container, const QString &codec, bool rebuild) {
+        return setCodecWindows::runVideoSetter(container, codec, rebuild);
+    });
+    fill(Neighbours::runAudioSetter, [](const QString &container, const QString &codec) {
+        return setCodecWindows::runAudioSetter(container, codec);
+    });
+    fill(Neighbours::runAudioOnly, [](const QString &format) { return setCodecWindows::runAudioOnly(format); });
 }
 
 } // namespace

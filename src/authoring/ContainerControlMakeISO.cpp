@@ -6,11 +6,9 @@
 #include "engine/JobStarters.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
-#include "platform/SpecialFolders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -122,24 +120,11 @@ void ContainerControlMakeISO::HUDButtonStopMakeISO1_Action() { stopItemZero(); }
 
 void ContainerControlMakeISO::HUDButtonStartMakeISO1_Action()
 {
-    if (Properties::batchList.isEmpty() || !Properties::batchList.at(0)->sourcePath)
-        return;
-    const QString chosen = PaneDialogs::askSaveFile(
-        QStringLiteral("Create DVD ISO File"), QStringLiteral("Choose an .iso filename."),
-        PaneDialogs::suggestedName(Properties::batchList.at(0)->sourcePath->name(), QStringLiteral("-DVD")),
-        SpecialFolders::desktop());
-    if (chosen.isEmpty())
-        return;
-    const QString image = PaneDialogs::withExtension(chosen, QStringLiteral(".iso"));
-    if (QFile::exists(image)
-        && !PaneDialogs::askYesNo(QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(image)))
+    const QString image = PaneDialogs::chooseImageFile(QStringLiteral("Create DVD ISO File"), QStringLiteral("-DVD"));
+    if (image.isEmpty())
         return;
     EncodeFunctions::dvdisoFileName = makeFileRef(image);
-    for (const char *name : {"HUDButtonCancelMakeISO1", "HUDButtonStartMakeISO1"})
-        control(name)->hide();
-    for (const char *name : {"HUDButtonStopMakeISO1", "MakeIsoProgressBar", "LabelTimeElapsed1", "LabelTimeLeft1",
-                             "LabelFileSize1"})
-        control(name)->show();
+    showDiscLook(this, true);
     for (const char *name : kOptions)
         control(name)->setEnabled(false);
     EncodeFunctions::startEncodingMakeISO(0);
@@ -148,11 +133,7 @@ void ContainerControlMakeISO::HUDButtonStartMakeISO1_Action()
 void ContainerControlMakeISO::ready()
 {
     control("HUDButtonStopMakeISO1")->move(control("HUDButtonStartMakeISO1")->pos());
-    control("HUDButtonStartMakeISO1")->show();
-    control("HUDButtonStopMakeISO1")->hide();
-    control("HUDButtonCancelMakeISO1")->show();
-    for (const char *name : {"MakeIsoProgressBar", "LabelTimeElapsed1", "LabelTimeLeft1", "LabelFileSize1"})
-        control(name)->hide();
+    showDiscLook(this, false);
     for (const char *name : kOptions)
         control(name)->setEnabled(true);
 }

@@ -5,10 +5,12 @@
 #include "engine/JobStarters.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "platform/SpecialFolders.h"
 #include "text/Translations.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -65,7 +67,7 @@ void buildPane(QWidget *pane, std::span<const PaneControl> rows)
         case PaneControl::Label: {
             auto *l = new QLabel(caption, parent);
             l->setAlignment(row.align);
-            l->setStyleSheet(QStringLiteral("color: #FFFFFF;"));
+            l->setStyleSheet(*row.look ? QString::fromLatin1(row.look) : QStringLiteral("color: #FFFFFF;"));
             w = l;
             break;
         }
@@ -101,6 +103,7 @@ void buildPane(QWidget *pane, std::span<const PaneControl> rows)
         case PaneControl::Progress: {
             auto *b = new QProgressBar(parent);
             b->setRange(0, 100);
+            b->setValue(0);
             b->setTextVisible(false);
             w = b;
             break;
@@ -123,6 +126,17 @@ void cancelPane(QProgressBar *bar)
         bar->setValue(0);
     Hooks::call(JobStarters::hooks().enableToolbarItems);
     Hooks::call(AppHooks::ChangePanel, qint64(0));
+}
+
+void showDiscLook(QWidget *pane, bool running)
+{
+    const char *const buttons[] = {"HUDButtonCancelMakeISO1", "HUDButtonStartMakeISO1"};
+    const char *const job[] = {"HUDButtonStopMakeISO1", "MakeIsoProgressBar", "LabelTimeElapsed1", "LabelTimeLeft1",
+                               "LabelFileSize1"};
+    for (const char *name : buttons)
+        pane->findChild<QWidget *>(QLatin1String(name))->setVisible(!running);
+    for (const char *name : job)
+        pane->findChild<QWidget *>(QLatin1String(name))->setVisible(running);
 }
 
 void stopItemZero()
@@ -171,6 +185,22 @@ QString PaneDialogs::suggestedName(const QString &sourceName, const QString &suf
     if (dot >= 0)
         name = name.left(dot) + suffix;
     return name.remove(QStringLiteral("/ "));
+}
+
+QString PaneDialogs::chooseImageFile(const QString &title, const QString &suffix)
+{
+    if (Properties::batchList.isEmpty() || !Properties::batchList.at(0)->sourcePath)
+        return QString();
+    const QString chosen = askSaveFile(title, QStringLiteral("Choose an .iso filename."),
+                                       suggestedName(Properties::batchList.at(0)->sourcePath->name(), suffix),
+                                       SpecialFolders::desktop());
+    if (chosen.isEmpty())
+        return QString();
+    const QString image = withExtension(chosen, QStringLiteral(".iso"));
+    if (QFile::exists(image)
+        && !askYesNo(QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(image)))
+        return QString();
+    return image;
 }
 
 QString PaneDialogs::withExtension(const QString &chosen, const QString &extension)

@@ -20,6 +20,7 @@ struct PaneControl
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     int row = 0;            // the popup's chosen row
     bool onPane = false;    // directly on the pane, not in the group box
+    const char *look = "";  // a label's style sheet in place of plain white text
 };
 
 // Builds every row into pane, in table order (which is also the tab order of
@@ -41,6 +42,10 @@ class QProgressBar;
 // Cancel of an authoring pane waiting for Start: the pane's bar back to 0, the
 // toolbar usable again and the batch list shown; no item or job is touched.
 void cancelPane(QProgressBar *bar);
+
+// The disc panes' two looks (their controls share names): running hides Start
+// and Cancel and shows Stop, the bar and the three job labels; idle the reverse.
+void showDiscLook(QWidget *pane, bool running);
 
 // Stop of a running merge or disc job: cancel asked of batch item 0, where it runs.
 void stopItemZero();
@@ -64,4 +69,8 @@ bool askYesNo(const QString &question);
 QString suggestedName(const QString &sourceName, const QString &suffix);
 // chosen, with extension added unless it already ends in it.
 QString withExtension(const QString &chosen, const QString &extension);
+// The disc image of a disc pane's Start: the save dialog on the Desktop with
+// batch item 0's name and suffix suggested, ".iso" added once, an existing
+// image replaced only after a question. Empty: nothing chosen.
+QString chooseImageFile(const QString &title, const QString &suffix);
 } // namespace PaneDialogs

@@ -90,8 +90,8 @@ bool MainWindow::BatchListBox_CellClick(qint64 row, qint64 column, qint64 x, qin
         Properties::selectedBatch = row;
         if (Neighbours::Show_Codec_Menu) {
             const QPoint origin = m_content->mapToGlobal(QPoint(0, 0));
-            const qint64 lift = Properties::OSXVersion == 9 ? 46 : 26;
-            Neighbours::Show_Codec_Menu(1, origin.x() + 262, origin.y() + Properties::globalY + lift);
+            // Just below the click, beside the row.
+            Neighbours::Show_Codec_Menu(1, origin.x() + 262, origin.y() + Properties::globalY + 26);
         }
         return false;
     }

@@ -35,18 +35,19 @@ QString location(const QString &name, qint64 loadMethod)
     if (!isPlainName(name))
         return {};
     const QString file = name + QStringLiteral(".prf");
-    if (loadMethod == 0)
-        return SpecialFolders::appFolder() + u'/' + file;
-    if (loadMethod == 1) {
+    if (loadMethod != 0 && loadMethod != 1)
+        return {};
+    if (loadMethod == 1)
         initBuiltInPresets();
-        // Menus spell built-in names in their own case ("MATROSKA").
-        const QDir builtIn(QStringLiteral(":/Presets"));
-        for (const QString &entry : builtIn.entryList(QDir::Files))
-            if (entry.compare(file, Qt::CaseInsensitive) == 0)
-                return builtIn.filePath(entry);
-        return builtIn.filePath(file);
-    }
-    return {};
+    const QDir folder(loadMethod == 0 ? SpecialFolders::appFolder() : QStringLiteral(":/Presets"));
+    if (QFileInfo::exists(folder.filePath(file)))
+        return folder.filePath(file);
+    // Menus spell built-in names in their own case ("MATROSKA"), and a user's
+    // "Holiday.PRF" is listed as "Holiday".
+    for (const QString &entry : folder.entryList(QDir::Files))
+        if (entry.compare(file, Qt::CaseInsensitive) == 0)
+            return folder.filePath(entry);
+    return folder.filePath(file);
 }
 
 QString refusalReason(const QString &text)

@@ -1,5 +1,6 @@
 #include "authoring/ContainerControlIMT.h"
 #include "authoring/PaneControls.h"
+#include "model/AdvancedDefaults.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,6 +102,23 @@ protected:
         TestItems::addH264Aac(*item);
         item->EncodeVideoStreamsObjects.at(0)->fps = fps;
         return item;
+    }
+    // Frames of a lavfi source written as numbered images from 1 (pattern in dir).
+    bool writeImages(const QString &source, int frames, const QString &pattern)
+    {
+        return TestMedia::run(TestMedia::ffmpeg(),
+                              {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                               QStringLiteral("-i"), source, QStringLiteral("-frames:v"), QString::number(frames),
+                               QStringLiteral("-start_number"), QStringLiteral("1"), dir.filePath(pattern)})
+               == 0;
+    }
+    // Item 0 as probed from a 160x120 image, no audio, output in dir.
+    static void describeImages(batchObject &item, const char *pixFmt)
+    {
+        item.EncodeAudioStreamsObjects.clear();
+        item.VideoStreams = QStringLiteral("Stream #0:0: Video: png, %1(pc), 160x120, 25 fps").arg(QLatin1String(pixFmt));
+        TestItems::describeClip(item);
+        item.VideoResolution = QStringLiteral("160x120");
     }
 };
 
@@ -212,17 +230,9 @@ TEST_F(ImtStart, PngSequenceBecomesAMovie)
 {
     ASSERT_TRUE(TestMedia::haveFFmpeg());
     Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
-    ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(),
-                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
-                              QStringLiteral("-i"), QStringLiteral("testsrc=size=160x120:rate=20"),
-                              QStringLiteral("-frames:v"), QStringLiteral("20"), QStringLiteral("-start_number"),
-                              QStringLiteral("1"), dir.filePath(QStringLiteral("Shot_%04d.PNG"))}),
-              0);
+    ASSERT_TRUE(writeImages(QStringLiteral("testsrc=size=160x120:rate=20"), 20, QStringLiteral("Shot_%04d.PNG")));
     auto item = images(dir.path(), QStringLiteral("Shot_0001.PNG"), QStringLiteral("Shot_0020.PNG"));
-    item->EncodeAudioStreamsObjects.clear();
-    item->VideoStreams = QStringLiteral("Stream #0:0: Video: png, rgb24(pc), 160x120, 25 fps");
-    TestItems::describeClip(*item);
-    item->VideoResolution = QStringLiteral("160x120");
+    describeImages(*item, "rgb24");
     item->destinationPath = makeFileRef(dir.path());
     ContainerControlIMT pane;
     pane.initialise();
@@ -250,4 +260,71 @@ TEST_F(ImtStart, PngSequenceBecomesAMovie)
                    &frames);
     EXPECT_EQ(frames.trimmed(), QStringLiteral("20")) << item->encode_FFmpegCommandLine.get().toStdString() << "\n"
                                                       << item->EncodeTerminalOutput.get().toStdString();
+}
+
+// Fifty half-transparent PNGs: an MP4 keeps every frame, a WebM with the
+// transparency box keeps the alpha too (libvpx decodes it into RGBA).
+TEST_F(ImtStart, FiftyPngsToMp4AndTransparentWebm)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
+    ASSERT_TRUE(writeImages(QStringLiteral("testsrc=size=160x120:rate=25,format=rgba,colorchannelmixer=aa=0.5"), 50,
+                            QStringLiteral("img%03d.png")));
+    const auto probe = [](const QStringList &args) {
+        QString out;
+        TestMedia::run(TestMedia::ffprobe(),
+                       QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-of"),
+                                   QStringLiteral("csv=p=0")} + args,
+                       &out);
+        return out.trimmed();
+    };
+    const struct
+    {
+        const char *extension, *container, *codec;
+        bool transparent;
+    } cases[] = {{".mp4", "MP4", "H264", false}, {".webm", "WebM", "VP9", true}};
+    for (const auto &cs : cases) {
+        SCOPED_TRACE(cs.extension);
+        Properties::batchList.clear();
+        auto item = images(dir.path(), QStringLiteral("img001.png"), QStringLiteral("img050.png"));
+        item->EncodeFileExtension = QLatin1String(cs.extension);
+        item->EncodeContainer = QLatin1String(cs.container);
+        item->EncodeVideoStreamsObjects.at(0)->codec = QLatin1String(cs.codec);
+        AdvancedDefaults::apply(*item->EncodeAdvancedObject.at(0));
+        describeImages(*item, "rgba");
+        item->destinationPath = makeFileRef(dir.path());
+        ContainerControlIMT pane;
+        pane.initialise();
+        EXPECT_EQ(pane.control<QLineEdit>("ImageSourceEnd")->text(), QStringLiteral("50"));
+        pane.control<QComboBox>("ImageSourceFPS")->setCurrentText(QStringLiteral("25"));
+        pane.control<QCheckBox>("ImageSourceTransparancy")->setChecked(cs.transparent);
+        const QString base = dir.filePath(QStringLiteral("movie-") + QLatin1String(cs.container));
+        PaneDialogs::saveFile = [&](const QString &, const QString &, const QString &, const QString &) {
+            return base;
+        };
+        pane.control<QPushButton>("imageStartButton")->click();
+        const std::shared_ptr<MainEngine> engine = item->Engine;
+        ASSERT_TRUE(engine);
+        ASSERT_TRUE(waitFor([&] { return engine->outcome() != MainEngine::Outcome::Running; }, 120000));
+        const QString movie = base + QLatin1String(cs.extension);
+        EXPECT_EQ(probe({QStringLiteral("-count_frames"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                         QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_frames"), movie})
+                      .toStdString(),
+                  "50")
+            << item->encode_FFmpegCommandLine.get().toStdString() << "\n"
+            << item->EncodeTerminalOutput.get().toStdString();
+        if (!cs.transparent)
+            continue;
+        EXPECT_EQ(probe({QStringLiteral("-show_entries"), QStringLiteral("stream_tags=alpha_mode"), movie}).toStdString(),
+                  "1");
+        // ffprobe cannot pick a decoder: ffmpeg decodes a frame through libvpx.
+        const QString frame = dir.filePath(QStringLiteral("decoded.png"));
+        ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(),
+                                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-c:v"),
+                                  QStringLiteral("libvpx-vp9"), QStringLiteral("-i"), movie, QStringLiteral("-frames:v"),
+                                  QStringLiteral("1"), QStringLiteral("-y"), frame}),
+                  0);
+        EXPECT_EQ(probe({QStringLiteral("-show_entries"), QStringLiteral("stream=pix_fmt"), frame}).toStdString(),
+                  "rgba");
+    }
 }

@@ -114,33 +114,47 @@ TEST_F(MergePanel, CancelledDialogChangesNothingAndStopAsksItemZero)
     EXPECT_FALSE(pane.control("HUDButtonCancelMakeISO")->isHidden());
 }
 
-TEST_F(MergePanel, ConcatMergeOfTwoClips)
+TEST_F(MergePanel, ConcatAndComplexMergesOfTwoClips)
 {
     ASSERT_TRUE(TestMedia::haveFFmpeg());
     Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
-    auto first = clip(QStringLiteral("one.mp4"));
-    clip(QStringLiteral("two.mp4"));
-    Properties::isMakeISOorMerging = true;
-    ContainerControlMerging pane;
-    pane.ready();
-    QString suggested;
-    PaneDialogs::saveFile = [&](const QString &, const QString &, const QString &s, const QString &) {
-        suggested = s;
-        return dir.filePath(QStringLiteral("joined.mp4"));  // the extension is not added twice
-    };
-    pane.HUDButtonStartMakeISO_Action();
-    EXPECT_EQ(suggested, QStringLiteral("one-merged"));
-    ASSERT_TRUE(first->outputFile);
-    EXPECT_EQ(first->outputFile->name(), QStringLiteral("joined.mp4"));
-    EXPECT_TRUE(pane.control("HUDButtonStartMakeISO")->isHidden());
-    EXPECT_FALSE(pane.control("MergeProgressBar")->isHidden());
-    EXPECT_FALSE(pane.control("MergeModeOptions")->isEnabled());
-    EXPECT_TRUE(pane.control("MergingCopySubtitles")->isEnabled());
-    ASSERT_TRUE(first->Engine);
-    ASSERT_TRUE(waitFor([&] { return !first->Engine || first->Engine->outcome() != MainEngine::Outcome::Running; },
-                        60000));
-    EXPECT_NEAR(TestMedia::duration(dir.filePath(QStringLiteral("joined.mp4"))), 2.0, 0.3)
-        << first->EncodeTerminalOutput.get().toStdString();
+    for (int mode : {0, 1}) {  // concat list, then complex filter graph
+        SCOPED_TRACE(mode);
+        Properties::batchList.clear();
+        auto first = clip(QStringLiteral("one.mp4"));
+        clip(QStringLiteral("two.mp4"));
+        Properties::isMakeISOorMerging = true;
+        ContainerControlMerging pane;
+        pane.ready();
+        pane.control<QComboBox>("MergeModeOptions")->setCurrentIndex(mode);
+        QString suggested;
+        const QString joined = dir.filePath(QStringLiteral("joined%1.mp4").arg(mode));
+        PaneDialogs::saveFile = [&](const QString &, const QString &, const QString &s, const QString &) {
+            suggested = s;
+            return joined;  // the extension is not added twice
+        };
+        pane.HUDButtonStartMakeISO_Action();
+        EXPECT_EQ(suggested, QStringLiteral("one-merged"));
+        ASSERT_TRUE(first->outputFile);
+        EXPECT_EQ(first->outputFile->nativePath(), joined);
+        EXPECT_TRUE(pane.control("HUDButtonStartMakeISO")->isHidden());
+        EXPECT_FALSE(pane.control("MergeProgressBar")->isHidden());
+        EXPECT_FALSE(pane.control("MergeModeOptions")->isEnabled());
+        EXPECT_TRUE(pane.control("MergingCopySubtitles")->isEnabled());
+        const std::shared_ptr<MainEngine> engine = first->Engine;
+        ASSERT_TRUE(engine);
+        ASSERT_TRUE(waitFor([&] { return engine->outcome() != MainEngine::Outcome::Running; }, 60000));
+        EXPECT_EQ(engine->outcome(), MainEngine::Outcome::Success) << first->EncodeTerminalOutput.get().toStdString();
+        EXPECT_EQ(first->encode_FFmpegCommandLine.get().contains(QStringLiteral("filter_complex")), mode == 1)
+            << first->encode_FFmpegCommandLine.get().toStdString();
+        EXPECT_NEAR(TestMedia::duration(joined), 2.0, 0.3) << first->EncodeTerminalOutput.get().toStdString();
+        QString streams;
+        TestMedia::run(TestMedia::ffprobe(), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                              QStringLiteral("stream=codec_type"), QStringLiteral("-of"),
+                                              QStringLiteral("csv=p=0"), joined},
+                       &streams);
+        EXPECT_EQ(streams.split(u'\n', Qt::SkipEmptyParts), QStringList({"video", "audio"}));
+    }
 }
 
 TEST_F(MergePanel, SameFormatMergesKeepTheSourcesContainer)

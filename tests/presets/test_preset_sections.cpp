@@ -384,6 +384,9 @@ TEST_F(PresetTest, ShippedPresetsCarryTheAdvancedStartingValues)
         ASSERT_TRUE(Functions::UserPresets_Load(QString::fromUtf8(name), 1));
         AdvancedObject want = start;
         want.EncodeOption_264Partitions = Translations::Option_Default();
+        // A profile preset sets the profile it is named after.
+        if (QLatin1String(name) == QLatin1String("H264 Main Profile [.mp4]"))
+            want.EncodeOption_264Profile = 2;
         expectSameFields(*item->EncodeAdvancedObject[0], want, "advanced");
         EXPECT_TRUE(item->EncodeFilterObjects.isEmpty());
     }

@@ -9,6 +9,7 @@
 #include "TestMedia.h"
 #include "TestWait.h"
 #include "tools/PreviewHooks.h"
+#include "tools/TimeCore.h"
 #include "tools/TimeSelector.h"
 #include "tools/TimeSlide.h"
 #include "tools/ThumbnailRuns.h"
@@ -63,6 +64,20 @@ protected:
         Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
         auto item = TestItems::append(TestItems::listItem(clip), true);
         item->PlayTime = QStringLiteral("00:00:0%1.00").arg(int(seconds));
+        return item;
+    }
+
+    // A 2 s H.264 clip at 1920x1080, selected, with ffmpeg set.
+    std::shared_ptr<batchObject> fullHDItem()
+    {
+        const QString clip = dir.filePath(QStringLiteral("full hd.mp4"));
+        EXPECT_EQ(TestMedia::run(TestMedia::ffmpeg(), {"-nostdin", "-y", "-v", "error", "-f", "lavfi", "-i",
+                                                       "testsrc2=size=1920x1080:rate=25", "-t", "2", "-c:v", "libx264",
+                                                       "-preset", "ultrafast", "-pix_fmt", "yuv420p", clip}),
+                  0);
+        Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
+        auto item = TestItems::append(TestItems::listItem(clip), true);
+        item->PlayTime = QStringLiteral("00:00:02.00");
         return item;
     }
 
@@ -177,6 +192,47 @@ TEST_F(PreviewWindow, ThumbnailsAt200WideAndEmptyPastTheEnd)
     EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("thumbnail*")}).isEmpty());
 }
 
+// Benchmark: both thumbnails of a full-HD H.264 clip within a second.
+TEST_F(PreviewWindow, BothThumbnailsOfA1080pClipWithinASecond)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    auto item = fullHDItem();
+    const QString clip = item->sourcePath->nativePath();
+    WindowPreview *w = WindowPreview::instance();
+    QSignalSpy shown(w, &WindowPreview::thumbnailShown);
+    w->open(0, item->PlayTime);
+    ASSERT_TRUE(waitFor([&] { return w->runningThumbnails() == 0 && shown.count() >= 2; }, 20000));
+
+    // The same two ffmpeg runs made directly, one after the other: what the
+    // machine's load alone makes them cost right now.
+    const auto direct = [&] {
+        QElapsedTimer clock;
+        clock.start();
+        for (const char *seek : {"00:00:00", "00:00:01"})
+            TestMedia::run(TestMedia::ffmpeg(), thumbnailArguments(QLatin1String(seek), clip,
+                                                                   dir.filePath(QStringLiteral("direct.png")), 200));
+        return clock.elapsed();
+    };
+
+    // 0 s and 1 s: two real frames.
+    w->Slide->TextFieldLength->setText(QStringLiteral("01"));
+    const qint64 before = direct();
+    const int shots = shown.count();
+    QElapsedTimer clock;
+    clock.start();
+    w->PreviewUpdate();
+    ASSERT_TRUE(waitFor([&] { return w->runningThumbnails() == 0 && shown.count() >= shots + 2; }, 20000));
+    const qint64 ms = clock.elapsed();
+    const qint64 plain = std::max(before, direct());
+    // Within a second; on a machine so busy that the plain runs alone take
+    // longer, within half as much again as they did.
+    EXPECT_LT(ms, std::max<qint64>(1000, plain * 3 / 2)) << "plain runs: " << plain << " ms";
+    EXPECT_EQ(w->PreviewCanvas1->picture.size(), QSize(200, 113));
+    EXPECT_EQ(w->PreviewCanvas2->picture.width(), 200);
+    std::printf("both 1080p thumbnails: %lld ms (plain runs %lld ms)\n", static_cast<long long>(ms),
+                static_cast<long long>(plain));
+}
+
 TEST_F(PreviewWindow, ScrubDragKeepsOneRunAndTheLoopFree)
 {
     ASSERT_TRUE(TestMedia::haveFFmpeg());
@@ -281,14 +337,8 @@ int runningFFmpegChildren()
 TEST_F(PreviewWindow, ScrubDragOnFullHDKeepsTwoRunsAndShowsTheLastFrameWithinASecond)
 {
     ASSERT_TRUE(TestMedia::haveFFmpeg());
-    const QString clip = dir.filePath(QStringLiteral("full hd.mp4"));
-    ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(), {"-nostdin", "-y", "-v", "error", "-f", "lavfi", "-i",
-                                                   "testsrc2=size=1920x1080:rate=25:duration=2", "-c:v", "libx264",
-                                                   "-preset", "ultrafast", "-pix_fmt", "yuv420p", clip}),
-              0);
-    Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
-    auto item = TestItems::append(TestItems::listItem(clip), true);
-    item->PlayTime = QStringLiteral("00:00:02.00");
+    auto item = fullHDItem();
+    const QString clip = item->sourcePath->nativePath();
     WindowPreview *w = WindowPreview::instance();
     w->open(0, item->PlayTime);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
@@ -330,9 +380,8 @@ TEST_F(PreviewWindow, ScrubDragOnFullHDKeepsTwoRunsAndShowsTheLastFrameWithinASe
     // or else after no more than that one run.
     QElapsedTimer one;
     one.start();
-    TestMedia::run(TestMedia::ffmpeg(), {"-nostdin", "-ss", w->Slide->TextFieldStartTime->curDate().text(), "-i", clip, "-r",
-                                         "1", "-q:v", "12", "-vf", "scale=200:-1", "-vframes", "1", "-f", "image2",
-                                         "-an", "-y", dir.filePath(QStringLiteral("one.png"))});
+    TestMedia::run(TestMedia::ffmpeg(), thumbnailArguments(w->Slide->TextFieldStartTime->curDate().text(), clip,
+                                                           dir.filePath(QStringLiteral("one.png")), 200));
     const qint64 oneRun = one.elapsed();
     EXPECT_LE(lastShown - released, qMax<qint64>(1000, oneRun + 300)) << "one run alone: " << oneRun << " ms";
     std::cout << "most ffmpeg runs at once: " << most << ", last frame " << (lastShown - released)
