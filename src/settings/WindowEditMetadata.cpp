@@ -43,10 +43,6 @@ WindowEditMetadata::WindowEditMetadata(QWidget *parent)
     QFont font = m_text->font();
     font.setPointSize(14);
     m_text->setFont(font);
-    // White text and insertion point on the dark panel.
-    QPalette palette = m_text->palette();
-    palette.setColor(QPalette::Text, Qt::white);
-    m_text->setPalette(palette);
     m_text->setTabChangesFocus(true);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
