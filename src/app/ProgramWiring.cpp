@@ -227,11 +227,11 @@ void installShellHooks()
         PaneControls::leaveDiscPane(bluRay ? w->ContainerControlMakeBLURAY1 : w->ContainerControlMakeISO1);
         MainToolbar()->setAuthoringItemsEnabled(true);
     });
-    fill(e.imagesPanelEnded, [](bool cancelled) {
+    fill(e.imagesPanelEnded, [](JobOutcome outcome) {
         MainWindow *w = MainWindow::instance();
         w->PagePanelListboxMergingISO->setValue(0);
         MainToolbar()->setAuthoringItemsEnabled(true);
-        PaneControls::leaveImagesPane(w->ContainerControlIMT1, cancelled);
+        PaneControls::leaveImagesPane(w->ContainerControlIMT1, outcome);
     });
     fill(e.burnOffer, [](const FileRef &image) {
         if (PaneControls::checkBox(MainWindow::instance()->ContainerControlMakeISO1, QStringLiteral("VideoDVDWriting"), 11)
@@ -317,6 +317,11 @@ void installWindowNeighbours()
         if (MainWindow *w = window())
             PaneControls::leaveDiscPane(bluRay ? w->ContainerControlMakeBLURAY1 : w->ContainerControlMakeISO1);
     });
+    // The batch page's panes (merge, DVD image, images to movie) come and go through this.
+    fill(AppHooks::ChangePanel, [](qint64 page) {
+        if (MainWindow *w = window())
+            w->ChangePanel(page);
+    });
     const auto mergePane = []() -> ContainerControlMerging * {
         MainWindow *w = window();
         return w ? qobject_cast<ContainerControlMerging *>(w->ContainerControlMerging1) : nullptr;
@@ -352,6 +357,8 @@ void installWindowNeighbours()
         WindowTrimming::instance()->showRange(start, stop);
     });
     fill(Neighbours::setWindow, setCodecWindows::setWindow);
+    fill(Neighbours::setWindowAudioOnly, setCodecWindows::setWindowAudioOnly);
+    fill(Neighbours::setAudio, setCodecWindows::setAudio);
     fill(Neighbours::Show_Codec_Menu, Functions::Show_Codec_Menu);
     fill(Neighbours::UserPresets_Load, Functions::UserPresets_Load);
     fill(Neighbours::runVideoSetter, [](const QString &container, const QString &codec, bool rebuild) {

@@ -1,6 +1,7 @@
 #include "authoring/DvdPreparation.h"
 
 #include "app/AppHooks.h"
+#include "codecs/CodecSetter.h"
 #include "app/NSToolbarMain.h"
 #include "authoring/BatchScan.h"
 #include "authoring/ContainerControlMakeISO.h"
@@ -112,8 +113,11 @@ bool prepare(ContainerControlMakeISO *pane)
     }
     Functions::UserPresets_Load(QStringLiteral("VOB Container [.vob]"), 1);
     WindowCalls::populateSettingsListbox();
-    // Manual bitrate and a single-layer disc's size, written into the item itself:
-    // a control already showing the value would signal nothing.
+    // Manual bitrate and a single-layer disc's size: shown in the settings
+    // window, and written into the item itself, as a control already showing
+    // the value signals nothing.
+    AppHooks::call(AppHooks::selectSettingsRow, QStringLiteral("VideoBitRatePreset"), qint64(0));
+    AppHooks::call(AppHooks::setSettingsControl, setCodecWindows::text("VideoFileSize", "4500"));
     const std::shared_ptr<batchObject> item = Properties::batchList.first();
     if (!item->EncodeVideoStreamsObjects.isEmpty() && item->EncodeVideoStreamsObjects.first())
         item->EncodeVideoStreamsObjects.first()->bitratePreset = 0;

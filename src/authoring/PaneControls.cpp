@@ -56,11 +56,12 @@ QString imageSourceEnd(QWidget *pane) { return lineEdit(pane, QStringLiteral("Im
 
 void leaveDiscPane(QWidget *pane) { progressBar(pane, QStringLiteral("MakeIsoProgressBar"), 7)->setValue(0); }
 
-void leaveImagesPane(QWidget *pane, bool cancelled)
+void leaveImagesPane(QWidget *pane, JobOutcome outcome)
 {
     QProgressBar *bar = progressBar(pane, QStringLiteral("ITMProgressBar"), 7);
-    bar->setValue(0);
-    if (cancelled)
+    if (outcome != JobOutcome::Error)
+        bar->setValue(0);
+    if (outcome == JobOutcome::Cancel)
         bar->hide();
     pushButton(pane, QStringLiteral("imageStartButton1"), 8)->show();
 }

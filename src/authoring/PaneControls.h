@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/JobOutcome.h"
+
 #include <QString>
 
 class QCheckBox;
@@ -22,8 +24,9 @@ void showDiscProgress(QWidget *pane, qint64 maximum, qint64 value, const QString
                       const QString &size);
 void showImagesProgress(QWidget *pane, qint64 maximum, qint64 frames);
 QString imageSourceEnd(QWidget *pane);
-// After the job: the bar at 0 (the labels keep their texts); the images pane
-// shows its cancel button, and hides its bar after a cancel.
+// After the job: the bar at 0 (the labels keep their texts). The images pane
+// shows its cancel button; its bar goes to 0 after a success, to 0 and hidden
+// after a cancel, and keeps its last value after an error.
 void leaveDiscPane(QWidget *pane);
-void leaveImagesPane(QWidget *pane, bool cancelled);
+void leaveImagesPane(QWidget *pane, JobOutcome outcome);
 } // namespace PaneControls

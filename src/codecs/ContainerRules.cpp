@@ -102,6 +102,117 @@ bool hevcUntagged(const RuleBuild &b)
            || b.item.EncodeGeneralObject.first()->EncodeOption_FOURCC.isEmpty();
 }
 
+// The source's frame height, from the size the build writes or else the probed one.
+int frameHeight(const RuleBuild &b)
+{
+    const QString size = b.size.isEmpty() ? b.item.VideoResolution : b.size;
+    const qsizetype x = size.indexOf(u'x', 0, Qt::CaseInsensitive);
+    return x < 0 ? 0 : int(Val(size.mid(x + 1)));
+}
+
+// ffmpeg's gxf muxer takes PAL (576 or 608 lines) and NTSC (480 or 512) frames only.
+bool gxfFrameBroken(const RuleBuild &b)
+{
+    const int h = frameHeight(b);
+    return h != 0 && h != 480 && h != 512 && h != 576 && h != 608;
+}
+
+// DNxHD at 1280x720 has profiles at these bitrates only (Mbit/s).
+bool dnxhd720Broken(const RuleBuild &b)
+{
+    if (b.size != QLatin1String("1280x720"))
+        return false;
+    const QStringList rates = optionValues(b.videoSection, "b:v");
+    if (rates.isEmpty())
+        return false;
+    const double mbits = Val(rates.last()) / 1000;
+    for (int ok : {60, 75, 90, 110, 120, 145, 180, 220})
+        if (mbits == ok)
+            return false;
+    return true;
+}
+
+constexpr const char *kDnxhd720 =
+    "DNxHD at 1280x720 takes only 60, 75, 90, 110, 120, 145, 180 or 220 Mbit/s, not this bitrate. Choose "
+    "another frame rate (23.976, 25, 29.97 or 59.94 fps) or the 1920x1080 size; no command was built.";
+
+// The option's value in one stream's part of the audio section, with where it stands.
+struct Found {
+    qsizetype at = -1, length = 0;
+    QString value;
+};
+
+Found audioOption(const QString &part, const char *option)
+{
+    const QRegularExpression re(QStringLiteral(" -%1(?::a:\\d+)? (\\S+)").arg(QLatin1String(option)));
+    const QRegularExpressionMatch m = re.match(part);
+    if (!m.hasMatch())
+        return {};
+    return {m.capturedStart(1), m.capturedLength(1), m.captured(1)};
+}
+
+// One stream's part: its value when it is accepted; else, when the stream did
+// not choose the value itself, the first accepted one written in; else false.
+bool limitOption(QString &part, const QString &specifier, const char *option, const QStringList &accepted,
+                 bool chosen)
+{
+    const Found f = audioOption(part, option);
+    if (accepted.contains(f.value))
+        return true;
+    if (chosen)
+        return false;
+    if (f.at >= 0)
+        part.replace(f.at, f.length, accepted.first());
+    else
+        part += QStringLiteral(" -") + QLatin1String(option) + specifier + u' ' + accepted.first();
+    return true;
+}
+
+// The streams of the main output in section order (separate files are built elsewhere).
+QList<const AudioObject *> mainStreams(const batchObject &item)
+{
+    QList<const AudioObject *> out;
+    for (const AudioRef &a : item.EncodeAudioStreamsObjects)
+        if (a && !a->EncodeAudioSaveSeperate)
+            out << a.get();
+    return out;
+}
+
+// Applies the limit to every encoded stream of its codecs; false: an explicit
+// choice it does not take.
+bool limitAudio(RuleBuild &b, const AudioLimit &limit)
+{
+    static const QRegularExpression streamStart(QStringLiteral(" -c:a(?::(\\d+))? (\\S+)"));
+    QList<QRegularExpressionMatch> starts;
+    for (auto it = streamStart.globalMatch(b.audioSection); it.hasNext();)
+        starts << it.next();
+    const QList<const AudioObject *> streams = mainStreams(b.item);
+    if (starts.size() != streams.size())
+        return true;  // a section this table cannot pair with its streams: left to ffmpeg
+    const QStringList codecs = QString::fromLatin1(limit.codecs).split(u'|', Qt::SkipEmptyParts);
+    const QStringList rates = QString::fromLatin1(limit.rates).split(u'|', Qt::SkipEmptyParts);
+    // From the last stream back, so that a longer part leaves the earlier places as they are.
+    for (qsizetype k = starts.size() - 1; k >= 0; --k) {
+        const AudioObject &audio = *streams.at(k);
+        if (starts.at(k).captured(2) == QLatin1String("copy")
+            || (!codecs.isEmpty() && !codecs.contains(audio.codec, Qt::CaseInsensitive)))
+            continue;
+        const qsizetype from = starts.at(k).capturedStart();
+        const qsizetype to = k + 1 < starts.size() ? starts.at(k + 1).capturedStart() : b.audioSection.size();
+        QString part = b.audioSection.mid(from, to - from);
+        const QString specifier = starts.at(k).captured(1).isEmpty() ? QString() : QStringLiteral(":a:") + starts.at(k).captured(1);
+        if (!rates.isEmpty() && !limitOption(part, specifier, "ar", rates, Val(audio.sampelrate) != 0))
+            return false;
+        // A channel row other than "Original" writes -ac: that is the stream's own choice.
+        if (limit.channels > 0
+            && !limitOption(part, specifier, "ac", {QString::number(limit.channels)},
+                            audioOption(part, "ac").at >= 0))
+            return false;
+        b.audioSection.replace(from, to - from, part);
+    }
+    return true;
+}
+
 const ContainerRule kRules[] = {
     {"AVI", "", "H265", RuleKind::Force, hevcUntagged, "-vtag HEVC", nullptr},
     // Matroska drops QuickTime RLE's bit depth: not even ffmpeg reads the file back.
@@ -176,7 +287,41 @@ const ContainerRule kRules[] = {
      nullptr, "An MXF file cannot hold AC3 or 32-bit PCM audio. Choose 16- or 24-bit PCM; no command was built."},
     {"GXF", "", "", RuleKind::Refuse, [](const RuleBuild &b) { return audioEncoderIn(b, {"pcm_s24le"}); }, nullptr,
      "A GXF file can only hold 16-bit PCM audio. Choose PCM_S16LE; no command was built."},
+    {"GXF", "", "", RuleKind::Refuse, gxfFrameBroken, nullptr,
+     "A GXF file holds PAL or NTSC frames only, not %1. Choose \"720x576 (PAL)\" or \"720x480 (NTSC)\" as the "
+     "size; no command was built."},
+    {"MOV", "", "DNxHD", RuleKind::Refuse, dnxhd720Broken, nullptr, kDnxhd720},
+    {"MXF", "", "DNxHD", RuleKind::Refuse, dnxhd720Broken, nullptr, kDnxhd720},
+    // Rates and channels a muxer or encoder takes, and nothing else.
+    {"FLV", "", "", RuleKind::AudioLimit, {}, nullptr,
+     "An FLV file takes PCM_S16LE and ADPCM_SWF audio only at 44100, 22050 or 11025 Hz. Choose 44100Hz, 22050Hz "
+     "or \"Original\" as the sample rate; no command was built.",
+     {"PCM_S16LE|ADPCM_SWF", "44100|22050|11025", 0}},
+    {"FLV", "", "", RuleKind::AudioLimit, {}, nullptr,
+     "An FLV file takes SPEEX audio only at 16000 Hz in mono. Choose \"Original\" as the sample rate and Mono or "
+     "\"Original\" as the channels; no command was built.",
+     {"SPEEX", "16000", 1}},
+    {"MXF", "", "", RuleKind::AudioLimit, {}, nullptr,
+     "An MXF file takes audio only at 48000 Hz. Choose 48000Hz or \"Original\" as the sample rate; no command "
+     "was built.",
+     {"", "48000", 0}},
+    {"GXF", "", "", RuleKind::AudioLimit, {}, nullptr,
+     "A GXF file takes audio only at 48000 Hz in mono. Choose 48000Hz or \"Original\" as the sample rate and Mono "
+     "or \"Original\" as the channels; no command was built.",
+     {"", "48000", 1}},
+    {"RealMedia", "", "", RuleKind::AudioLimit, {}, nullptr,
+     "RA_144 audio is written only at 8000 Hz in mono. Choose \"Original\" as the sample rate and Mono or "
+     "\"Original\" as the channels; no command was built.",
+     {"RA_144", "8000", 1}},
 };
+
+void refuse(const ContainerRule &rule, const RuleBuild &build, const QString &codec)
+{
+    const QString size = build.size.isEmpty() ? build.item.VideoResolution : build.size;
+    EncodeFunctions::refuseBuild(QString::fromUtf8(rule.message)
+                                     .replace(QLatin1String("%1"), size.isEmpty() ? "the source size" : size)
+                                     .replace(QLatin1String("%2"), codec.isEmpty() ? "no video" : codec));
+}
 
 } // namespace
 
@@ -188,13 +333,15 @@ void applyContainerRules(RuleBuild &build)
     for (const ContainerRule &rule : kRules) {
         if (!same(build.item.EncodeContainer, rule.container)
             || (*rule.extension && !same(build.item.EncodeFileExtension, rule.extension))
-            || (*rule.codec && !same(codec, rule.codec)) || !rule.broken(build))
+            || (*rule.codec && !same(codec, rule.codec)) || (rule.broken && !rule.broken(build)))
             continue;
         switch (rule.kind) {
         case RuleKind::Refuse:
-            EncodeFunctions::refuseBuild(QString::fromUtf8(rule.message)
-                                             .replace(QLatin1String("%1"), build.size.isEmpty() ? "the source size" : build.size)
-                                             .replace(QLatin1String("%2"), codec.isEmpty() ? "no video" : codec));
+            refuse(rule, build, codec);
+            break;
+        case RuleKind::AudioLimit:
+            if (!limitAudio(build, rule.audio))
+                refuse(rule, build, codec);
             break;
         case RuleKind::Substitute: {
             static const QRegularExpression encoder(QStringLiteral("( -c:v )\\S+"));

@@ -25,6 +25,15 @@ enum class RuleKind {
     Substitute,  // `value` replaces the video encoder when `broken` answers true
     Force,       // " `value`" is added to the video section when `broken` answers true
     AudioSubstitute,  // `value` "from=to" swaps that audio encoder when `broken` answers true
+    AudioLimit,  // `audio`: an "Original" rate or channel count is written as the accepted value,
+                 // another explicit choice refuses the build with `message`
+};
+
+// The sample rates and channel count a muxer or encoder takes for some audio codecs.
+struct AudioLimit {
+    const char *codecs = "";    // audio codec rows, "|"-separated; "" every encoded stream
+    const char *rates = "";     // "44100|22050|11025": the first is written for "Original"
+    int channels = 0;           // 0 any; else the only count, written for "Original"
 };
 
 struct ContainerRule {
@@ -32,9 +41,10 @@ struct ContainerRule {
     const char *extension;  // "" any; else the item's output extension
     const char *codec;      // "" any; else the first video record's codec
     RuleKind kind;
-    std::function<bool(const RuleBuild &)> broken;
+    std::function<bool(const RuleBuild &)> broken;  // empty: always
     const char *value;      // Substitute, Force
-    const char *message;    // Refuse; "%1" is the build's size, "%2" its video codec
+    const char *message;    // Refuse, AudioLimit; "%1" is the build's size, "%2" its video codec
+    AudioLimit audio = {};  // AudioLimit
 };
 
 std::span<const ContainerRule> containerRules();

@@ -38,10 +38,4 @@ ContainerRow *containerRow(const QString &container);
 bool runVideoSetter(const QString &container, const QString &videoCodec, bool rebuild);
 bool runAudioSetter(const QString &container, const QString &videoCodec);
 
-// Per-codec adjustments the Video page runs on a size or rate change; filled
-// by the codec lists, empty does nothing. DNxHD: the bitrate rows allowed for
-// the chosen size and rate; DVVIDEO: the rates and pixel format of a PAL or NTSC size.
-inline std::function<bool()> setDNxHDOptions;
-inline std::function<bool()> setDVVIDEOSettings;
-
 }  // namespace setCodecWindows

@@ -24,20 +24,45 @@ void reloadPanes()
     Functions::Load_WindowChaptersOptions(i);
 }
 
+namespace {
+
+// The row's audio setter with the codec the mode asks for; nothing for an
+// item without video.
+void runAudioRow(const ContainerRow &row, const batchObject &item, qint64 mode)
+{
+    if (row.audio && !item.EncodeVideoStreamsObjects.isEmpty())
+        row.audio(mode == 0 || row.audioDefaultAlways ? row.defaultVideoCodec
+                                                      : item.EncodeVideoStreamsObjects.first()->codec);
+}
+
+} // namespace
+
 bool setWindow(const QString &container, qint64 mode)
 {
     batchObject *item = SettingsHandlers::Pages::selectedItem();
     if (!item)
         return false;
     const ContainerRow *row = containerRow(container);
-    if (row && !item->EncodeVideoStreamsObjects.isEmpty()) {
+    if (row && row->video && !item->EncodeVideoStreamsObjects.isEmpty()) {
         const QString itemCodec = item->EncodeVideoStreamsObjects.first()->codec;
-        if (row->video)
-            row->video(row->videoFromItem ? itemCodec : row->defaultVideoCodec, true);
-        if (row->audio)
-            row->audio(mode == 0 || row->audioDefaultAlways ? row->defaultVideoCodec : itemCodec);
+        row->video(row->videoFromItem ? itemCodec : row->defaultVideoCodec, true);
     }
+    if (row)
+        runAudioRow(*row, *item, mode);
     reloadPanes();
+    return false;
+}
+
+bool setAudio(const QString &container, qint64 mode)
+{
+    batchObject *item = SettingsHandlers::Pages::selectedItem();
+    if (!item)
+        return false;
+    if (const ContainerRow *row = containerRow(container))
+        runAudioRow(*row, *item, mode);
+    Functions::populateSettingsListbox();
+    Properties::dontChange = true;
+    Functions::Load_WindowAudioOptions(Properties::selectedBatch, 0);
     return false;
 }
 

@@ -10,6 +10,11 @@ namespace setCodecWindows {
 // Always false. Nothing runs when no item is selected.
 bool setWindow(const QString &container, qint64 mode);
 
+// The audio half of setWindow, for an item that has just been given its
+// first audio stream: the container's audio setter, the settings list and the
+// Audio page loader on stream 0. Always false.
+bool setAudio(const QString &container, qint64 mode);
+
 // The settings list and the page loaders, each on the selected item (its
 // first audio, subtitle and filter entry).
 void reloadPanes();

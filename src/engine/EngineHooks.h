@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/JobOutcome.h"
 #include "platform/FolderItem.h"
 #include "platform/Hooks.h"
 
@@ -57,12 +58,15 @@ struct EngineHooks
     // The images-to-movie panel: its last image's number as typed, and its bar.
     std::function<QString()> imageSourceEnd;
     std::function<void(qint64 maximum, qint64 frames)> imagesPanelProgress;
-    // A disc or images-to-movie job ended: the batch list back at once, the
-    // pane's bar at 0, the toolbar enabled. `cancelled`: the images bar is hidden.
+    // A disc job ended: the batch list back at once, the pane's bar at 0, the
+    // toolbar enabled.
     std::function<void(bool bluRay)> discPanelLeft;
     // A DVD image was made: offer to burn it when the pane asks for that.
     std::function<void(const FileRef &image)> burnOffer;
-    std::function<void(bool cancelled)> imagesPanelEnded;
+    // An images-to-movie job ended: the batch list back, the toolbar enabled,
+    // the pane's cancel button shown; its bar at 0 after a success, at 0 and
+    // hidden after a cancel, as it stands after an error.
+    std::function<void(JobOutcome outcome)> imagesPanelEnded;
 
     // Preview window: the player has the preview (hide the bar); the preview
     // ended (buttons and bar back to idle), with a message when nothing could play.

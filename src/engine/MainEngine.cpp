@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <span>
 
 using Hooks::call;
 
@@ -51,15 +52,6 @@ bool MainEngine::wroteOutput() const
     if (makeISO)
         return ffmpeg && ffmpeg->imageWritten.load();
     return true;
-}
-
-const MainEngine::OutcomeRow &MainEngine::outcomeRow() const
-{
-    // Special jobs make a new file from many sources: nothing of one source's
-    // dates, library or place belongs to it.
-    static const OutcomeRow ordinary{true, true, true, true, true};
-    static const OutcomeRow special{false, false, false, false, false};
-    return makeISO || ITM || makeBLURAY ? special : ordinary;
 }
 
 // ---------------------------------------------------------------- start
@@ -186,12 +178,13 @@ void MainEngine::ClockTimerAction()
 
 bool MainEngine::completeByFlags()
 {
+    // A failed run also reports ready: the error is tested first.
     if (ffmpeg && ffmpeg->hasError.load())
-        errorOutcome();
+        runEnding(Outcome::Error);
     else if (ffmpeg && ffmpeg->isReady.load())
-        successOutcome();
+        runEnding(Outcome::Success);
     else if (m_item->status.load() == 3)
-        cancelOutcome();
+        runEnding(Outcome::Cancel);
     else
         return false;
     return true;
@@ -251,9 +244,11 @@ void MainEngine::TimerActionITM()
 {
     if (!m_item)
         return;
-    if (!Properties::isAnimating)
+    const bool draw = !Properties::isAnimating;
+    if (draw)
         call(engineHooks().imagesPanelProgress, imagesMaximum(), qint64(std::trunc(m_item->Encoding_Progress.load())));
-    completeByFlags();
+    if (!completeByFlags() && draw)
+        terminalRefresh();
 }
 
 void MainEngine::TimerActionPreview()
@@ -288,22 +283,278 @@ void MainEngine::stopPreview()
         ffmpeg->stopPreview();
 }
 
-// ---------------------------------------------------------------- completion steps
+// ---------------------------------------------------------------- endings
 
-void MainEngine::stepTerminalText()
+namespace {
+
+using S = MainEngine::EndingStep;
+
+// One row per job kind: the steps of each outcome, in their order. Special
+// jobs (disc images, images to movie) make one new file from many sources:
+// nothing of one source's dates, library, place or watch log belongs to it,
+// they are never marked converted and the dispatch does not count them.
+struct EndingRow
 {
-    call(engineHooks().setTerminalText, *m_item, m_item->EncodeTerminalOutput.get());
+    std::span<const S> error, success, cancel;
+};
+
+constexpr S kConversionError[] = {
+    S::TerminalText, S::TimersStopped, S::PopoverClosed, S::ErrorWindow, S::ItemReset, S::ListsRedrawn,
+    S::JobCountLowered, S::TransformsDeleted, S::ConvertPicture, S::OutputDeleted, S::SlideOut, S::Notification,
+    S::WatchLog, S::Sound, S::DockIconReset, S::MergingFlagCleared, S::StatusDisplay, S::PassFiles};
+constexpr S kConversionSuccess[] = {
+    S::ProgressFull, S::TerminalText, S::TimersStopped, S::PopoverClosed, S::ItemResetConverted, S::ListsRedrawn,
+    S::JobCountLowered, S::ConvertPicture, S::TransformsDeleted, S::SlideOut, S::Attention, S::KeepDate,
+    S::Notification, S::WatchLog, S::Reveal, S::MusicLibrary, S::Sound, S::PassFiles, S::Trash, S::AfterFinish,
+    S::MergingFlagCleared, S::StatusDisplay, S::TerminalRefresh};
+constexpr S kConversionCancel[] = {
+    S::TerminalText, S::TimersStopped, S::PopoverClosed, S::WorkerAwaited, S::ItemReset, S::ListsRedrawn,
+    S::JobCountLowered, S::TransformsDeleted, S::ConvertPicture, S::OutputDeleted, S::SlideOut, S::Notification,
+    S::WatchLog, S::DockIconReset, S::PassFiles, S::MergingFlagCleared, S::StatusDisplay, S::WorkerReleased,
+    S::TerminalRefresh};
+
+// A merge ends as a conversion does, and puts the merge pane away before the status line.
+constexpr S kMergeError[] = {
+    S::TerminalText, S::TimersStopped, S::PopoverClosed, S::ErrorWindow, S::ItemReset, S::ListsRedrawn,
+    S::JobCountLowered, S::TransformsDeleted, S::ConvertPicture, S::OutputDeleted, S::SlideOut, S::Notification,
+    S::WatchLog, S::Sound, S::DockIconReset, S::MergeReset, S::MergingFlagCleared, S::StatusDisplay, S::PassFiles};
+constexpr S kMergeSuccess[] = {
+    S::ProgressFull, S::TerminalText, S::TimersStopped, S::PopoverClosed, S::ItemResetConverted, S::ListsRedrawn,
+    S::JobCountLowered, S::ConvertPicture, S::TransformsDeleted, S::SlideOut, S::Attention, S::KeepDate,
+    S::Notification, S::WatchLog, S::Reveal, S::MusicLibrary, S::Sound, S::PassFiles, S::Trash, S::AfterFinish,
+    S::MergeReset, S::MergingFlagCleared, S::StatusDisplay, S::TerminalRefresh};
+constexpr S kMergeCancel[] = {
+    S::TerminalText, S::TimersStopped, S::PopoverClosed, S::WorkerAwaited, S::ItemReset, S::ListsRedrawn,
+    S::JobCountLowered, S::TransformsDeleted, S::ConvertPicture, S::OutputDeleted, S::SlideOut, S::Notification,
+    S::WatchLog, S::DockIconReset, S::MergeReset, S::PassFiles, S::MergingFlagCleared, S::StatusDisplay,
+    S::WorkerReleased, S::TerminalRefresh};
+
+// The DVD image beeps before the reveal. Special jobs too delete the
+// stabilisation transforms file their worker may have written.
+constexpr S kDvdError[] = {
+    S::TerminalText, S::TimersStopped, S::PopoverClosed, S::ErrorWindow, S::ItemReset, S::ListsRedrawn,
+    S::TransformsDeleted, S::ConvertPicture, S::OutputDeleted, S::SlideOut, S::Notification, S::DockIconReset,
+    S::PanelLeft, S::PassFiles, S::MergingFlagCleared, S::StatusDisplay};
+constexpr S kDvdSuccess[] = {
+    S::TerminalText, S::TimersStopped, S::BurnOffer, S::PopoverClosed, S::ItemReset, S::ListsRedrawn,
+    S::TransformsDeleted, S::ConvertPicture, S::SlideOut, S::Attention, S::Notification, S::Sound, S::Reveal,
+    S::PassFiles, S::AfterFinish, S::PanelLeft, S::MergingFlagCleared, S::StatusDisplay, S::TerminalRefresh};
+constexpr S kDvdCancel[] = {
+    S::TerminalText, S::TimersStopped, S::PopoverClosed, S::WorkerAwaited, S::ItemReset, S::ListsRedrawn,
+    S::TransformsDeleted, S::ConvertPicture, S::OutputDeleted, S::SlideOut, S::Notification, S::DockIconReset,
+    S::PanelLeft, S::MergingFlagCleared, S::StatusDisplay, S::TerminalRefresh};
+
+// Images to movie: reveal before the beep, no pass logs, the merging flag left alone;
+// its error redraws the batch list only and beeps, and no row slides out but a cancelled one.
+constexpr S kImagesError[] = {
+    S::TerminalText, S::TimersStopped, S::PopoverClosed, S::ErrorWindow, S::ItemReset, S::BatchListRedrawn,
+    S::TransformsDeleted, S::ConvertPicture, S::OutputDeleted, S::Notification, S::Sound, S::DockIconReset,
+    S::PanelLeft, S::StatusDisplay};
+constexpr S kImagesSuccess[] = {
+    S::TerminalText, S::TimersStopped, S::PopoverClosed, S::ItemReset, S::ListsRedrawn, S::TransformsDeleted,
+    S::ConvertPicture, S::Attention, S::Notification, S::Reveal, S::Sound, S::AfterFinish, S::PanelLeft,
+    S::StatusDisplay, S::TerminalRefresh};
+constexpr S kImagesCancel[] = {
+    S::TerminalText, S::TimersStopped, S::PopoverClosed, S::WorkerAwaited, S::ItemReset, S::ListsRedrawn,
+    S::TransformsDeleted, S::ConvertPicture, S::OutputDeleted, S::SlideOut, S::Notification, S::DockIconReset,
+    S::PanelLeft, S::StatusDisplay, S::TerminalRefresh};
+
+// Blu-ray: its success redraws the batch list only and leaves the dock icon.
+constexpr S kBluRayError[] = {
+    S::TerminalText, S::TimersStopped, S::PopoverClosed, S::ErrorWindow, S::ItemReset, S::ListsRedrawn,
+    S::TransformsDeleted, S::ConvertPicture, S::OutputDeleted, S::SlideOut, S::Notification, S::DockIconReset,
+    S::PanelLeft, S::PassFiles, S::MergingFlagCleared, S::StatusDisplay};
+constexpr S kBluRaySuccess[] = {
+    S::TerminalText, S::TimersStopped, S::PopoverClosed, S::ItemReset, S::BatchListRedrawn, S::TransformsDeleted,
+    S::ConvertPicture, S::SlideOut, S::Attention, S::Notification, S::Sound, S::Reveal, S::PassFiles,
+    S::AfterFinish, S::PanelLeft, S::MergingFlagCleared, S::StatusDisplay, S::TerminalRefresh};
+constexpr S kBluRayCancel[] = {
+    S::TerminalText, S::TimersStopped, S::PopoverClosed, S::WorkerAwaited, S::ItemReset, S::ListsRedrawn,
+    S::TransformsDeleted, S::ConvertPicture, S::OutputDeleted, S::SlideOut, S::Notification, S::DockIconReset,
+    S::PanelLeft, S::MergingFlagCleared, S::StatusDisplay, S::TerminalRefresh};
+
+constexpr EndingRow kConversion{kConversionError, kConversionSuccess, kConversionCancel};
+constexpr EndingRow kMerge{kMergeError, kMergeSuccess, kMergeCancel};
+constexpr EndingRow kDvdImage{kDvdError, kDvdSuccess, kDvdCancel};
+constexpr EndingRow kImagesToMovie{kImagesError, kImagesSuccess, kImagesCancel};
+constexpr EndingRow kBluRayImage{kBluRayError, kBluRaySuccess, kBluRayCancel};
+
+} // namespace
+
+std::span<const MainEngine::EndingStep> MainEngine::endingSteps(const JobKind &kind, Outcome outcome)
+{
+    // The kind flags in the order the monitors are bound.
+    const EndingRow &row = kind.makeISO      ? kDvdImage
+                           : kind.makeBLURAY ? kBluRayImage
+                           : kind.ITM        ? kImagesToMovie
+                           : kind.Merging    ? kMerge
+                                             : kConversion;
+    switch (outcome) {
+    case Outcome::Error:
+        return row.error;
+    case Outcome::Success:
+        return row.success;
+    case Outcome::Cancel:
+        return row.cancel;
+    default:
+        return {};
+    }
 }
 
-void MainEngine::stepTimersStopped()
+void MainEngine::runEnding(Outcome outcome, qsizetype from)
 {
-    if (mTimer)
-        mTimer->stop();
-    if (mClockTimer)
-        mClockTimer->stop();
+    const std::span<const EndingStep> steps = endingSteps(*this, outcome);
+    for (qsizetype i = from; i < qsizetype(steps.size()); ++i) {
+        if (steps[i] == EndingStep::WorkerAwaited && ffmpeg && !ffmpeg->isFinished()) {
+            // Waiting must not block the event loop: the ending goes on once
+            // the thread has ended.
+            m_endingWaits = true;
+            m_waitingOutcome = outcome;
+            m_resumeAt = i;
+            connect(ffmpeg.get(), &QThread::finished, this, &MainEngine::resumeEnding, Qt::QueuedConnection);
+            if (!ffmpeg->isFinished())
+                return;
+            m_endingWaits = false; // it ended meanwhile
+        }
+        runStep(steps[i], outcome);
+    }
+    finish(outcome);
 }
 
-void MainEngine::stepPopoverClosed() { call(engineHooks().closeSummaryPopover); }
+void MainEngine::resumeEnding()
+{
+    if (!m_endingWaits)
+        return;
+    m_endingWaits = false;
+    runEnding(m_waitingOutcome, m_resumeAt);
+}
+
+void MainEngine::runStep(EndingStep step, Outcome outcome)
+{
+    if (endingStepStarted)
+        endingStepStarted(step);
+    const JobOptions &o = jobOptions();
+    switch (step) {
+    case EndingStep::ProgressFull:
+        m_item->Encoding_Progress = 100.0;
+        break;
+    case EndingStep::TerminalText:
+        call(engineHooks().setTerminalText, *m_item, m_item->EncodeTerminalOutput.get());
+        break;
+    case EndingStep::TimersStopped:
+        if (mTimer)
+            mTimer->stop();
+        if (mClockTimer)
+            mClockTimer->stop();
+        break;
+    case EndingStep::BurnOffer:
+        if (const FileRef image = jobOutput())
+            call(engineHooks().burnOffer, image);
+        break;
+    case EndingStep::PopoverClosed:
+        call(engineHooks().closeSummaryPopover);
+        break;
+    case EndingStep::WorkerAwaited:
+        if (ffmpeg)
+            ffmpeg->wait(); // it has ended: only the thread's last return is left
+        break;
+    case EndingStep::ErrorWindow:
+        call(engineHooks().showErrorWindow, m_item->EncodeTerminalOutput.get());
+        break;
+    case EndingStep::ItemReset:
+    case EndingStep::ItemResetConverted:
+        stepItemReset(step == EndingStep::ItemResetConverted);
+        break;
+    case EndingStep::ListsRedrawn:
+        call(engineHooks().redrawBatchList);
+        call(engineHooks().redrawSettingsList);
+        break;
+    case EndingStep::BatchListRedrawn:
+        call(engineHooks().redrawBatchList);
+        break;
+    case EndingStep::JobCountLowered:
+        Properties::BatchThreadCounter -= 1;
+        break;
+    case EndingStep::TransformsDeleted:
+        if (!m_transformsFile.isEmpty())
+            QFile::remove(m_transformsFile);
+        break;
+    case EndingStep::ConvertPicture:
+        if (!Functions::checkIfEncoding())
+            call(engineHooks().setConvertControlRunning, false);
+        break;
+    case EndingStep::OutputDeleted:
+        if ((outcome == Outcome::Error ? o.PrefDeleteTargetFileafterError : o.PrefDeleteTargetFile) && wroteOutput())
+            DeleteDestination(jobOutput());
+        break;
+    case EndingStep::SlideOut:
+        m_item->slideProgressOut();
+        break;
+    case EndingStep::Attention:
+        if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+            call(engineHooks().requestAttention);
+        break;
+    case EndingStep::KeepDate:
+        stepKeepDate(jobOutput());
+        break;
+    case EndingStep::Notification:
+        // "Ready" whatever the choice; errors and cancels from its second row on.
+        if (outcome == Outcome::Success)
+            call(engineHooks().notify, QStringLiteral("Ready"), jobOutput());
+        else if (o.PrefNotifications > 0)
+            call(engineHooks().notify, outcome == Outcome::Error ? QStringLiteral("Error") : QStringLiteral("Canceled"),
+                 jobOutput());
+        break;
+    case EndingStep::WatchLog:
+        stepWatchFolderLog(outcome);
+        break;
+    case EndingStep::Reveal:
+        if (const FileRef output = jobOutput(); o.PrefAfterFinished == 1 && output)
+            call(engineHooks().revealFile, output);
+        break;
+    case EndingStep::MusicLibrary:
+        stepMusicLibrary(jobOutput());
+        break;
+    case EndingStep::Sound:
+        if (o.PrefPlayNotification)
+            QApplication::beep();
+        break;
+    case EndingStep::PassFiles:
+        stepPassFiles();
+        break;
+    case EndingStep::Trash:
+        if (o.PrefSendtoTrash && m_item->sourcePath)
+            QFile::moveToTrash(m_item->sourcePath->nativePath());
+        break;
+    case EndingStep::AfterFinish:
+        stepAfterFinish();
+        break;
+    case EndingStep::DockIconReset:
+        call(engineHooks().resetDockIcon);
+        break;
+    case EndingStep::MergeReset:
+        call(engineHooks().mergeReset);
+        Properties::BatchThreadCounter = 0;
+        break;
+    case EndingStep::PanelLeft:
+        stepPanelLeft(outcome);
+        break;
+    case EndingStep::MergingFlagCleared:
+        Properties::isMakeISOorMerging = false;
+        break;
+    case EndingStep::StatusDisplay:
+        call(engineHooks().updateStatusDisplay);
+        break;
+    case EndingStep::WorkerReleased:
+        ffmpeg.reset();
+        break;
+    case EndingStep::TerminalRefresh:
+        terminalRefresh();
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- ending steps
 
 void MainEngine::stepItemReset(bool converted)
 {
@@ -312,82 +563,83 @@ void MainEngine::stepItemReset(bool converted)
     m_item->IsConverted = converted;
 }
 
-void MainEngine::stepListsRedrawn()
+void MainEngine::stepKeepDate(const FileRef &output)
 {
-    call(engineHooks().redrawBatchList);
-    call(engineHooks().redrawSettingsList);
-}
-
-void MainEngine::stepJobCountLowered()
-{
-    // Only jobs the dispatch counts (ordinary ones) and merges lower the count.
-    if (ordinaryJob() || Merging)
-        Properties::BatchThreadCounter -= 1;
-}
-
-void MainEngine::stepTransformsDeleted()
-{
-    if (!m_transformsFile.isEmpty())
-        QFile::remove(m_transformsFile);
-}
-
-void MainEngine::stepConvertPicture()
-{
-    if (!Functions::checkIfEncoding())
-        call(engineHooks().setConvertControlRunning, false);
-}
-
-void MainEngine::stepSlideOut()
-{
-    m_item->slideProgressOut();
-}
-
-void MainEngine::stepNotification(const QString &title) { call(engineHooks().notify, title, jobOutput()); }
-
-void MainEngine::stepWatchFolderLog(const QString &secondLine)
-{
-    if (!outcomeRow().watchLog || !jobOptions().PrefEnableWatchFolder)
+    if (!jobOptions().PrefKeepDate || !m_item->sourcePath || !output)
         return;
+    // Linux keeps no settable creation date on most file systems; the
+    // modification date is what carries over.
+    const QFileInfo source(m_item->sourcePath->nativePath());
+    const QDateTime created = source.birthTime();
+    const QDateTime modified = source.lastModified();
+    QFile out(output->nativePath());
+    if (modified.isValid() && out.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        if (out.setFileTime(modified, QFileDevice::FileModificationTime) && created.isValid())
+            out.setFileTime(created, QFileDevice::FileBirthTime);
+        out.close();
+    }
+}
+
+void MainEngine::stepMusicLibrary(const FileRef &output)
+{
+    if (!jobOptions().PrefAddToiTunes || !output)
+        return;
+    static const QStringList musicTypes{".mov", ".mp4", ".mp3", ".m4a", ".ac3", ".wav"};
+    bool qualifies = false;
+    for (const QString &ext : musicTypes)
+        qualifies = qualifies || m_item->EncodeFileExtension.contains(ext, Qt::CaseInsensitive);
+    if (!qualifies)
+        return;
+    if (engineHooks().addToMusicLibrary)
+        engineHooks().addToMusicLibrary(output);
+    else
+        m_item->EncodeTerminalOutput.append(
+            QStringLiteral("\nAdding to a music library is not available on this system.\n"));
+}
+
+void MainEngine::stepWatchFolderLog(Outcome outcome)
+{
+    if (!jobOptions().PrefEnableWatchFolder)
+        return;
+    QString second;
+    if (outcome == Outcome::Error)
+        second = QStringLiteral("Error encoding.\n\n");
+    else if (outcome == Outcome::Cancel)
+        second = QStringLiteral("Encoding cancelled by user.\n\n");
+    else if (const FileRef output = jobOutput())
+        second = QStringLiteral("Encoded to ") + output->nativePath() + QStringLiteral("\n\n");
+    else
+        second = QStringLiteral("Encoded to \n\n");
     call(engineHooks().appendWatchFolderLog,
          Functions::watchLogHeader(m_item->sourcePath ? m_item->sourcePath->nativePath() : QString()) + u'\n');
-    call(engineHooks().appendWatchFolderLog, secondLine);
+    call(engineHooks().appendWatchFolderLog, second);
     call(engineHooks().saveWatchFolder);
 }
 
-void MainEngine::stepSound()
-{
-    if (jobOptions().PrefPlayNotification)
-        QApplication::beep();
-}
-
-void MainEngine::stepDockIconReset() { call(engineHooks().resetDockIcon); }
-
-void MainEngine::stepMergeReset()
-{
-    if (!Merging)
-        return;
-    call(engineHooks().mergeReset);
-    Properties::BatchThreadCounter = 0;
-}
-
-void MainEngine::stepPanelLeft(bool cancelled)
+void MainEngine::stepPanelLeft(Outcome outcome)
 {
     if (makeISO || makeBLURAY)
         call(engineHooks().discPanelLeft, makeBLURAY);
     else if (ITM)
-        call(engineHooks().imagesPanelEnded, cancelled);
-}
-
-void MainEngine::stepStatusRefresh()
-{
-    Properties::isMakeISOorMerging = false;
-    call(engineHooks().updateStatusDisplay);
+        call(engineHooks().imagesPanelEnded, outcome);
 }
 
 void MainEngine::stepPassFiles()
 {
     if (!m_item->encode_FFmpegCommandLinePass1.isEmpty())
         removeTempFiles(m_item->outputFile);
+}
+
+void MainEngine::stepAfterFinish()
+{
+    // Only the last job to end acts; the choice is read afresh for each row.
+    const auto idle = [] { return !Functions::checkIfEncoding() && !Functions::checkIfCeued(); };
+    if (jobOptions().PrefAfterFinished == 2 && idle())
+        call(engineHooks().quitApplication);
+    if (jobOptions().PrefAfterFinished == 3 && idle())
+        call(engineHooks().shutDown);
+    if (jobOptions().PrefAfterFinished == 4 && idle())
+        call(engineHooks().goToSleep);
 }
 
 void MainEngine::terminalRefresh()
@@ -411,7 +663,7 @@ void MainEngine::finish(Outcome outcome)
 void MainEngine::letGo()
 {
     if (ffmpeg && !ffmpeg->isFinished()) {
-        // The error outcome does not wait for the worker; its end comes back here.
+        // The error ending does not wait for the worker; its end comes back here.
         connect(ffmpeg.get(), &QThread::finished, this, &MainEngine::letGo,
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
         if (!ffmpeg->isFinished())
@@ -429,153 +681,6 @@ void MainEngine::letGo()
         self = std::move(m_item->Engine);
     if (QCoreApplication *app = QCoreApplication::instance())
         QMetaObject::invokeMethod(app, [worker, self] {}, Qt::QueuedConnection);
-}
-
-// ---------------------------------------------------------------- outcomes
-
-void MainEngine::errorOutcome()
-{
-    const JobOptions &o = jobOptions();
-    stepTerminalText();
-    stepTimersStopped();
-    stepPopoverClosed();
-    call(engineHooks().showErrorWindow, m_item->EncodeTerminalOutput.get());
-    stepItemReset(false);
-    stepListsRedrawn();
-    stepJobCountLowered();
-    stepTransformsDeleted();
-    stepConvertPicture();
-    if (o.PrefDeleteTargetFileafterError && wroteOutput())
-        DeleteDestination(jobOutput());
-    stepSlideOut();
-    if (o.PrefNotifications > 0)
-        stepNotification(QStringLiteral("Error"));
-    stepWatchFolderLog(QStringLiteral("Error encoding.\n\n"));
-    stepSound();
-    stepDockIconReset();
-    stepMergeReset();
-    stepPanelLeft(false);
-    stepStatusRefresh();
-    stepPassFiles();
-    finish(Outcome::Error);
-}
-
-void MainEngine::successOutcome()
-{
-    const JobOptions &o = jobOptions();
-    batchObject &item = *m_item;
-    const FileRef output = jobOutput();
-    item.Encoding_Progress = 100.0;
-    stepTerminalText();
-    stepTimersStopped();
-    if (makeISO && output)
-        call(engineHooks().burnOffer, output);
-    stepPopoverClosed();
-    stepItemReset(outcomeRow().marksConverted);
-    stepListsRedrawn();
-    stepJobCountLowered();
-    stepConvertPicture();
-    stepTransformsDeleted();
-    stepSlideOut();
-    if (QGuiApplication::applicationState() != Qt::ApplicationActive)
-        call(engineHooks().requestAttention);
-
-    if (outcomeRow().keepsDate && o.PrefKeepDate && item.sourcePath && output) {
-        // Linux keeps no settable creation date on most file systems; the
-        // modification date is what carries over.
-        const QFileInfo source(item.sourcePath->nativePath());
-        const QDateTime created = source.birthTime();
-        const QDateTime modified = source.lastModified();
-        QFile out(output->nativePath());
-        if (modified.isValid() && out.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
-            if (out.setFileTime(modified, QFileDevice::FileModificationTime) && created.isValid())
-                out.setFileTime(created, QFileDevice::FileBirthTime);
-            out.close();
-        }
-    }
-
-    stepNotification(QStringLiteral("Ready"));
-    stepWatchFolderLog(QStringLiteral("Encoded to ") + (output ? output->nativePath() : QString())
-                       + QStringLiteral("\n\n"));
-    if (o.PrefAfterFinished == 1 && output)
-        call(engineHooks().revealFile, output);
-
-    if (outcomeRow().musicLibrary && o.PrefAddToiTunes && output) {
-        static const QStringList musicTypes{".mov", ".mp4", ".mp3", ".m4a", ".ac3", ".wav"};
-        bool qualifies = false;
-        for (const QString &ext : musicTypes)
-            qualifies = qualifies || item.EncodeFileExtension.contains(ext, Qt::CaseInsensitive);
-        if (qualifies) {
-            if (engineHooks().addToMusicLibrary)
-                engineHooks().addToMusicLibrary(output);
-            else
-                item.EncodeTerminalOutput.append(
-                    QStringLiteral("\nAdding to a music library is not available on this system.\n"));
-        }
-    }
-    stepSound();
-    stepPassFiles();
-    if (outcomeRow().trashesSource && o.PrefSendtoTrash && item.sourcePath)
-        QFile::moveToTrash(item.sourcePath->nativePath());
-
-    const auto idle = [] { return !Functions::checkIfEncoding() && !Functions::checkIfCeued(); };
-    if (jobOptions().PrefAfterFinished == 2 && idle())
-        call(engineHooks().quitApplication);
-    if (jobOptions().PrefAfterFinished == 3 && idle())
-        call(engineHooks().shutDown);
-    if (jobOptions().PrefAfterFinished == 4 && idle())
-        call(engineHooks().goToSleep);
-
-    stepMergeReset();
-    stepPanelLeft(false);
-    stepStatusRefresh();
-    terminalRefresh();
-    finish(Outcome::Success);
-}
-
-void MainEngine::cancelOutcome()
-{
-    stepTerminalText();
-    stepTimersStopped();
-    stepPopoverClosed();
-    // Wait for the worker without blocking the event loop: the rest of the
-    // outcome runs once the thread has ended.
-    m_cancelPending = true;
-    if (ffmpeg && !ffmpeg->isFinished()) {
-        connect(ffmpeg.get(), &QThread::finished, this, &MainEngine::cancelAfterWorker, Qt::QueuedConnection);
-        if (!ffmpeg->isFinished())
-            return;
-    }
-    cancelAfterWorker();
-}
-
-void MainEngine::cancelAfterWorker()
-{
-    if (!m_cancelPending)
-        return;
-    if (ffmpeg)
-        ffmpeg->wait();
-    m_cancelPending = false;
-    const JobOptions &o = jobOptions();
-    stepItemReset(false);
-    stepListsRedrawn();
-    stepJobCountLowered();
-    stepTransformsDeleted();
-    stepConvertPicture();
-    if (o.PrefDeleteTargetFile && wroteOutput())
-        DeleteDestination(jobOutput());
-    stepSlideOut();
-    if (o.PrefNotifications > 0)
-        stepNotification(QStringLiteral("Canceled"));
-    stepWatchFolderLog(QStringLiteral("Encoding cancelled by user.\n\n"));
-    stepDockIconReset();
-    stepMergeReset();
-    stepPanelLeft(true);
-    stepPassFiles();
-    stepStatusRefresh();
-    ffmpeg.reset();
-    terminalRefresh();
-    finish(Outcome::Cancel);
 }
 
 // ---------------------------------------------------------------- removals

@@ -1,12 +1,15 @@
 #pragma once
 #include "engine/JobKind.h"
+#include "engine/JobOutcome.h"
 #include "platform/FolderItem.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <span>
 
 class FFmpegEngine;
 class QTimer;
@@ -21,7 +24,49 @@ class MainEngine : public QObject, public JobKind, public std::enable_shared_fro
 {
     Q_OBJECT
 public:
-    enum class Outcome { Running, Error, Success, Cancel, PreviewEnded };
+    using Outcome = JobOutcome;
+
+    // The steps a job's ending is made of. Each job kind runs its own
+    // selection in its own order for each outcome (one table, one runner).
+    enum class EndingStep : quint8 {
+        ProgressFull,       // the item's progress at 100
+        TerminalText,       // the terminal window gets the whole output
+        TimersStopped,      // job and clock timers off: no second ending
+        BurnOffer,          // a made DVD image may go onto a disc
+        PopoverClosed,
+        WorkerAwaited,      // the rest waits for the worker thread to end
+        ErrorWindow,
+        ItemReset,          // idle, not converting, not converted
+        ItemResetConverted, // idle, not converting, converted
+        ListsRedrawn,       // batch list, then settings list
+        BatchListRedrawn,   // batch list only
+        JobCountLowered,    // a dispatched job's slot freed
+        TransformsDeleted,
+        ConvertPicture,     // the play picture once nothing encodes
+        OutputDeleted,      // on the error's or the cancel's own option
+        SlideOut,           // the row's progress slides out
+        Attention,          // asked for while in the background
+        KeepDate,
+        Notification,       // "Ready", "Error" or "Canceled"
+        WatchLog,
+        Reveal,
+        MusicLibrary,
+        Sound,
+        PassFiles,
+        Trash,
+        AfterFinish,        // quit, shut down or sleep after the last job
+        DockIconReset,
+        MergeReset,
+        PanelLeft,          // the disc or images pane gives way to the batch list
+        MergingFlagCleared, // Properties::isMakeISOorMerging
+        StatusDisplay,
+        WorkerReleased,
+        TerminalRefresh,    // a visible terminal window gets the final output
+    };
+    // The ending of a job of that kind for that outcome, in order.
+    static std::span<const EndingStep> endingSteps(const JobKind &kind, Outcome outcome);
+    // Told of every ending step as it starts (tests follow the order).
+    static inline std::function<void(EndingStep)> endingStepStarted;
 
     MainEngine();
     ~MainEngine() override;
@@ -57,43 +102,22 @@ private:
     bool DeleteDestination(const FileRef &file);
 
     bool completeByFlags();
-    void errorOutcome();
-    void successOutcome();
-    void cancelOutcome();
-    void cancelAfterWorker();
+    // Runs the ending of this kind of job for the outcome from step `from` on,
+    // then finishes the job; a wait for the worker resumes it later.
+    void runEnding(Outcome outcome, qsizetype from = 0);
+    void resumeEnding();
+    void runStep(EndingStep step, Outcome outcome);
     void finish(Outcome outcome);
     void letGo();
 
-    // The numbered completion steps every outcome is made of.
-    void stepTerminalText();
-    void stepTimersStopped();
-    void stepPopoverClosed();
     void stepItemReset(bool converted);
-    void stepListsRedrawn();
-    void stepJobCountLowered();
-    void stepTransformsDeleted();
-    void stepConvertPicture();
-    void stepSlideOut();
-    void stepNotification(const QString &title);
-    void stepWatchFolderLog(const QString &secondLine);
-    void stepSound();
-    void stepDockIconReset();
-    void stepMergeReset();
-    void stepPanelLeft(bool cancelled);
-    void stepStatusRefresh();
+    void stepKeepDate(const FileRef &output);
+    void stepMusicLibrary(const FileRef &output);
+    void stepWatchFolderLog(Outcome outcome);
+    void stepPanelLeft(Outcome outcome);
     void stepPassFiles();
+    void stepAfterFinish();
     void terminalRefresh();
-
-    // What the outcomes do beyond the shared steps differs by job kind; one row per kind.
-    struct OutcomeRow
-    {
-        bool marksConverted; // IsConverted after success
-        bool keepsDate;      // source dates carried over
-        bool musicLibrary;   // offered to the music library
-        bool trashesSource;  // "Send Source File to the Trash"
-        bool watchLog;       // lines in the watch-folder log
-    };
-    const OutcomeRow &outcomeRow() const;
 
     bool ordinaryJob() const;
     FileRef jobOutput() const;
@@ -108,5 +132,8 @@ private:
     QString m_transformsFile;
     QString m_passLogFolder;
     Outcome m_outcome = Outcome::Running;
-    bool m_cancelPending = false;
+    // An ending waiting for the worker: where it goes on.
+    bool m_endingWaits = false;
+    Outcome m_waitingOutcome = Outcome::Running;
+    qsizetype m_resumeAt = 0;
 };

@@ -173,9 +173,10 @@ void IntakeUi::repaintBatchList()
 
 void IntakeUi::setCodecWindows(const QString &container, bool hasVideo)
 {
-    // The audio-only dispatch has no entry yet; the shell's entry takes video containers.
     if (hasVideo)
         Hooks::call(Neighbours::setWindow, container, qint64(1));
+    else
+        Hooks::call(Neighbours::setWindowAudioOnly, container);
 }
 
 void IntakeUi::addToRecentMenu(const QString &nativePath) { OWRecentItems::addToRecentMenu(makeFileRef(nativePath)); }

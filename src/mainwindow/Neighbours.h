@@ -45,6 +45,8 @@ inline std::function<void()> hideSettingsWindow;      // visibility off, window 
 inline std::function<void()> closeSettingsWindow;     // its close request (it only hides)
 inline std::function<qint64()> advancedPageRow;       // WindowSettings.AdvancedPageSelector row, -1 none
 inline std::function<bool(const QString &container, qint64 mode)> setWindow;  // setCodecWindows::setWindow
+inline std::function<bool(const QString &format)> setWindowAudioOnly;           // setCodecWindows::setWindowAudioOnly
+inline std::function<bool(const QString &container, qint64 mode)> setAudio;   // setCodecWindows::setAudio
 inline std::function<bool(qint64 place, qint64 x, qint64 y)> Show_Codec_Menu;  // Functions::Show_Codec_Menu
 // What the codec menu runs besides the dispatch. Empty: nothing read or set.
 inline std::function<bool(const QString &name, qint64 loadMethod)> UserPresets_Load;  // Functions::UserPresets_Load

@@ -200,13 +200,7 @@ void addAudio(MainWindow &, batchObject &item, int, int)
     if (item.EncodeAudioStreamsObjects.size() == 1) {
         ValueScope guard(Properties::dontChange, false);
         Properties::selectedAudioStream = 0;
-        const setCodecWindows::ContainerRow *row = setCodecWindows::containerRow(item.EncodeContainer);
-        const QString codec = item.EncodeVideoStreamsObjects.isEmpty()
-                                  ? (row ? row->defaultVideoCodec : QString())
-                                  : item.EncodeVideoStreamsObjects.first()->codec;
-        if (row && row->audio)
-            row->audio(codec);
-        Hooks::call(PageLoaderSlots::audio, Properties::selectedBatch, 0);
+        Hooks::call(Neighbours::setAudio, item.EncodeContainer, qint64(0));
     }
     WindowCalls::populateSettingsListbox();
 }

@@ -1,5 +1,6 @@
 #include "app/SliderHUD.h"
 #include "codecs/ContainerTable.h"
+#include "codecs/PictureFormats.h"
 #include "mainwindow/WindowCalls.h"
 #include "platform/Framework.h"
 #include "platform/Hooks.h"
@@ -112,8 +113,10 @@ void fpsChange(WindowSettings &w, QWidget *c)
     if (!item || !video)
         return;
     const QString rate = qobject_cast<QComboBox *>(c)->currentText();
-    if (contains(video->codec, "DNxHD"))
-        Hooks::call(setCodecWindows::setDNxHDOptions);
+    if (contains(video->codec, "DNxHD")) {
+        setCodecWindows::WindowTarget target(w);
+        setCodecWindows::setDNxHDOptions(target);
+    }
     if (contains(item->EncodeContainer, "VOB")) {
         auto *target = w.control<QComboBox>(QStringLiteral("VideoTargetsType"));
         if (contains(rate, "PAL"))
@@ -132,10 +135,12 @@ void resolutionChange(WindowSettings &w, QWidget *c)
     VideoObject *video = videoRecord();
     if (!video)
         return;
+    // On the window that raised the change (tests make windows of their own).
+    setCodecWindows::WindowTarget target(w);
     if (contains(video->codec, "DNxHD"))
-        Hooks::call(setCodecWindows::setDNxHDOptions);
+        setCodecWindows::setDNxHDOptions(target);
     if (contains(video->codec, "DVVIDEO"))
-        Hooks::call(setCodecWindows::setDVVIDEOSettings);
+        setCodecWindows::setDVVIDEOSettings(target);
     const QString shown = qobject_cast<QComboBox *>(c)->currentText();
     auto *width = w.control<QLineEdit>(QStringLiteral("VideoResolutionX"));
     auto *height = w.control<QLineEdit>(QStringLiteral("VideoResolutionY"));

@@ -693,3 +693,4 @@ void WindowSettings::selectRow(const QString &name, qint64 row)
     if (list && row >= 0 && row < list->count())
         list->setCurrentIndex(int(row));
 }
+

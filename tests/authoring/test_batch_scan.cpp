@@ -104,21 +104,27 @@ TEST(PaneTick, ImagesMaximumIsTheLeadingNumberOfTheLastImageField)
     EXPECT_EQ(pane.findChild<QProgressBar *>("MakeIsoProgressBar")->value(), 57);
 }
 
-TEST(PaneTick, LeavingKeepsTheLabelsAndHidesTheImagesBarOnlyOnCancel)
+TEST(PaneTick, LeavingKeepsTheLabelsAndTheImagesBarByOutcome)
 {
     QWidget disc, images;
     PaneControls::showDiscProgress(&disc, 100, 57, "00:01", "00:02", "3 MB");
     PaneControls::leaveDiscPane(&disc);
     EXPECT_EQ(disc.findChild<QProgressBar *>("MakeIsoProgressBar")->value(), 0);
     EXPECT_EQ(disc.findChild<QLabel *>("LabelFileSize1")->text(), "3 MB");
-    for (const bool cancelled : {false, true}) {
+    const struct
+    {
+        JobOutcome outcome;
+        int value;
+        bool hidden;
+    } cases[] = {{JobOutcome::Success, 0, false}, {JobOutcome::Cancel, 0, true}, {JobOutcome::Error, 10, false}};
+    for (const auto &c : cases) {
         PaneControls::showImagesProgress(&images, 20, 10);
         QProgressBar *bar = images.findChild<QProgressBar *>("ITMProgressBar");
         bar->show();
         PaneControls::pushButton(&images, "imageStartButton1", 8)->hide();
-        PaneControls::leaveImagesPane(&images, cancelled);
-        EXPECT_EQ(bar->value(), 0);
-        EXPECT_EQ(bar->isHidden(), cancelled);
+        PaneControls::leaveImagesPane(&images, c.outcome);
+        EXPECT_EQ(bar->value(), c.value);
+        EXPECT_EQ(bar->isHidden(), c.hidden);
         EXPECT_FALSE(images.findChild<QPushButton *>("imageStartButton1")->isHidden());
     }
 }

@@ -1,13 +1,16 @@
 #include "authoring/ContainerChoice.h"
+#include "codecs/Dispatch.h"
 #include "engine/JobStarters.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "presets/Presets.h"
+#include "settings/WindowSettings.h"
 #include "TestItems.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -148,4 +151,40 @@ TEST_F(ContainerChoiceTest, UncheckedEmptyAndUnknownExtensions)
     Properties::selectedBatch = -1;
     EXPECT_TRUE(Functions::checkContainerSettings());
     EXPECT_EQ(Properties::selectedBatch, -1);
+}
+
+// A preset the reader refuses (item 0 has lost its general record) changes
+// nothing of the item, turns the settings window back to item 0's container
+// and says so.
+TEST_F(ContainerChoiceTest, AFailedLoadRestoresItemZerosContainerAndSaysSo)
+{
+    auto item = first(QStringLiteral("/m/clip.mov"), QStringLiteral("MP4"), QStringLiteral(".mp4"));
+    item->EncodeGeneralObject.clear();
+    EXPECT_TRUE(Functions::checkContainerSettings());
+    EXPECT_EQ(item->EncodeContainer, QStringLiteral("MP4"));
+    EXPECT_EQ(item->EncodeFileExtension, QStringLiteral(".mp4"));
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("setWindow MOV 0"), QStringLiteral("setWindow MP4 0")}));
+    EXPECT_EQ(messages, QStringList{QStringLiteral("The preset \"MOV Container [.mov]\" could not be loaded; the "
+                                                   "settings of the first batch file were kept.")});
+
+    // The real window shows the MP4 lists again, not the MOV ones.
+    const auto rows = [] {
+        QStringList out;
+        const auto *codecs = WindowSettings::instance()->control<QComboBox>(QStringLiteral("Convert_VideoCodec"));
+        for (int i = 0; i < codecs->count(); ++i)
+            out << codecs->itemText(i);
+        return out;
+    };
+    Properties::selectedBatch = 0;
+    ASSERT_FALSE(setCodecWindows::setWindow(QStringLiteral("MP4"), 0));
+    const QStringList mp4 = rows();
+    setCodecWindows::setWindow(QStringLiteral("MOV"), 0);
+    ASSERT_NE(rows(), mp4);
+    setCodecWindows::setWindow(QStringLiteral("MP4"), 0);
+    Neighbours::setWindow = setCodecWindows::setWindow;
+    Properties::selectedBatch = 1;
+    messages.clear();
+    EXPECT_TRUE(Functions::checkContainerSettings());
+    EXPECT_EQ(rows(), mp4);
+    EXPECT_EQ(messages.size(), 1);
 }

@@ -12,14 +12,19 @@
 #include "TestMedia.h"
 #include "TestWait.h"
 #include "authoring/PaneTable.h"
+#include "codecs/CodecSetter.h"
+#include "codecs/Dispatch.h"
 #include "engine/MainEngine.h"
+#include "settings/WindowSettings.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +110,8 @@ protected:
         JobStarters::hooks() = {};
         Neighbours::setWindow = nullptr;
         AppHooks::ChangePanel = nullptr;
+        AppHooks::selectSettingsRow = nullptr;
+        AppHooks::setSettingsControl = nullptr;
         Properties::batchList.clear();
         Properties::selectedBatch = -1;
         Properties::isMakeISOorMerging = false;
@@ -175,6 +182,40 @@ TEST_F(DvdPrepare, ItemZeroGetsTheDiscSettingsAndThePaneIsReady)
     EXPECT_TRUE(pane.control("VideoDVDBorders")->isEnabled());
     EXPECT_FALSE(MainToolbar()->BtMakeISO->isEnabled());
     EXPECT_EQ(calls, (QStringList{QStringLiteral("setWindow VOB"), QStringLiteral("ChangePanel 2")}));
+}
+
+// The real settings window ends on manual bitrate and 4500 MB, and item 0
+// holds them, also where the controls showed those values before.
+TEST_F(DvdPrepare, SettingsWindowShowsManualBitrateAndTheDiscSize)
+{
+    WindowSettings *w = WindowSettings::instance();
+    Neighbours::setWindow = setCodecWindows::setWindow;
+    AppHooks::selectSettingsRow = [w](const QString &name, qint64 row) { w->selectRow(name, row); };
+    AppHooks::setSettingsControl = [w](const setCodecWindows::Step &step) {
+        setCodecWindows::WindowTarget target(*w);
+        return setCodecWindows::runStep(step, target);
+    };
+    auto *preset = w->control<QComboBox>(QStringLiteral("VideoBitRatePreset"));
+    auto *size = w->control<QLineEdit>(QStringLiteral("VideoFileSize"));
+    for (const bool alreadyShown : {false, true}) {
+        SCOPED_TRACE(alreadyShown ? "already shown" : "other values shown");
+        Properties::batchList.clear();
+        auto item = videoItem(QStringLiteral("25 fps"));
+        item->EncodeVideoStreamsObjects.first()->bitratePreset = 5;
+        item->EncodeGeneralObject.first()->EncodeOption_TargetFileSize = QStringLiteral("700");
+        {
+            const QSignalBlocker quietPreset(preset), quietSize(size);
+            preset->setCurrentIndex(alreadyShown ? 0 : 5);
+            size->setText(alreadyShown ? QStringLiteral("4500") : QString());
+        }
+        ASSERT_TRUE(DvdPreparation::prepare(&pane));
+        EXPECT_EQ(item->EncodeContainer, QStringLiteral("VOB"));
+        EXPECT_EQ(preset->currentIndex(), 0);
+        EXPECT_EQ(size->text(), QStringLiteral("4500"));
+        EXPECT_EQ(item->EncodeVideoStreamsObjects.first()->bitratePreset, 0);
+        EXPECT_EQ(item->EncodeGeneralObject.first()->EncodeOption_TargetFileSize, QStringLiteral("4500"));
+        MainToolbar()->setAuthoringItemsEnabled(true);
+    }
 }
 
 TEST_F(DvdPrepare, PreparedBatchAuthorsARealImage)

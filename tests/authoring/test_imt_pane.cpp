@@ -67,6 +67,9 @@ TEST(ImtPane, ControlsAsDesigned)
 #include "TestWait.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 TEST(ImtPane, TrailingDigitRun)
@@ -326,5 +329,89 @@ TEST_F(ImtStart, FiftyPngsToMp4AndTransparentWebm)
                   0);
         EXPECT_EQ(probe({QStringLiteral("-show_entries"), QStringLiteral("stream=pix_fmt"), frame}).toStdString(),
                   "rgba");
+    }
+}
+
+// A real images-to-movie job through the pane to each of its ends: the pane
+// shows its cancel button again, its start button stays hidden, and the bar
+// is as the outcome leaves it. Stopping an endless loop holds up no event.
+TEST_F(ImtStart, EachEndLeavesThePaneAsItsOutcomeSays)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
+    const struct
+    {
+        JobOutcome outcome;
+        bool barHidden;
+    } cases[] = {{JobOutcome::Success, false}, {JobOutcome::Error, false}, {JobOutcome::Cancel, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.outcome));
+        const QString folder = dir.filePath(QStringLiteral("set%1").arg(int(c.outcome)));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(),
+                                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                                  QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                  QStringLiteral("testsrc=size=160x120:rate=10"), QStringLiteral("-frames:v"),
+                                  QStringLiteral("10"), QStringLiteral("-start_number"), QStringLiteral("1"),
+                                  folder + QStringLiteral("/Shot_%04d.png")}),
+                  0);
+        Properties::batchList.clear();
+        auto item = images(folder, QStringLiteral("Shot_0001.png"), QStringLiteral("Shot_0010.png"));
+        item->EncodeAudioStreamsObjects.clear();
+        item->VideoStreams = QStringLiteral("Stream #0:0: Video: png, rgb24(pc), 160x120, 10 fps");
+        TestItems::describeClip(*item);
+        item->VideoResolution = QStringLiteral("160x120");
+        item->destinationPath = makeFileRef(folder);
+        ContainerControlIMT pane;
+        pane.initialise();
+        pane.control<QComboBox>("ImageSourceFPS")->setCurrentText(QStringLiteral("10"));
+        if (c.outcome == JobOutcome::Cancel)
+            pane.control<QCheckBox>("ImageSourceLoop")->setChecked(true); // with no length: endless
+        if (c.outcome == JobOutcome::Error) {
+            for (const QString &name : QDir(folder).entryList(QDir::Files))
+                ASSERT_TRUE(QFile::remove(folder + u'/' + name));
+        }
+        PaneDialogs::saveFile = [&](const QString &, const QString &, const QString &, const QString &) {
+            return folder + QStringLiteral("/movie");
+        };
+        JobStarters::hooks().imagesPanelStarted = [&] { pane.showRunning(); };
+        QList<JobOutcome> ended;
+        engineHooks().imagesPanelEnded = [&](JobOutcome o) {
+            ended << o;
+            PaneControls::leaveImagesPane(&pane, o);
+        };
+        pane.control<QPushButton>("imageStartButton")->click();
+        ASSERT_TRUE(item->Engine);
+        const std::shared_ptr<MainEngine> engine = item->Engine;
+        const auto over = [&] { return engine->outcome() != MainEngine::Outcome::Running; };
+        if (c.outcome == JobOutcome::Cancel) {
+            ASSERT_TRUE(waitFor([&] { return item->Encoding_Progress.load() > 0; }, 30000));
+            EXPECT_TRUE(pane.control("imageStartButton1")->isHidden());
+            item->status = 3;
+            QElapsedTimer gap;
+            gap.start();
+            qint64 longest = 0;
+            while (!over() && gap.elapsed() < 30000) {
+                QElapsedTimer one;
+                one.start();
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                longest = std::max(longest, one.elapsed());
+            }
+            // Room for a machine busy with parallel tests.
+            EXPECT_LT(longest, 1000);
+        }
+        ASSERT_TRUE(waitFor(over, 60000));
+        EXPECT_EQ(engine->outcome(), c.outcome) << item->EncodeTerminalOutput.get().toStdString();
+        EXPECT_EQ(ended, QList<JobOutcome>{c.outcome});
+        EXPECT_EQ(pane.control("ITMProgressBar")->isHidden(), c.barHidden);
+        if (c.outcome != JobOutcome::Error) {
+            EXPECT_EQ(pane.control<QProgressBar>("ITMProgressBar")->value(), 0);
+        }
+        EXPECT_FALSE(pane.control("imageStartButton1")->isHidden());
+        EXPECT_TRUE(pane.control("imageStartButton")->isHidden());
+        EXPECT_FALSE(item->IsConverted);
+        EXPECT_EQ(item->status.load(), 0);
+        // The options' defaults delete what a failed or cancelled job wrote.
+        EXPECT_EQ(QFileInfo::exists(folder + QStringLiteral("/movie.mp4")), c.outcome == JobOutcome::Success);
     }
 }

@@ -1,11 +1,13 @@
 #pragma once
 #include "codecs/CodecSetter.h"
 #include "../settings/PageFixture.h"
+#include "RunCommands.h"
 
 #include "TestItems.h"
 #include "TestMedia.h"
 #include "command/EncodeFunctions.h"
 #include "model/AdvancedDefaults.h"
+#include "platform/ShellPath.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -61,6 +63,12 @@ protected:
         if (!m_target)
             m_target = std::make_unique<setCodecWindows::WindowTarget>(*w);
         return m_target.get();
+    }
+
+    // The built item's command as the program's shell runs it, and its output file.
+    RunJob built() const
+    {
+        return {shellPath(TestMedia::ffmpeg()) + u' ' + item->encode_FFmpegCommandLine, item->outputFile->nativePath()};
     }
 
     static QString probe(const QString &file, const QString &entries)

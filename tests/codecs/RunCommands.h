@@ -1,9 +1,18 @@
 #pragma once
 #include "platform/Shell.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <thread>
 #include <vector>
+
+// A command to run and the file it writes; `ok` and `log` once it ran.
+struct RunJob {
+    QString command, output;
+    QString log = {};
+    bool ok = false;
+};
 
 // Runs every job's `command` through the program's shell, `width` at a time
 // (other suites share the machine), filling its `ok` and `log`.

@@ -187,7 +187,8 @@ const EndState kEndStates[] = {
     {"H264", 34, 0, 10, 10, 20, 3, 5, "", "Auto", "2048", false},
     {"H265", 34, 0, 10, 10, 25, 3, 5, "hvc1", "Auto", "2048", false},
     {"PRORES", 34, 0, 0, 6, -1, 6, 5, "", "240", "", false},
-    {"DNxHD", 2, 1, 5, 6, -1, 5, 0, "", nullptr, "120000", true},
+    // The size and rate handlers narrow the bitrates to the 1080 / 23.976 fps cell.
+    {"DNxHD", 2, 1, 3, 6, -1, 5, 0, "", nullptr, "36000", true},
     {"HAP", 34, 0, 10, 10, -1, 23, 5, "", nullptr, "2048", false},
 };
 

@@ -6,6 +6,8 @@
 #include "app/Morvane.h"
 #include "app/NSToolbarMain.h"
 #include "app/ProgramWiring.h"
+#include "authoring/ContainerControlMakeISO.h"
+#include "authoring/PaneTable.h"
 #include "command/EncodeFunctions.h"
 #include "engine/EngineHooks.h"
 #include "engine/JobStarters.h"
@@ -364,6 +366,45 @@ TEST_F(EndToEnd, ToImagesFromTheToolbarExtractsThroughItsSheet)
     EXPECT_EQ(QImage(out.dir().filePath(images.first())).size(), QSize(320, 240));
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
     sheet->close();
+}
+
+// The toolbar's DVD item prepares the batch and shows the DVD pane; the pane's
+// start makes the image, and its end brings the batch list and the toolbar back.
+TEST_F(EndToEnd, DvdImageThroughTheToolbarGivesTheBatchListBack)
+{
+    if (!Properties::batchList.isEmpty())
+        MainToolbar()->BtRemove->click();
+    QTemporaryDir sources;
+    const QString clip = sources.filePath("disc clip.mkv");
+    ASSERT_TRUE(TestMedia::makeClip(clip, 1.0));
+    const auto item = dropAndWait(clip);
+    ASSERT_TRUE(item);
+    MainWindow *w = MainWindow::instance();
+    MainToolbar()->BtMakeISO->click();
+    EXPECT_TRUE(Properties::isMakeISOorMerging);
+    for (QWidget *b : MainToolbar()->authoringLockedItems())
+        EXPECT_FALSE(b->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return w->PagePanelListboxMergingISO->Value() == 2; }, 5000))
+        << w->PagePanelListboxMergingISO->Value() << messages.join(" | ").toStdString();
+    auto *pane = qobject_cast<ContainerControlMakeISO *>(w->ContainerControlMakeISO1);
+    ASSERT_TRUE(pane);
+    const QString iso = sources.filePath("holiday disc.iso");
+    PaneDialogs::saveFile = [&](const QString &, const QString &, const QString &, const QString &) { return iso; };
+    revealed.clear();
+    pane->HUDButtonStartMakeISO1_Action();
+    PaneDialogs::saveFile = nullptr;
+    ASSERT_TRUE(waitFor([&] { return item->IsConverting.load(); }, 5000));
+    ASSERT_TRUE(waitForIdle(60000));
+    EXPECT_GT(QFileInfo(iso).size(), 100000) << item->EncodeTerminalOutput.get().right(2000).toStdString();
+    EXPECT_FALSE(item->IsConverted);
+    EXPECT_EQ(item->status.load(), 0);
+    EXPECT_EQ(w->PagePanelListboxMergingISO->Value(), 0);
+    for (QWidget *b : MainToolbar()->authoringLockedItems())
+        EXPECT_TRUE(b->isEnabled());
+    EXPECT_FALSE(Properties::isMakeISOorMerging);
+    EXPECT_EQ(revealed, QStringList{iso});
+    EXPECT_EQ(MainToolbar()->BtEditor->segmentPicture(0), "Playdark.pdf");
+    MainToolbar()->BtRemove->click();
 }
 
 // Runs last: quitting writes the preferences file once.

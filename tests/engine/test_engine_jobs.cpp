@@ -300,7 +300,7 @@ TEST_F(EngineJobs, ImagesToMovieCountsFrames)
     // Its sources stay with Trash on, and its pane is left once.
     jobOptions().PrefSendtoTrash = true;
     int ended = 0;
-    engineHooks().imagesPanelEnded = [&](bool cancelled) { ended += cancelled ? 100 : 1; };
+    engineHooks().imagesPanelEnded = [&](JobOutcome outcome) { ended += outcome == JobOutcome::Success ? 1 : 100; };
     qint64 shown = -1, maximum = -1;
     engineHooks().imageSourceEnd = [] { return QStringLiteral("99.9"); };
     engineHooks().imagesPanelProgress = [&](qint64 max, qint64 frames) {

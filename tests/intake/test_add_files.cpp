@@ -2,6 +2,7 @@
 #include "IntakeTestSupport.h"
 
 #include "intake/AddFiles.h"
+#include "mainwindow/Neighbours.h"
 #include "intake/MediaProbe.h"
 #include "intake/Thumbnail.h"
 #include "model/ItemCopies.h"
@@ -325,6 +326,32 @@ TEST(AddFiles, AutomaticStartQueuesIdleItems)
     Functions::ProcesDroppedFiles();
     EXPECT_EQ(env.ui->started, (QList<qint64>{2, 3}));
     EXPECT_EQ(env.ui->statuses, QStringList{"Scanning File.."});
+}
+
+TEST(AddFiles, LastItemWithoutVideoTakesTheAudioOnlyDispatch)
+{
+    IntakeEnv env;
+    Sources src;
+    ASSERT_TRUE(TestMedia::makeClip(src.path("a.mp4"), 0.5));
+    ASSERT_TRUE(TestMedia::makeClip(src.path("b.m4a"), 0.5, false, true));
+    QStringList calls;
+    Neighbours::setWindow = [&](const QString &c, qint64 mode) {
+        calls << QStringLiteral("setWindow %1 %2 guard=%3").arg(c).arg(mode).arg(Properties::dontChange);
+        return false;
+    };
+    Neighbours::setWindowAudioOnly = [&](const QString &c) {
+        calls << QStringLiteral("audio only %1 guard=%2").arg(c).arg(Properties::dontChange);
+        return false;
+    };
+    Properties::CurrentEncodeContainer = QStringLiteral("MP3");
+    Properties::bestanden = {makeFileRef(src.path("a.mp4")), makeFileRef(src.path("b.m4a"))};
+    Functions::ProcesDroppedFiles();
+    Properties::bestanden = {makeFileRef(src.path("a.mp4"))};
+    Functions::ProcesDroppedFiles();
+    Neighbours::setWindow = {};
+    Neighbours::setWindowAudioOnly = {};
+    ASSERT_EQ(Properties::batchList.size(), 3);
+    EXPECT_EQ(calls, (QStringList{"audio only MP3 guard=1", "setWindow MP3 1 guard=1"}));
 }
 
 TEST(MediaProbeRun, FifoDoesNotHang)

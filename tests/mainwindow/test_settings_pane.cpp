@@ -219,6 +219,29 @@ TEST_F(SettingsPaneTest, AddButtonsKeepTheGuardAndUseTheContainersOwnSetter)
     EXPECT_EQ(alerts.last(), "Chapters is already added.");
 }
 
+TEST_F(SettingsPaneTest, OnlyTheFirstAddedAudioStreamRunsTheAudioDispatch)
+{
+    QStringList calls;
+    Neighbours::setAudio = [&](const QString &container, qint64 mode) {
+        calls << QStringLiteral("%1 %2 guard=%3 stream=%4 streams=%5")
+                     .arg(container)
+                     .arg(mode)
+                     .arg(Properties::dontChange)
+                     .arg(Properties::selectedAudioStream)
+                     .arg(item->EncodeAudioStreamsObjects.size());
+        return false;
+    };
+    item->EncodeContainer = "FLV";
+    Properties::dontChange = true;
+    Properties::selectedAudioStream = 3;
+    SettingsPane::buttonAction("AddButtonSettings2");
+    SettingsPane::buttonAction("AddButtonSettings2");
+    Neighbours::setAudio = {};
+    EXPECT_EQ(calls, QStringList{"FLV 0 guard=0 stream=0 streams=1"});
+    EXPECT_EQ(item->EncodeAudioStreamsObjects.size(), 2);
+    EXPECT_TRUE(Properties::dontChange);  // the caller's guard comes back
+}
+
 TEST_F(SettingsPaneTest, AddedAudioCopiesTheLastStreamWithoutItsExternalFile)
 {
     addAudio("aac");
