@@ -5,6 +5,7 @@
 #include "authoring/BatchScan.h"
 #include "authoring/ContainerChoice.h"
 #include "authoring/DvdPreparation.h"
+#include "authoring/MTIJob.h"
 #include "authoring/PaneControls.h"
 #include "codecs/AudioOnly.h"
 #include "codecs/CodecSetter.h"
@@ -34,6 +35,7 @@
 #include "tools/NoFFmpegWindow.h"
 #include "tools/PreviewHooks.h"
 #include "tools/WindowFFMPGLineEdit.h"
+#include "tools/WindowMTI.h"
 #include "tools/TerminalWindow.h"
 #include "tools/WindowPreview.h"
 #include "authoring/ContainerControlIMT.h"
@@ -57,6 +59,12 @@ namespace {
 using Hooks::fill;
 
 MainWindow *window() { return MainWindow::exists() ? MainWindow::instance() : nullptr; }
+
+void redrawBatchList()
+{
+    if (MainWindow *w = window())
+        w->BatchListBox->Invalidate(true);
+}
 
 WindowPreferences *prefs() { return WindowPreferences::instance(); }
 
@@ -119,10 +127,7 @@ public:
 void installEngineHooks()
 {
     EngineHooks &h = engineHooks();
-    fill(h.redrawBatchList, [] {
-        if (MainWindow *w = window())
-            w->BatchListBox->Invalidate(true);
-    });
+    fill(h.redrawBatchList, redrawBatchList);
     fill(h.redrawSettingsList, [] {
         if (MainWindow *w = window())
             w->SettingsListbox->Invalidate(true);
@@ -266,6 +271,12 @@ void installWindowNeighbours()
     });
     fill(Neighbours::showNoFFmpegWindow, [] { NoFFmpegWindow::showWindow(); });
     fill(AppHooks::showFFmpegInfoSheet, [](const QString &text) { FFmpegInfoSheet::present(text, window()); });
+    fill(AppHooks::showWindowMTI, [] { WindowMTI::showOn(window()); });
+    WindowMTI::installJobHooks();
+    MTIHooks &mti = MTIEncodeFunctions::hooks();
+    fill(mti.failed, [](const QString &output) { WindowProtection::showOutput(output); });
+    fill(mti.redrawBatchList, redrawBatchList);
+    fill(mti.showMessage, ProgramWiring::showMessage);
     fill(Neighbours::trimmingVisible, [] { return WindowTrimming::exists() && WindowTrimming::instance()->isVisible(); });
     fill(Neighbours::initialiseTrimming, [](const QString &playTime) { WindowTrimming::instance()->initialise(playTime); });
     fill(Neighbours::previewVisible, [] { return WindowPreview::exists() && WindowPreview::instance()->isVisible(); });

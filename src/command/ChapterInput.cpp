@@ -4,22 +4,21 @@
 #include "platform/FolderItem.h"
 #include "platform/SpecialFolders.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 
 namespace EncodeFunctions {
 
-FileRef chapterMetadataFile(const FileRef &source)
+QString chapterMetadataFolder(const batchObject &item)
 {
-    const QString path = source ? source->nativePath() : QString();
-    const QString base = nameWithoutExtension(source ? source->name() : QString());
-    // One folder per source path: two sources of one name in different
-    // folders keep their own chapter lists.
-    const QByteArray key = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    QDir folder(SpecialFolders::privateTemporary());
-    const QString sub = QStringLiteral("chapters-") + QString::fromLatin1(key);
-    folder.mkpath(sub);
-    return makeFileRef(folder.filePath(sub + u'/' + base + QStringLiteral("_chaptermetadata.txt")));
+    return QDir(SpecialFolders::privateTemporary()).filePath(QStringLiteral("chapters-") + QString::number(item.serial));
+}
+
+FileRef chapterMetadataFile(const batchObject &item)
+{
+    const QString folder = chapterMetadataFolder(item);
+    QDir().mkpath(folder);
+    return makeFileRef(folder + u'/' + nameWithoutExtension(item.sourcePath ? item.sourcePath->name() : QString())
+                       + QStringLiteral("_chaptermetadata.txt"));
 }
 
 QString compileChapter(qint64 index)
@@ -30,7 +29,7 @@ QString compileChapter(qint64 index)
         if (chapters->ChaptersNotCopyChapters)
             return {};
         if (chapters->ChaptersCreateChapterMarkers) {
-            const FileRef file = chapterMetadataFile(item.sourcePath);
+            const FileRef file = chapterMetadataFile(item);
             // ffmpeg would fail on the missing input after the run had started.
             if (!file->exists())
                 refuseBuild(QStringLiteral("The chapter file \"%1\" is missing: open the Chapters page and close "

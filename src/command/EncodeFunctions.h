@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class batchObject;
+
 // Command-line assembly: turns a batch item into ffmpeg argument strings.
 // Builds run on the main thread only and never overlap; the section compilers
 // hand side texts to the builder and to each other through the scratch state.
@@ -89,9 +91,11 @@ QString GetVideoAspectRatio(const QString &text);
 // a number text, "0" without "kb/s", empty when there is no such stream.
 QString getAudiobitrateFromSelectedStream(qint64 index, qint64 stream);
 // The item's chapter metadata file, the only way to its name:
-// <source name without extension>_chaptermetadata.txt in a folder of the
-// private temporary folder that belongs to the source's full path (made here).
-FileRef chapterMetadataFile(const FileRef &source);
+// <source name without extension>_chaptermetadata.txt in the item's own folder
+// of the private temporary folder (made here), so two items never share one.
+FileRef chapterMetadataFile(const batchObject &item);
+// The folder that holds it (not made); removed with the file.
+QString chapterMetadataFolder(const batchObject &item);
 
 // Whether separate audio files may replace an existing file of their name;
 // unset or false: a free name is chosen instead.

@@ -338,7 +338,7 @@ bool extractChapters(qint64 index)
     if (running || index < 0 || index >= Properties::batchList.size() || !ffmpeg)
         return false;
     const batchObject &item = *Properties::batchList.at(index);
-    const FileRef file = EncodeFunctions::chapterMetadataFile(item.sourcePath);
+    const FileRef file = EncodeFunctions::chapterMetadataFile(item);
     if (!file || !item.sourcePath || file->exists())
         return false;
     FlagScope guard(running);

@@ -17,9 +17,17 @@ void TimerDeleter::operator()(QTimer *timer) const
         timer->deleteLater();
 }
 
+namespace {
+quint64 nextSerial()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
+} // namespace
+
 Hooks::Table ModelHooks::table() { return {QStringLiteral("ModelHooks"), {MORVANE_HOOK(repaintBatchListBand)}}; }
 
-batchObject::batchObject() = default;
+batchObject::batchObject() : serial(nextSerial()) {}
 batchObject::~batchObject() = default;
 
 namespace {

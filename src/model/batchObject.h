@@ -46,6 +46,8 @@ public:
     batchObject(const batchObject &) = delete;
     batchObject &operator=(const batchObject &) = delete;
 
+    // Unique among this run's items: names the item's own temporary files.
+    const quint64 serial;
     FileRef sourcePath;
     FileRef destinationPath;
     QString VideoStreams;

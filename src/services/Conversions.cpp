@@ -8,6 +8,7 @@
 #include "platform/SpecialFolders.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 
@@ -132,7 +133,8 @@ void removeChapterTempFile(qint64 index)
     if (SpecialFolders::privateTemporary().isEmpty())
         return;
     // missing or undeletable: nothing to do
-    QFile::remove(EncodeFunctions::chapterMetadataFile(item->sourcePath)->nativePath());
+    QFile::remove(EncodeFunctions::chapterMetadataFile(*item)->nativePath());
+    QDir().rmdir(EncodeFunctions::chapterMetadataFolder(*item));
 }
 
 } // namespace Functions

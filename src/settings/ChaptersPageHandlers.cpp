@@ -134,12 +134,12 @@ bool editChapterText(WindowSettings &, QWidget *, EventArgs &)
     const batchObject *item = selectedItem();
     if (!item || !item->sourcePath)
         return false;
-    const FileRef file = EncodeFunctions::chapterMetadataFile(item->sourcePath);
+    const FileRef file = EncodeFunctions::chapterMetadataFile(*item);
     const FileRef ffmpeg = Properties::FFmpegPath.get();
     const QString program = ffmpeg ? ffmpeg->nativePath() : QString();
     if (!file->exists())
         ChapterFile::extract(program, item->sourcePath->nativePath(), file->nativePath());
-    WindowEditMetadata::instance()->open(file, item->sourcePath, program);
+    WindowEditMetadata::instance()->open(Properties::batchList.at(Properties::selectedBatch));
     return false;
 }
 
@@ -163,7 +163,7 @@ bool writeChapterList(WindowSettings &w, QString *error)
     const batchObject *item = selectedItem();
     if (!item || !item->sourcePath)
         return true;
-    const FileRef file = EncodeFunctions::chapterMetadataFile(item->sourcePath);
+    const FileRef file = EncodeFunctions::chapterMetadataFile(*item);
     QString why;
     if (ChapterFile::write(file->nativePath(), chapterListRows(w), &why))
         return true;

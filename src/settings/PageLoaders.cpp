@@ -343,7 +343,7 @@ void loadChapterList(WindowSettings &w, const ChaptersCtx &c)
     list->clear();
     if (!c.item.sourcePath)
         return;
-    const QString path = EncodeFunctions::chapterMetadataFile(c.item.sourcePath)->nativePath();
+    const QString path = EncodeFunctions::chapterMetadataFile(c.item)->nativePath();
     for (const ChapterFile::Chapter &chapter : ChapterFile::read(path)) {
         auto *row = new QTreeWidgetItem(QStringList{QString::number(list->ListCount() + 1)});
         list->addTopLevelItem(row);

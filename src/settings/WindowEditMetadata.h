@@ -3,29 +3,46 @@
 
 #include <QWidget>
 
-class QPlainTextEdit;
+#include <memory>
 
-// The chapter-text editor: the item's chapter file as text, saved back whole
-// or extracted again from the source by ffmpeg. A floating window made on
-// first use.
+class QPlainTextEdit;
+class QPushButton;
+class batchObject;
+
+// "Metadata File Editor": one item's chapter file as plain text, saved back
+// whole or extracted again from the source by ffmpeg. A floating dark panel
+// made on first use; closing destroys it with its text.
 class WindowEditMetadata : public QWidget
 {
     Q_OBJECT
 public:
-    static WindowEditMetadata *instance();
-    explicit WindowEditMetadata(QWidget *parent = nullptr);
+    static WindowEditMetadata *instance();  // made and shown when none is open
+    static bool exists();
 
-    // Shows `file`'s text (CR LF after each line); `source` and `ffmpeg` serve
-    // the extract button.
-    void open(const FileRef &file, const FileRef &source, const QString &ffmpeg);
+    // Binds the window to the item and its chapter file, and shows the file's
+    // text (CR LF after each line).
+    void open(const std::shared_ptr<batchObject> &item);
     void reload();
-    bool save();           // atomically; a failure is shown and the file kept
-    bool extractAgain();   // ffmpeg writes the file anew, then it is shown
+    // Writes the text and one line end over the file in one step; a failure is
+    // shown and the file kept.
+    bool save();
+    // Removes the file, has ffmpeg extract it again and shows it; a failure is shown.
+    bool extractAgain();
 
     QPlainTextEdit *TextArea1() const { return m_text; }
+    QPushButton *PushButton1 = nullptr;  // Save
+    QPushButton *PushButton2 = nullptr;  // Reset from Source
+    FileRef file() const { return m_file; }
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    explicit WindowEditMetadata(QWidget *parent = nullptr);
+    // The bound item while it is still in the batch list; else a message and null.
+    std::shared_ptr<batchObject> boundItem() const;
     QPlainTextEdit *m_text;
-    FileRef m_file, m_source;
-    QString m_ffmpeg;
+    std::weak_ptr<batchObject> m_item;
+    FileRef m_file;
 };

@@ -158,7 +158,7 @@ FFmpegInfoSheet::FFmpegInfoSheet() : QWidget(nullptr, Qt::Dialog)
     Label1->setGeometry(177, 7, 246, 24);
     QFont bold = Label1->font();
     bold.setBold(true);
-    bold.setPointSize(14);
+    bold.setPixelSize(14);  // the design's points are screen pixels: the title fits its box
     Label1->setFont(bold);
     FFmpegInfoScreen = new QPlainTextEdit(this);
     FFmpegInfoScreen->setGeometry(0, 36, 600, 274);

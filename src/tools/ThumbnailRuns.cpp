@@ -21,9 +21,11 @@ ThumbnailRuns::ThumbnailRuns(int lanes, QString name, QString extension, int wid
 {
 }
 
-void ThumbnailRuns::request(int lane, const Request &request)
+void ThumbnailRuns::request(int lane, const Request &request, bool supersede)
 {
     Lane &l = m_lanes[size_t(lane)];
+    if (supersede && l.process)
+        abandon(lane);
     if (l.process || l.current) {
         l.pending = request;  // only the latest one matters
         return;
@@ -31,6 +33,23 @@ void ThumbnailRuns::request(int lane, const Request &request)
     l.current = request;
     l.shot = 0;
     start(lane);
+}
+
+void ThumbnailRuns::abandon(int lane)
+{
+    Lane &l = m_lanes[size_t(lane)];
+    QProcess *process = l.process;
+    // Its end no longer reaches finish(): the lane is free for the new request.
+    disconnect(process, nullptr, this, nullptr);
+    connect(process, &QProcess::finished, process, [process, file = l.file] {
+        QFile::remove(file);
+        process->deleteLater();
+    });
+    process->kill();
+    l.process = nullptr;
+    l.file.clear();
+    l.current.reset();
+    l.pending.reset();
 }
 
 int ThumbnailRuns::running() const

@@ -38,7 +38,9 @@ public:
     // name: the temporary files' stem; extension "jpg" or "png"; width in pixels.
     ThumbnailRuns(int lanes, QString name, QString extension, int width, QObject *parent = nullptr);
 
-    void request(int lane, const Request &request);
+    // supersede: the lane's running ffmpeg is stopped and its picture dropped, so
+    // this request starts at once (the end of a drag wants its own frame now).
+    void request(int lane, const Request &request, bool supersede = false);
     int running() const;
 
     static constexpr int kTimeoutMs = 15000;
@@ -57,6 +59,7 @@ private:
         QString file;
     };
     void start(int lane);
+    void abandon(int lane);
     void finish(int lane, bool ok);
     std::vector<Lane> m_lanes;
     QString m_name;

@@ -98,6 +98,7 @@ void TimeSlidePreview::keepParameters()
 
 void TimeSlidePreview::canvasReleased()
 {
+    emit released();
     updateTimers();
     if (!Hooks::call(PreviewHooks::scrubMode))
         Hooks::call(PreviewHooks::PreviewUpdate);

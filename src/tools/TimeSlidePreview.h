@@ -30,6 +30,10 @@ public:
     void canvasReleased() override;
     bool drawsStop() const override { return false; }
 
+signals:
+    // The start marker was let go; the thumbnail request that follows is the drag's last.
+    void released();
+
 private:
     void stepLength(int delta);
     void keepParameters();

@@ -20,6 +20,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 QPointer<WindowPreview> s_instance;
 
@@ -89,6 +91,7 @@ WindowPreview::WindowPreview(QWidget *parent) : QWidget(parent, Qt::Tool)
         canvas->update();
         emit thumbnailShown(shot);
     });
+    connect(Slide, &TimeSlidePreview::released, this, [this] { m_dragEnded = true; });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_quitting = true; });
     setIdle();
 }
@@ -123,9 +126,12 @@ void WindowPreview::PreviewUpdate()
     const FileRef ffmpeg = Properties::FFmpegPath.get();
     if (!item || !item->sourcePath || !ffmpeg)
         return;
-    m_runs->request(0, {ffmpeg->nativePath(),
-                        thumbnailSeeks(Slide->TextFieldStartTime->curDate().seconds, Slide->TextFieldLength->text()),
-                        item->sourcePath->nativePath()});
+    // The frame where a drag ends is wanted at once, not after a stale one.
+    m_runs->request(0,
+                    {ffmpeg->nativePath(),
+                     thumbnailSeeks(Slide->TextFieldStartTime->curDate().seconds, Slide->TextFieldLength->text()),
+                     item->sourcePath->nativePath()},
+                    std::exchange(m_dragEnded, false));
 }
 
 void WindowPreview::PushButton1_Action()

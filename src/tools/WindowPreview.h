@@ -55,4 +55,5 @@ private:
     bool stopRunningPreview();
     ThumbnailRuns *m_runs = nullptr;
     bool m_quitting = false;
+    bool m_dragEnded = false;
 };

@@ -114,7 +114,7 @@ TEST_F(MetadataSection, ChapterInput)
     EXPECT_EQ(compileChapter(i), "");
 
     c.ChaptersCreateChapterMarkers = true;
-    const QString file = EncodeFunctions::chapterMetadataFile(item->sourcePath)->nativePath();
+    const QString file = EncodeFunctions::chapterMetadataFile(*item)->nativePath();
     EXPECT_TRUE(file.endsWith("/My Film_chaptermetadata.txt"));
     EXPECT_EQ(compileChapter(i), " -i " + shellPath(file));
     EXPECT_TRUE(compileChapter(i).contains("My\\ Film_chaptermetadata.txt"));
@@ -122,15 +122,15 @@ TEST_F(MetadataSection, ChapterInput)
     c.ChaptersNotCopyChapters = true;
     EXPECT_EQ(compileChapter(i), "");
 
-    // Each source path has its own chapter file, even under the same name.
-    const auto fileOf = [](const char *source) {
-        return EncodeFunctions::chapterMetadataFile(makeFileRef(source))->nativePath();
-    };
-    EXPECT_NE(fileOf("/x/clip.mov"), fileOf("/y/clip.mov"));
-    EXPECT_NE(fileOf("/x/clip.mov"), fileOf("/x/clip.mkv"));
-    EXPECT_EQ(fileOf("/x/clip.mov"), fileOf("/x/clip.mov"));
-    EXPECT_TRUE(fileOf("/y/clip.mov").endsWith("/clip_chaptermetadata.txt"));
-    EXPECT_TRUE(QFileInfo(fileOf("/y/clip.mov")).dir().exists());
+    // Each item has its own chapter file, even for one source.
+    const auto fileOf = [](const batchObject &b) { return EncodeFunctions::chapterMetadataFile(b)->nativePath(); };
+    batchObject x, y;
+    x.sourcePath = makeFileRef("/x/clip.mov");
+    y.sourcePath = makeFileRef("/x/clip.mov");
+    EXPECT_NE(fileOf(x), fileOf(y));
+    EXPECT_EQ(fileOf(x), fileOf(x));
+    EXPECT_TRUE(fileOf(y).endsWith("/clip_chaptermetadata.txt"));
+    EXPECT_TRUE(QFileInfo(fileOf(y)).dir().exists());
 }
 
 TEST(SecondsToTime, WholeSecondsNoWrap)

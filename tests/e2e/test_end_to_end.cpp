@@ -22,6 +22,7 @@
 #include "platform/ChildProcesses.h"
 #include "prefs/Preferences.h"
 #include "tools/TerminalWindow.h"
+#include "tools/WindowMTI.h"
 #include "tools/WindowProtection.h"
 
 #include <QApplication>
@@ -29,6 +30,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -332,6 +335,37 @@ TEST_F(EndToEnd, CancelFromTheToolbarLeavesTheItemUnconverted)
     EXPECT_EQ(item->status.load(), 0);
     EXPECT_EQ(errorWindows().size(), windowsBefore);
     EXPECT_EQ(MainToolbar()->BtEditor->segmentPicture(0), "Playdark.pdf");
+}
+
+TEST_F(EndToEnd, ToImagesFromTheToolbarExtractsThroughItsSheet)
+{
+    QTemporaryDir sources;
+    const QString clip = sources.filePath("stills source.mkv");
+    ASSERT_TRUE(TestMedia::makeClip(clip, 2.0));
+    const auto item = dropAndWait(clip);
+    ASSERT_TRUE(item);
+    Properties::selectedBatch = Properties::batchList.indexOf(item);
+    messages.clear();
+
+    MainToolbar()->BtImageExtract->click();
+    ASSERT_TRUE(WindowMTI::exists()) << messages.join(" | ").toStdString();
+    WindowMTI *sheet = WindowMTI::instance();
+    ASSERT_TRUE(waitFor([&] { return sheet->isVisible(); }, 2000));
+    EXPECT_EQ(sheet->parentWidget(), MainWindow::instance());
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    sheet->imageFrames->setCurrentIndex(1);
+    sheet->imagesFramesSecs->setText("2");
+    sheet->imageStartButton->click();
+    ASSERT_TRUE(waitFor([&] { return sheet->isHidden() && !item->IsConverting.load(); }, 30000))
+        << messages.join(" | ").toStdString();
+    ASSERT_TRUE(item->outputFile);
+    const QFileInfo out(item->outputFile->nativePath());
+    const QStringList images =
+        out.dir().entryList({out.completeBaseName() + "-*.png"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(images.size(), 2) << item->EncodeTerminalOutput.get().right(1500).toStdString();
+    EXPECT_EQ(QImage(out.dir().filePath(images.first())).size(), QSize(320, 240));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+    sheet->close();
 }
 
 // The toolbar's DVD item prepares the batch and shows the DVD pane; the pane's

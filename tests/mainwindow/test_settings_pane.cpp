@@ -306,7 +306,7 @@ TEST_F(SettingsPaneTest, ChaptersAreExtractedOnceFromAHostileSourceName)
                                                    meta.fileName(), "-map_metadata", "1", "-c", "copy", source}),
               0);
     item->sourcePath = makeFileRef(source);
-    const FileRef chapters = EncodeFunctions::chapterMetadataFile(item->sourcePath);
+    const FileRef chapters = EncodeFunctions::chapterMetadataFile(*item);
     QFile::remove(chapters->nativePath());
 
     EXPECT_TRUE(SettingsPane::extractChapters(0));

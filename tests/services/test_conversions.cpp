@@ -6,6 +6,7 @@
 #include "platform/SpecialFolders.h"
 #include "services/Conversions.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -128,7 +129,7 @@ TEST(Conversions, RemoveChapterTempFileRemovesTheItemsOwnFile)
     const qint64 mkv = add(QStringLiteral("holiday.trip.mkv"));
     const qint64 mp4 = add(QStringLiteral("holiday.trip.mp4"));
     const auto fileOf = [](qint64 i) {
-        return EncodeFunctions::chapterMetadataFile(Properties::batchList.at(i)->sourcePath)->nativePath();
+        return EncodeFunctions::chapterMetadataFile(*Properties::batchList.at(i))->nativePath();
     };
     EXPECT_TRUE(fileOf(mkv).startsWith(temporary + u'/'));
     EXPECT_TRUE(fileOf(mkv).endsWith(QStringLiteral("/holiday.trip_chaptermetadata.txt")));
@@ -145,6 +146,8 @@ TEST(Conversions, RemoveChapterTempFileRemovesTheItemsOwnFile)
     EXPECT_FALSE(QFile::exists(fileOf(mp4)));
     EXPECT_TRUE(QFile::exists(fileOf(mkv)));  // another source's list stays
     removeChapterTempFile(mkv);
+    // The item's own folder goes with its file.
+    EXPECT_FALSE(QDir(EncodeFunctions::chapterMetadataFolder(*Properties::batchList.at(mkv))).exists());
     EXPECT_FALSE(QFile::exists(fileOf(mkv)));
 
     removeChapterTempFile(99);  // outside the list: nothing

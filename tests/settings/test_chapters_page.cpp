@@ -9,13 +9,20 @@
 #include "platform/Shell.h"
 #include "platform/ShellPath.h"
 #include "services/Conversions.h"
+#include "settings/WindowEditMetadata.h"
+#include "TestWait.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
@@ -123,7 +130,7 @@ struct ChaptersPage : PageTest::Fixture {
         EncodeFunctions::alertHook = nullptr;
         PageTest::Fixture::TearDown();
     }
-    QString chapterFile() { return EncodeFunctions::chapterMetadataFile(item->sourcePath)->nativePath(); }
+    QString chapterFile() { return EncodeFunctions::chapterMetadataFile(*item)->nativePath(); }
     ChaptersObject &chapters() { return *item->EncodeChaptersObjects.first(); }
     ListBoxNSScroll *list() { return c<ListBoxNSScroll>("Convert_ChapterListbox"); }
     QAbstractButton *button(const char *name) { return c<QAbstractButton>(name); }
@@ -291,4 +298,128 @@ TEST_F(ChaptersPage, EditedChaptersReachAnMkvEncode)
     // The two units the time conversion adds at 1/10000 stay.
     EXPECT_NEAR(chaptersOut[1].toObject().value("start_time").toString().toDouble(), 1.0, 0.001);
     EXPECT_EQ(chaptersOut[1].toObject().value("tags").toObject().value("title").toString(), "Chapter  2");
+}
+
+namespace {
+
+// A source with two chapters, "One" and "Two", made by ffmpeg.
+bool makeChapteredClip(const QTemporaryDir &dir, const QString &source)
+{
+    const QString plain = dir.filePath("plain.mkv");
+    if (!QFile::exists(plain) && !TestMedia::makeClip(plain, 2.0, true, false))
+        return false;
+    const QString meta = dir.filePath("chapters.txt");
+    writeAll(meta, ";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=1000\ntitle=One\n"
+                   "[CHAPTER]\nTIMEBASE=1/1000\nSTART=1000\nEND=2000\ntitle=Two\n");
+    return TestMedia::run(TestMedia::ffmpeg(), {"-nostdin", "-y", "-i", plain, "-i", meta, "-map_metadata", "1",
+                                                "-c", "copy", source}) == 0;
+}
+
+} // namespace
+
+TEST_F(ChaptersPage, EditorLookAndItsOpenerExtractsTheFile)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    ASSERT_TRUE(makeChapteredClip(dir, item->sourcePath->nativePath()));
+    Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
+    button("PushButton10")->click();
+    ASSERT_TRUE(WindowEditMetadata::exists());
+    QPointer<WindowEditMetadata> e = WindowEditMetadata::instance();
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(e->windowTitle(), "Metadata File Editor");
+    EXPECT_EQ(e->size(), QSize(798, 576));
+    EXPECT_EQ(e->PushButton1->text(), "Save");
+    EXPECT_EQ(e->PushButton2->geometry(), QRect(497, 549, 158, 20));
+    EXPECT_EQ(e->TextArea1()->geometry(), QRect(0, 0, 798, 537));
+    EXPECT_EQ(e->file()->nativePath(), chapterFile());
+    const QString text = e->TextArea1()->toPlainText();
+    EXPECT_TRUE(text.startsWith(";FFMETADATA1")) << text.toStdString();
+    EXPECT_TRUE(text.contains("title=Two"));
+    e->close();  // closing ends the window and its text, asking nothing
+    EXPECT_TRUE(waitFor([&] { return e.isNull(); }, 2000));
+    EXPECT_TRUE(alerts.isEmpty());
+    Properties::FFmpegPath.set(FileRef());
+}
+
+TEST_F(ChaptersPage, EditorResetFromSourceExtractsAgainEachTime)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    ASSERT_TRUE(makeChapteredClip(dir, item->sourcePath->nativePath()));
+    Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
+    WindowEditMetadata *e = WindowEditMetadata::instance();
+    e->open(item);
+    EXPECT_TRUE(e->TextArea1()->toPlainText().isEmpty());  // no file yet
+    for (int round = 0; round < 2; ++round) {
+        // Edited and saved, then thrown away: the source's chapters come back
+        // over the existing file, without ffmpeg waiting on a question.
+        e->TextArea1()->setPlainText(";FFMETADATA1\n[CHAPTER]\ntitle=Edited\n");
+        e->PushButton1->click();
+        ASSERT_TRUE(readAll(chapterFile()).contains("title=Edited"));
+        QElapsedTimer clock;
+        clock.start();
+        e->PushButton2->click();
+        EXPECT_LT(clock.elapsed(), 20000);
+        const QString text = e->TextArea1()->toPlainText();
+        EXPECT_FALSE(text.contains("Edited")) << round;
+        EXPECT_EQ(text.count("[CHAPTER]"), 2) << round;
+        EXPECT_TRUE(text.contains("title=One")) << round;
+        EXPECT_EQ(ChapterFile::read(chapterFile()).size(), 2) << round;
+    }
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+
+    // A source ffmpeg cannot read: the old file is gone, the text empty, and the user told.
+    item->sourcePath = makeFileRef(dir.filePath("gone.mkv"));
+    e->open(item);
+    writeAll(chapterFile(), ";FFMETADATA1\n[CHAPTER]\ntitle=Stale\n");
+    e->PushButton2->click();
+    EXPECT_FALSE(QFile::exists(chapterFile()));
+    EXPECT_TRUE(e->TextArea1()->toPlainText().isEmpty());
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts.at(0).contains("gone.mkv"));
+    delete e;
+    Properties::FFmpegPath.set(FileRef());
+}
+
+TEST_F(ChaptersPage, EditorSavesTextAndOneLineEndToItsOwnItemsFile)
+{
+    WindowEditMetadata *e = WindowEditMetadata::instance();
+    writeAll(chapterFile(), ";FFMETADATA1\r\n[CHAPTER]\r\ntitle=Long title here\r\n");
+    e->open(item);
+    e->PushButton1->click();  // a loaded text already ends with a line end: one more
+    EXPECT_EQ(readAll(chapterFile()), ";FFMETADATA1\n[CHAPTER]\ntitle=Long title here\n\n");
+    e->TextArea1()->setPlainText("x");
+    e->PushButton1->click();  // the whole file is replaced
+    EXPECT_EQ(readAll(chapterFile()), "x\n");
+    e->TextArea1()->clear();
+    e->PushButton1->click();
+    EXPECT_EQ(readAll(chapterFile()), "\n");
+
+    // A second item on a source of the same name has its own file; the window
+    // stays with the item it was opened on whatever is selected later.
+    auto twin = TestItems::append(TestItems::item(dir.filePath("sub/chapters 'page' $x.mkv")));
+    const QString twinFile = EncodeFunctions::chapterMetadataFile(*twin)->nativePath();
+    EXPECT_NE(twinFile, chapterFile());
+    EXPECT_EQ(QFileInfo(twinFile).fileName(), QFileInfo(chapterFile()).fileName());
+    Properties::selectedBatch = 1;
+    e->TextArea1()->setPlainText("first item");
+    e->PushButton1->click();
+    EXPECT_EQ(readAll(chapterFile()), "first item\n");
+    EXPECT_FALSE(QFile::exists(twinFile));
+
+    // A file that cannot be written is reported and the text kept.
+    QFile::remove(chapterFile());
+    QDir().mkpath(chapterFile());
+    e->PushButton1->click();
+    QDir().rmdir(chapterFile());
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts.at(0).contains("could not be written"));
+    EXPECT_EQ(e->TextArea1()->toPlainText(), "first item");
+
+    // Once its item has left the batch list, the window writes nothing.
+    Properties::batchList.removeFirst();
+    e->PushButton1->click();
+    EXPECT_EQ(alerts.size(), 2);
+    EXPECT_FALSE(QFile::exists(chapterFile()));
+    Properties::batchList.prepend(item);
+    delete e;
 }

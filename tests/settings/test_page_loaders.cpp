@@ -447,7 +447,7 @@ TEST_F(PageLoaders, ChaptersPageReadsTheItemsOwnChapterFile)
     ASSERT_EQ(Functions::probeLines(b.ChaptersStreams).size(), 2) << b.ChaptersStreams.toStdString();
 
     // ffmpeg writes the chapter file, as the chapter editor's button has it do.
-    const QString file = EncodeFunctions::chapterMetadataFile(b.sourcePath)->nativePath();
+    const QString file = EncodeFunctions::chapterMetadataFile(b)->nativePath();
     QFile::remove(file);
     ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(), {"-y", "-v", "error", "-i", mkv, "-f", "ffmetadata", file}), 0);
     const Snapshot before(b);
@@ -507,7 +507,7 @@ TEST_F(PageLoaders, ChaptersPageReadsTheItemsOwnChapterFile)
     EXPECT_EQ(list->ListCount(), 2);
 
     // A chapter file that cannot be read leaves the list empty; the rest loads.
-    const QString unreadable = EncodeFunctions::chapterMetadataFile(Properties::batchList[j]->sourcePath)->nativePath();
+    const QString unreadable = EncodeFunctions::chapterMetadataFile(*Properties::batchList[j])->nativePath();
     ASSERT_TRUE(QDir().mkpath(unreadable));
     Properties::batchList[j]->EncodeChaptersObjects[0]->ChaptersNotCopyChapters = true;
     ASSERT_TRUE(Functions::Load_WindowChaptersOptions(j));

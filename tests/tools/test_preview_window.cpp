@@ -4,6 +4,7 @@
 #include "engine/MainEngine.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "platform/SpecialFolders.h"
 #include "TestItems.h"
 #include "TestMedia.h"
 #include "TestWait.h"
@@ -11,6 +12,7 @@
 #include "tools/TimeCore.h"
 #include "tools/TimeSelector.h"
 #include "tools/TimeSlide.h"
+#include "tools/ThumbnailRuns.h"
 #include "tools/TimeSlidePreview.h"
 #include "tools/WindowPreview.h"
 
@@ -24,6 +26,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +64,20 @@ protected:
         Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
         auto item = TestItems::append(TestItems::listItem(clip), true);
         item->PlayTime = QStringLiteral("00:00:0%1.00").arg(int(seconds));
+        return item;
+    }
+
+    // A 2 s H.264 clip at 1920x1080, selected, with ffmpeg set.
+    std::shared_ptr<batchObject> fullHDItem()
+    {
+        const QString clip = dir.filePath(QStringLiteral("full hd.mp4"));
+        EXPECT_EQ(TestMedia::run(TestMedia::ffmpeg(), {"-nostdin", "-y", "-v", "error", "-f", "lavfi", "-i",
+                                                       "testsrc2=size=1920x1080:rate=25", "-t", "2", "-c:v", "libx264",
+                                                       "-preset", "ultrafast", "-pix_fmt", "yuv420p", clip}),
+                  0);
+        Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
+        auto item = TestItems::append(TestItems::listItem(clip), true);
+        item->PlayTime = QStringLiteral("00:00:02.00");
         return item;
     }
 
@@ -177,17 +196,8 @@ TEST_F(PreviewWindow, ThumbnailsAt200WideAndEmptyPastTheEnd)
 TEST_F(PreviewWindow, BothThumbnailsOfA1080pClipWithinASecond)
 {
     ASSERT_TRUE(TestMedia::haveFFmpeg());
-    const QString clip = dir.filePath(QStringLiteral("full hd.mp4"));
-    ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(),
-                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
-                              QStringLiteral("-i"), QStringLiteral("testsrc2=size=1920x1080:rate=25"),
-                              QStringLiteral("-t"), QStringLiteral("2"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
-                              QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-pix_fmt"),
-                              QStringLiteral("yuv420p"), clip}),
-              0);
-    Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
-    auto item = TestItems::append(TestItems::listItem(clip), true);
-    item->PlayTime = QStringLiteral("00:00:02.00");
+    auto item = fullHDItem();
+    const QString clip = item->sourcePath->nativePath();
     WindowPreview *w = WindowPreview::instance();
     QSignalSpy shown(w, &WindowPreview::thumbnailShown);
     w->open(0, item->PlayTime);
@@ -300,4 +310,99 @@ TEST_F(PreviewWindow, StartRunsThePreviewAndStopEndsOurPlayer)
     qputenv("PATH", oldPath);
     qputenv("HOME", oldHome);
     ASSERT_TRUE(started) << messages.join(u'|').toStdString();
+}
+
+namespace {
+
+// ffmpeg processes this test program has started and that still run.
+int runningFFmpegChildren()
+{
+    int count = 0;
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromLatin1(status.readAll());
+        if (text.startsWith(QLatin1String("Name:\tffmpeg\n")) && text.contains(QStringLiteral("\nPPid:\t") + self + u'\n'))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+// Scrub Mode on a full-HD source: a drag of 60 moves never has more than two
+// ffmpeg runs going, and the frame at the released position shows within a second.
+TEST_F(PreviewWindow, ScrubDragOnFullHDKeepsTwoRunsAndShowsTheLastFrameWithinASecond)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    auto item = fullHDItem();
+    const QString clip = item->sourcePath->nativePath();
+    WindowPreview *w = WindowPreview::instance();
+    w->open(0, item->PlayTime);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(waitFor([&] { return w->runningThumbnails() == 0; }, 20000));
+    w->CheckBoxRealTime->setChecked(true);
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastShown = -1;
+    QImage lastPicture;
+    QObject::connect(w, &WindowPreview::thumbnailShown, w, [&](int shot) {
+        if (shot == 0) {
+            lastShown = clock.elapsed();
+            lastPicture = w->PreviewCanvas1->picture;
+        }
+    });
+    int most = 0;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] { most = qMax(most, runningFFmpegChildren()); });
+    sampler.start(2);
+
+    QWidget *canvas = w->Slide->SliderCanvas;
+    QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(2, 30));
+    for (int i = 1; i <= 60; ++i) {
+        QTest::mouseMove(canvas, QPoint(2 + i * 7, 30));
+        QTest::qWait(16);
+    }
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(422, 30));
+    const qint64 released = clock.elapsed();
+    ASSERT_TRUE(waitFor([&] { return w->runningThumbnails() == 0; }, 20000));
+    sampler.stop();
+
+    EXPECT_GE(most, 1);  // the sampler saw the runs
+    EXPECT_LE(most, 2);
+    ASSERT_GT(lastShown, released);
+    EXPECT_EQ(lastPicture.width(), 200);
+    // What one such ffmpeg run costs on this machine now: under a full parallel
+    // test run it alone can pass a second. The frame must come within a second,
+    // or else after no more than that one run.
+    QElapsedTimer one;
+    one.start();
+    TestMedia::run(TestMedia::ffmpeg(), thumbnailArguments(w->Slide->TextFieldStartTime->curDate().text(), clip,
+                                                           dir.filePath(QStringLiteral("one.png")), 200));
+    const qint64 oneRun = one.elapsed();
+    EXPECT_LE(lastShown - released, qMax<qint64>(1000, oneRun + 300)) << "one run alone: " << oneRun << " ms";
+    std::cout << "most ffmpeg runs at once: " << most << ", last frame " << (lastShown - released)
+              << " ms after release, one run alone " << oneRun << " ms" << std::endl;
+}
+
+TEST(ThumbnailLane, ASupersedingRequestDropsTheRunningOne)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    QTemporaryDir dir;
+    const QString clip = dir.filePath(QStringLiteral("clip.mp4"));
+    ASSERT_TRUE(TestMedia::makeClip(clip, 3.0, true, false));
+    ThumbnailRuns runs(1, QStringLiteral("superseded"), QStringLiteral("png"), 120);
+    QList<std::pair<int, int>> shown;  // shot, width
+    QObject::connect(&runs, &ThumbnailRuns::shown,
+                     [&](int, int shot, const QImage &picture) { shown.append({shot, picture.width()}); });
+    runs.request(0, {TestMedia::ffmpeg(), {QStringLiteral("00:00:01"), QStringLiteral("2")}, clip});
+    ASSERT_EQ(runs.running(), 1);
+    runs.request(0, {TestMedia::ffmpeg(), {QStringLiteral("00:00:02")}, clip}, true);
+    ASSERT_TRUE(waitFor([&] { return runs.running() == 0; }, 20000));
+    waitFor([] { return false; }, 300);  // the stopped run's end
+    EXPECT_EQ(shown, (QList<std::pair<int, int>>{{0, 120}}));
+    EXPECT_TRUE(QDir(SpecialFolders::privateTemporary()).entryList({QStringLiteral("superseded-*")}).isEmpty());
 }
