@@ -6,7 +6,8 @@
 //  - for 200 files: items/s of one drop against files/s of a plain sequential
 //    ffprobe loop over the same files, measured one after the other, and their
 //    ratio.
-//   bench_intake_probe [ratio files, default 200] [memory files, default 1000]
+// From the source folder, after `cmake --build build`:
+//   build/bench/bench_intake_probe [ratio files, default 200] [memory files, default 1000]
 #include "app/Morvane.h"
 #include "intake/AddFiles.h"
 #include "intake/DropRouting.h"
@@ -14,6 +15,7 @@
 #include "mainwindow/Neighbours.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "settings/WindowSettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -164,6 +166,7 @@ int main(int argc, char **argv)
     QApplication::processEvents();
 
     const double residentBefore = residentMB();
+    const bool settingsWindowBefore = WindowSettings::exists();
     const Drop big = dropFolder(media.filePath(QStringLiteral("big drop")), memoryCount);
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
@@ -195,6 +198,10 @@ int main(int argc, char **argv)
     std::printf("longest event-loop gap during the %d-file drop: %lld ms (target at most 50); %d-file drop: %lld ms\n",
                 memoryCount, static_cast<long long>(big.longestGapMs), ratioCount,
                 static_cast<long long>(small.longestGapMs));
+    // The settings window is built once per session, when the first run ends.
+    if (!settingsWindowBefore && WindowSettings::exists())
+        std::printf("  (the %d-file drop, the session's first, built the settings window in one step of %.0f ms)\n",
+                    memoryCount, WindowSettings::instance()->buildNanoseconds() / 1e6);
     std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
     Properties::batchList.clear();
     const bool complete = big.items == memoryCount && small.items == ratioCount && boxes == 0;
