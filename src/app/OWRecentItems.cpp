@@ -40,11 +40,9 @@ QStringList readStore()
     return paths;
 }
 
-void save(const QStringList &paths)
+void save(const QString &target, const QStringList &paths)
 {
-    if (!SpecialFolders::ensureAppFolder())
-        return;
-    QSaveFile f(storePath());
+    QSaveFile f(target);
     if (!f.open(QIODevice::WriteOnly))
         return;
     f.write(QJsonDocument(QJsonArray::fromStringList(paths)).toJson());
@@ -58,6 +56,7 @@ void save(const QStringList &paths)
 struct Saver
 {
     std::mutex mutex;
+    QString target;                      // named on the main thread, which knows the folder
     std::optional<QStringList> pending;  // put and not yet taken by the thread
     QStringList latest;                  // the last list put
     bool running = false;
@@ -81,10 +80,11 @@ struct Saver
         return readStore();
     }
 
-    void put(const QStringList &paths)
+    void put(const QString &path, const QStringList &paths)
     {
         {
             std::lock_guard lock(mutex);
+            target = path;
             pending = latest = paths;
             if (running)
                 return;
@@ -93,6 +93,7 @@ struct Saver
         flush();  // the last writer has ended or is about to
         thread = std::thread([this] {
             for (;;) {
+                QString path;
                 QStringList next;
                 {
                     std::lock_guard lock(mutex);
@@ -100,10 +101,11 @@ struct Saver
                         running = false;
                         return;
                     }
+                    path = target;
                     next = std::move(*pending);
                     pending.reset();
                 }
-                save(next);
+                save(path, next);
             }
         });
     }
@@ -134,14 +136,15 @@ void noteNewRecentDocument(const QString &path)
     QStringList paths = saver().current();
     paths.removeIf([&](const QString &p) { return p.compare(path, Qt::CaseInsensitive) == 0; });
     paths.prepend(path);
-    saver().put(paths.mid(0, MaxCount));
+    if (SpecialFolders::ensureAppFolder())
+        saver().put(storePath(), paths.mid(0, MaxCount));
 }
 
 void clearRecentDocuments()
 {
     saver().flush();
-    if (QFile::exists(storePath()))
-        save({});
+    if (QFile::exists(storePath()) && SpecialFolders::ensureAppFolder())
+        save(storePath(), {});
 }
 
 } // namespace RecentDocuments
