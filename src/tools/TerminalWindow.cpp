@@ -51,7 +51,6 @@ TerminalWindow::TerminalWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
     text.setColor(QPalette::Base, Qt::transparent);
     text.setColor(QPalette::Text, Qt::white);
     TerminalScreen->setPalette(text);
-    TerminalScreen->verticalScrollBar()->setPalette(QPalette());
     QPalette caption = Label1->palette();
     caption.setColor(QPalette::WindowText, Qt::white);
     Label1->setPalette(caption);
