@@ -198,7 +198,7 @@ int main(int argc, char **argv)
     std::printf("longest event-loop gap during the %d-file drop: %lld ms (target at most 50); %d-file drop: %lld ms\n",
                 memoryCount, static_cast<long long>(big.longestGapMs), ratioCount,
                 static_cast<long long>(small.longestGapMs));
-    // The settings window is built once per session, when the first run ends.
+    // The program builds the settings window once the main window is up; say so if a drop did.
     if (!settingsWindowBefore && WindowSettings::exists())
         std::printf("  (the %d-file drop, the session's first, built the settings window in one step of %.0f ms)\n",
                     memoryCount, WindowSettings::instance()->buildNanoseconds() / 1e6);

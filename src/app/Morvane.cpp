@@ -13,6 +13,7 @@
 #include "platform/SpecialFolders.h"
 #include "services/ListDisplay.h"
 #include "services/SystemActions.h"
+#include "settings/WindowSettings.h"
 #include "update/ZivozAviv.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -58,6 +60,9 @@ void Morvane::start(const QStringList &arguments)
     MainWindow *window = MainWindow::instance();
     installApplicationShell(window);
     window->Open();
+    // The settings window is large: built hidden once the main window is up,
+    // so the first run's end or the first click does not stall on it.
+    QTimer::singleShot(0, window, [] { WindowSettings::instance(); });
     for (const QString &path : documentsFromArguments(arguments))
         OpenDocument(makeFileRef(path));
 }
