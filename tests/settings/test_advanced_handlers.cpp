@@ -1,3 +1,4 @@
+#include "ControlActions.h"
 #include "LayoutTestHelpers.h"
 #include "TestMedia.h"
 #include "intake/ProbeText.h"
@@ -142,17 +143,7 @@ TEST_F(AdvancedHandlers, EachControlStoresItsFieldInItsForm)
         QVariant stored;
         const char *caption = nullptr;  // "OFF" or the number shown
     };
-    auto row = [](int i) { return [i](QWidget *c) { qobject_cast<QComboBox *>(c)->setCurrentIndex(i); }; };
-    auto at = [](qint64 v) { return [v](QWidget *c) { qobject_cast<SliderHUDBase *>(c)->setValue(v); }; };
-    auto text = [](const char *t) {
-        return [t](QWidget *c) {
-            if (auto *f = qobject_cast<QLineEdit *>(c))
-                f->setText(QString::fromUtf8(t));
-            else
-                qobject_cast<QComboBox *>(c)->setEditText(QString::fromUtf8(t));
-        };
-    };
-    auto check = [](bool on) { return [on](QWidget *c) { qobject_cast<QAbstractButton *>(c)->setChecked(on); }; };
+    using namespace ControlActions;
     const Case cases[] = {
         // General Options
         {"Convert_AdvancedCoderType", row(3), "EncodeOption_CoderType", qint64(3)},

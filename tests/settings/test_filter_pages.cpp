@@ -1,3 +1,4 @@
+#include "ControlActions.h"
 #include "LayoutTestHelpers.h"
 #include "TestItems.h"
 #include "TestMedia.h"
@@ -183,17 +184,7 @@ TEST_F(FilterPages, EachConversionStoresTheFieldsValue)
         QVariant stored;
         const char *caption = nullptr;
     };
-    auto row = [](int i) { return [i](QWidget *c) { qobject_cast<QComboBox *>(c)->setCurrentIndex(i); }; };
-    auto at = [](qint64 v) { return [v](QWidget *c) { qobject_cast<SliderHUDBase *>(c)->setValue(v); }; };
-    auto text = [](const char *t) {
-        return [t](QWidget *c) {
-            if (auto *f = qobject_cast<QLineEdit *>(c))
-                f->setText(QString::fromUtf8(t));
-            else
-                qobject_cast<QComboBox *>(c)->setEditText(QString::fromUtf8(t));
-        };
-    };
-    auto check = [](bool on) { return [on](QWidget *c) { qobject_cast<QAbstractButton *>(c)->setChecked(on); }; };
+    using namespace ControlActions;
     const Case cases[] = {
         {"Convert_FilterCurvesPreset", row(10), "CurvesPreset", qint64(10)},
         {"Convert_FilterCurvesPreset", row(0), "CurvesPreset", qint64(0)},
