@@ -378,7 +378,7 @@ QList<Hooks::Table> hookTables()
 {
     return {AppHooks::table(), Neighbours::table(), engineHookTable(),
             JobStarters::hookTable(), ModelHooks::table(), EncodeFunctions::hookTable(),
-            WindowPreferences::hookTable(), PreviewHooks::table()};
+            WindowPreferences::hookTable(), PreviewHooks::table(), MTIEncodeFunctions::hookTable()};
 }
 
 void showMessage(const QString &text)

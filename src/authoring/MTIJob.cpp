@@ -22,6 +22,15 @@ MTIHooks &hooks()
     return h;
 }
 
+Hooks::Table hookTable()
+{
+    MTIHooks &h = hooks();
+    return Hooks::structTable<MTIHooks>(QStringLiteral("MTIHooks"),
+                                        std::array{MORVANE_HOOK(h.running), MORVANE_HOOK(h.progress),
+                                                   MORVANE_HOOK(h.ended), MORVANE_HOOK(h.failed),
+                                                   MORVANE_HOOK(h.redrawBatchList), MORVANE_HOOK(h.showMessage)});
+}
+
 namespace {
 
 // A positive number typed in a field; whole when asked.

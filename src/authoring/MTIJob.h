@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/FFmpegEngine.h"
 #include "platform/FolderItem.h"
+#include "platform/Hooks.h"
 
 #include <QObject>
 #include <QString>
@@ -35,6 +36,8 @@ struct MTIHooks
 namespace MTIEncodeFunctions {
 inline MTIChoices choices;
 MTIHooks &hooks();
+// The entries above by name, for the start-up check that each is filled once.
+Hooks::Table hookTable();
 
 // The image options after the source, blanks around; empty with *error set
 // when a value is one ffmpeg would refuse.
