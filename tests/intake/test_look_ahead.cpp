@@ -133,8 +133,10 @@ QList<FileRef> copiesOf(const QTemporaryDir &dir, double seconds, int count)
 class SlowWalk
 {
 public:
-    SlowWalk(std::shared_ptr<FileFeed> feed, QList<FileRef> files)
-        : m_feed(std::move(feed)), m_thread([this, files] { walk(files); })
+    // holdAfter: after handing that file on, wait until the run ends the walk
+    // (a busy machine can take longer over a file than the whole walk takes).
+    SlowWalk(std::shared_ptr<FileFeed> feed, QList<FileRef> files, qsizetype holdAfter = -1)
+        : m_feed(std::move(feed)), m_holdAfter(holdAfter), m_thread([this, files] { walk(files); })
     {
     }
     ~SlowWalk() { join(); }
@@ -158,12 +160,15 @@ private:
             m_feed->append(files.at(i));
             for (int waited = 0; i == 0 && !m_firstShown && waited < 600; ++waited)
                 std::this_thread::sleep_for(50ms);
+            for (int waited = 0; i == m_holdAfter && !m_feed->finished() && waited < 600; ++waited)
+                std::this_thread::sleep_for(50ms);
             std::this_thread::sleep_for(20ms);
         }
         m_feed->close();
     }
 
     std::shared_ptr<FileFeed> m_feed;
+    const qsizetype m_holdAfter;
     std::atomic<bool> m_firstShown{false};
     std::atomic<bool> m_stoppedEarly{false};
     std::thread m_thread;
@@ -314,7 +319,7 @@ TEST_F(WalkedRun, CancellingMidWalkStopsItAndLeavesNoProcessAndNoPicture)
     ASSERT_TRUE(writeText(dir.filePath(QStringLiteral("clip 01.srt")), "1\n00:00:00,000 --> 00:00:01,000\nHi\n\n"));
     ui->subsRow = 1;
     ui->answers = {IntakeUi::Button::Alternate};
-    SlowWalk walk(feed, files);
+    SlowWalk walk(feed, files, 2);
     ui->onDone = [&] { walk.firstItemShown(); };
     Intake::addFiles(feed);
     walk.join();

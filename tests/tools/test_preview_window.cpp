@@ -225,8 +225,9 @@ TEST_F(PreviewWindow, BothThumbnailsOfA1080pClipWithinASecond)
     const qint64 ms = clock.elapsed();
     const qint64 plain = std::max(before, direct());
     // Within a second; on a machine so busy that the plain runs alone take
-    // longer, within half as much again as they did.
-    EXPECT_LT(ms, std::max<qint64>(1000, plain * 3 / 2)) << "plain runs: " << plain << " ms";
+    // longer, within twice what they took (load swings between the timings
+    // by half as much again under two parallel test runs).
+    EXPECT_LT(ms, std::max<qint64>(1000, plain * 2)) << "plain runs: " << plain << " ms";
     EXPECT_EQ(w->PreviewCanvas1->picture.size(), QSize(200, 113));
     EXPECT_EQ(w->PreviewCanvas2->picture.width(), 200);
     std::printf("both 1080p thumbnails: %lld ms (plain runs %lld ms)\n", static_cast<long long>(ms),
