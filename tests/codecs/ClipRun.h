@@ -12,6 +12,33 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+// The first line of ffmpeg's report that holds `marker` (": Video:"), trimmed.
+inline QString streamLine(const QString &report, const char *marker)
+{
+    for (const QString &line : report.split(u'\n'))
+        if (line.contains(QLatin1String(marker)))
+            return line.trimmed();
+    return {};
+}
+
+// Makes a 0.2 s clip at `path` and gives `item` that source, a default
+// advanced record, the probed size and duration and the video stream line;
+// returns ffmpeg's report on the clip (empty when the clip was not made).
+inline QString prepareClipItem(batchObject &item, const QString &path, bool withAudio)
+{
+    if (!TestMedia::makeClip(path, 0.2, true, withAudio))
+        return {};
+    item.sourcePath = makeFileRef(path);
+    auto advanced = std::make_shared<AdvancedObject>();
+    AdvancedDefaults::apply(*advanced);
+    item.EncodeAdvancedObject << advanced;
+    TestItems::describeClip(item, 0.2);
+    QString probe;
+    TestMedia::run(TestMedia::ffmpeg(), {"-hide_banner", "-i", path}, &probe);
+    item.VideoStreams = streamLine(probe, ": Video:");
+    return probe;
+}
+
 // An item of a short video clip (no audio) whose codec a list setter chooses,
 // built by the real builder; the runs' outputs are probed by ffprobe.
 class ClipRun : public PageTest::Fixture
@@ -26,17 +53,7 @@ protected:
         if (TestMedia::ffmpeg().isEmpty())
             GTEST_SKIP() << "ffmpeg is not installed";
         source = dir.filePath("clip 'source' $x.mkv");
-        ASSERT_TRUE(TestMedia::makeClip(source, 0.2, true, false));
-        item->sourcePath = makeFileRef(source);
-        auto advanced = std::make_shared<AdvancedObject>();
-        AdvancedDefaults::apply(*advanced);
-        item->EncodeAdvancedObject << advanced;
-        TestItems::describeClip(*item, 0.2);
-        QString probe;
-        TestMedia::run(TestMedia::ffmpeg(), {"-hide_banner", "-i", source}, &probe);
-        for (const QString &line : probe.split(u'\n'))
-            if (line.contains(": Video:"))
-                item->VideoStreams = line.trimmed();
+        ASSERT_FALSE(prepareClipItem(*item, source, false).isEmpty());
     }
 
     // The list's defaults for `codec` in a fresh video record; the extension

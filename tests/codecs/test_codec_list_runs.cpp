@@ -1,5 +1,6 @@
 #include "codecs/CodecLists.h"
 #include "../settings/PageFixture.h"
+#include "ClipRun.h"
 
 #include "TestItems.h"
 #include "TestMedia.h"
@@ -51,22 +52,11 @@ protected:
         if (TestMedia::ffmpeg().isEmpty())
             GTEST_SKIP() << "ffmpeg is not installed";
         source = dir.filePath("list 'source' $x.mkv");
-        ASSERT_TRUE(TestMedia::makeClip(source, 0.2, true, true));
-        item->sourcePath = makeFileRef(source);
-        auto advanced = std::make_shared<AdvancedObject>();
-        AdvancedDefaults::apply(*advanced);
-        item->EncodeAdvancedObject << advanced;
         item->EncodeAudioStreamsObjects << std::make_shared<AudioObject>();
         Properties::selectedAudioStream = 0;
-        TestItems::describeClip(*item, 0.2);
-        QString probe;
-        TestMedia::run(TestMedia::ffmpeg(), {"-hide_banner", "-i", source}, &probe);
-        for (const QString &line : probe.split(u'\n')) {
-            if (line.contains(": Video:"))
-                item->VideoStreams = line.trimmed();
-            if (line.contains(": Audio:"))
-                item->AudioStreams = line.trimmed();
-        }
+        const QString probe = prepareClipItem(*item, source, true);
+        ASSERT_FALSE(probe.isEmpty());
+        item->AudioStreams = streamLine(probe, ": Audio:");
         sourceVideo = probe.section(": Video: ", 1).section(u' ', 0, 0).remove(u',');
         target = std::make_unique<WindowTarget>(*w);
         // Debian's ffmpeg has libvorbis, as the start-up probe finds.

@@ -3,6 +3,7 @@
 #include "codecs/CodecListsTS.h"
 #include "codecs/CodecListsWeb.h"
 #include "../settings/PageFixture.h"
+#include "ClipRun.h"
 
 #include "TestItems.h"
 #include "TestMedia.h"
@@ -89,20 +90,9 @@ protected:
         if (TestMedia::ffmpeg().isEmpty())
             GTEST_SKIP() << "ffmpeg is not installed";
         source = dir.filePath("mp4 'source' $x.mkv");
-        ASSERT_TRUE(TestMedia::makeClip(source, 0.2, true, true));
-        item->sourcePath = makeFileRef(source);
-        auto advanced = std::make_shared<AdvancedObject>();
-        AdvancedDefaults::apply(*advanced);
-        item->EncodeAdvancedObject << advanced;
-        TestItems::describeClip(*item, 0.2);
-        QString probe;
-        TestMedia::run(TestMedia::ffmpeg(), {"-hide_banner", "-i", source}, &probe);
-        for (const QString &line : probe.split(u'\n')) {
-            if (line.contains(": Video:"))
-                item->VideoStreams = line.trimmed();
-            if (line.contains(": Audio:"))
-                audioLine = line.trimmed();
-        }
+        const QString probe = prepareClipItem(*item, source, true);
+        ASSERT_FALSE(probe.isEmpty());
+        audioLine = streamLine(probe, ": Audio:");
     }
 
     // The setters' defaults for the row's codec, with one audio stream at the
