@@ -121,8 +121,10 @@ void ContainerControlMerging::HUDButtonCancelMakeISO_Action()
 void ContainerControlMerging::HUDButtonStartMakeISO1111_Action()
 {
     Properties::selectedBatch = 0;
-    const QPoint at = mapToGlobal(control("HUDButtonStartMakeISO1111")->geometry().topLeft());
-    Hooks::call(Neighbours::Show_Codec_Menu, qint64(1), qint64(at.x() + 130), qint64(at.y() + 160));
+    // The menu drops down from the button, wherever the panel sits on screen.
+    QWidget *button = control("HUDButtonStartMakeISO1111");
+    const QPoint at = button->mapToGlobal(QPoint(0, button->height()));
+    Hooks::call(Neighbours::Show_Codec_Menu, qint64(1), qint64(at.x()), qint64(at.y()));
     Hooks::call(JobStarters::hooks().invalidateRow, qint64(0));
 }
 

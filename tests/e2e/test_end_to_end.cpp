@@ -10,6 +10,7 @@
 #include "authoring/PaneTable.h"
 #include "command/EncodeFunctions.h"
 #include "engine/EngineHooks.h"
+#include "engine/JobOptions.h"
 #include "engine/JobStarters.h"
 #include "intake/DropRouting.h"
 #include "intake/Thumbnail.h"
@@ -405,6 +406,49 @@ TEST_F(EndToEnd, DvdImageThroughTheToolbarGivesTheBatchListBack)
     EXPECT_EQ(revealed, QStringList{iso});
     EXPECT_EQ(MainToolbar()->BtEditor->segmentPicture(0), "Playdark.pdf");
     MainToolbar()->BtRemove->click();
+}
+
+// "When finished: Quit": a job queued while the quit waits runs first; the
+// window closes two seconds after the last job.
+TEST_F(EndToEnd, QuitAfterTheLastJobWaitsTwoSecondsAndNotForAQueuedOne)
+{
+    QTemporaryDir sources;
+    std::shared_ptr<batchObject> items[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString clip = sources.filePath(QStringLiteral("short%1.mkv").arg(i));
+        ASSERT_TRUE(TestMedia::makeClip(clip, 0.5));
+        items[i] = dropAndWait(clip);
+        ASSERT_TRUE(items[i]);
+    }
+    MainWindow *w = MainWindow::instance();
+    w->show();
+    const qint64 before = jobOptions().PrefAfterFinished;
+    jobOptions().PrefAfterFinished = 2;
+    EncodeFunctions::startEncoding(Properties::batchList.indexOf(items[0]));
+    ASSERT_TRUE(waitFor([&] { return items[0]->IsConverting.load(); }, 5000));
+    ASSERT_TRUE(waitForIdle(25000));
+    EXPECT_TRUE(items[0]->IsConverted);
+    EXPECT_TRUE(w->QuitFFmpeg->isActive());
+    // Another job starts while the quit waits.
+    EncodeFunctions::startEncoding(Properties::batchList.indexOf(items[1]));
+
+    bool closedEarly = false;
+    ASSERT_TRUE(waitFor([&] {
+        closedEarly = closedEarly || !w->isVisible();
+        return items[1]->IsConverted && !Functions::checkIfEncoding();
+    }, 25000)) << items[1]->status.load() << " " << items[1]->IsConverting.load() << " " << closedEarly << " "
+                << items[1]->EncodeTerminalOutput.get().right(500).toStdString() << messages.join("|").toStdString();
+    EXPECT_FALSE(closedEarly);
+    QElapsedTimer sinceEnd;
+    sinceEnd.start();
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_TRUE(waitFor([&] { return !w->isVisible(); }, 10000));
+    EXPECT_GE(sinceEnd.elapsed(), 1500);
+
+    jobOptions().PrefAfterFinished = before;
+    w->show();
+    for (int i = 0; i < 5 && !Properties::batchList.isEmpty(); ++i)
+        MainToolbar()->BtRemove->click();
 }
 
 // Runs last: quitting writes the preferences file once.
