@@ -6,6 +6,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/JobStarters.h"
 #include "mainwindow/Neighbours.h"
+#include "model/ItemCopies.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 
@@ -99,10 +100,11 @@ void ContainerControlMerging::HUDButtonStartMakeISO_Action()
     if (chosen.isEmpty())
         return;
     first->outputFile = makeFileRef(PaneDialogs::withExtension(chosen, first->EncodeFileExtension));
-    if (control<QComboBox>("MergeModeOptions")->currentIndex() == 1)
-        EncodeFunctions::startEncodingMergeComplexFilter(0);
-    else
-        EncodeFunctions::startEncodingMergeConcat(0);
+    const bool started = control<QComboBox>("MergeModeOptions")->currentIndex() == 1
+        ? EncodeFunctions::startEncodingMergeComplexFilter(0)
+        : EncodeFunctions::startEncodingMergeConcat(0);
+    if (started)
+        Functions::forgetPaneSettings();
     for (const char *name : kIdleShown)
         control(name)->hide();
     for (const char *name : kRunningShown)

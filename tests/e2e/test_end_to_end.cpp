@@ -17,6 +17,8 @@
 #include "mainwindow/MainWindow.h"
 #include "settings/WindowSettings.h"
 #include "mainwindow/Neighbours.h"
+#include "presets/Presets.h"
+#include "mainwindow/CodecMenu.h"
 #include "model/Properties.h"
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
@@ -406,6 +408,56 @@ TEST_F(EndToEnd, DvdImageThroughTheToolbarGivesTheBatchListBack)
     EXPECT_EQ(revealed, QStringList{iso});
     EXPECT_EQ(MainToolbar()->BtEditor->segmentPicture(0), "Playdark.pdf");
     MainToolbar()->BtRemove->click();
+}
+
+// Opening the merge or DVD image pane prepares item 0 for its job; leaving
+// the pane with Cancel gives item 0 back its own settings and records.
+TEST_F(EndToEnd, CancelledMergeAndDvdPanesGiveItemOneItsSettingsBack)
+{
+    for (int i = 0; i < 5 && !Properties::batchList.isEmpty(); ++i)
+        MainToolbar()->BtRemove->click();
+    QTemporaryDir sources;
+    std::shared_ptr<batchObject> items[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString clip = sources.filePath(QStringLiteral("part%1.mkv").arg(i));
+        ASSERT_TRUE(TestMedia::makeClip(clip, 0.5));
+        items[i] = dropAndWait(clip);
+        ASSERT_TRUE(items[i]);
+    }
+    Properties::selectedBatch = 0;
+    Functions::applyCodecChoice(QStringLiteral("WEBM Container [.webm]"), QString());
+    const auto records = [&] {
+        const batchObject &first = *Properties::batchList.at(0);
+        return QStringList{first.EncodeContainer, first.EncodeFileExtension, first.EncodePreset,
+                           Functions::UserPresets_Save_VideoOptions(0), Functions::UserPresets_Save_AudioOptions(0),
+                           Functions::UserPresets_Save_AdvancedOptions(0), Functions::UserPresets_Save_FilterOptions(0)};
+    };
+    const QStringList before = records();
+    ASSERT_EQ(before.at(1), QStringLiteral(".webm"));
+
+    MainWindow *w = MainWindow::instance();
+    const struct
+    {
+        std::function<void()> open;
+        int page;
+        QWidget *pane;
+        const char *cancel;
+    } cases[] = {{[] { MainToolbar()->BtMERGE->click(); }, 1, w->ContainerControlMerging1, "HUDButtonCancelMakeISO"},
+                 {[] { MainToolbar()->BtMakeISO->click(); }, 2, w->ContainerControlMakeISO1, "HUDButtonCancelMakeISO1"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.page);
+        c.open();
+        ASSERT_TRUE(waitFor([&] { return w->PagePanelListboxMergingISO->Value() == c.page; }, 5000))
+            << messages.join(" | ").toStdString();
+        EXPECT_NE(records(), before);  // prepared for the pane's job
+        auto *cancel = c.pane->findChild<QPushButton *>(QLatin1String(c.cancel));
+        ASSERT_TRUE(cancel);
+        cancel->click();
+        ASSERT_TRUE(waitFor([&] { return w->PagePanelListboxMergingISO->Value() == 0; }, 5000));
+        EXPECT_EQ(records(), before);
+    }
+    for (int i = 0; i < 5 && !Properties::batchList.isEmpty(); ++i)
+        MainToolbar()->BtRemove->click();
 }
 
 // "When finished: Quit": a job queued while the quit waits runs first; the
