@@ -29,12 +29,14 @@
 #include "tools/WindowProtection.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -68,14 +70,15 @@ QString codecNames(const QString &path)
     return out.simplified();
 }
 
-void saveScreenshot(const QString &name)
+void saveScreenshot(const QString &name, bool settle = true)
 {
     const QString dir = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
     if (dir.isEmpty())
         return;
     QDir().mkpath(dir);
     // Page fades take about a second.
-    waitFor([] { return false; }, 1500);
+    if (settle)
+        waitFor([] { return false; }, 1500);
     MainWindow::instance()->grab().save(QDir(dir).filePath(name));
     // On a real display, the screen as the user sees it as well.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
@@ -456,6 +459,47 @@ TEST_F(EndToEnd, CancelledMergeAndDvdPanesGiveItemOneItsSettingsBack)
         ASSERT_TRUE(waitFor([&] { return w->PagePanelListboxMergingISO->Value() == 0; }, 5000));
         EXPECT_EQ(records(), before);
     }
+    for (int i = 0; i < 5 && !Properties::batchList.isEmpty(); ++i)
+        MainToolbar()->BtRemove->click();
+}
+
+// The merge pane's "Choose Format" drops the real format menu down from the
+// button itself.
+TEST_F(EndToEnd, MergeFormatMenuOpensAtItsButton)
+{
+    for (int i = 0; i < 5 && !Properties::batchList.isEmpty(); ++i)
+        MainToolbar()->BtRemove->click();
+    QTemporaryDir sources;
+    for (int i = 0; i < 2; ++i) {
+        const QString clip = sources.filePath(QStringLiteral("take%1.mkv").arg(i));
+        ASSERT_TRUE(TestMedia::makeClip(clip, 0.5));
+        ASSERT_TRUE(dropAndWait(clip));
+    }
+    MainWindow *w = MainWindow::instance();
+    w->show();
+    MainToolbar()->BtMERGE->click();
+    ASSERT_TRUE(waitFor([&] { return w->PagePanelListboxMergingISO->Value() == 1; }, 5000));
+    waitFor([] { return false; }, 1000);  // the page fade
+    auto *same = w->ContainerControlMerging1->findChild<QCheckBox *>(QStringLiteral("MergingSameFormatAsSource"));
+    auto *button = w->ContainerControlMerging1->findChild<QPushButton *>(QStringLiteral("HUDButtonStartMakeISO1111"));
+    ASSERT_TRUE(same && button);
+    same->click();
+    ASSERT_TRUE(button->isEnabled());
+
+    QPoint menuAt(-1, -1);
+    QTimer::singleShot(300, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            menuAt = menu->pos();
+            saveScreenshot("merge-format-menu.png", false);
+            menu->close();
+        }
+    });
+    button->click();
+    EXPECT_EQ(menuAt, button->mapToGlobal(QPoint(0, button->height())));
+
+    same->click();
+    w->ContainerControlMerging1->findChild<QPushButton *>(QStringLiteral("HUDButtonCancelMakeISO"))->click();
+    ASSERT_TRUE(waitFor([&] { return w->PagePanelListboxMergingISO->Value() == 0; }, 5000));
     for (int i = 0; i < 5 && !Properties::batchList.isEmpty(); ++i)
         MainToolbar()->BtRemove->click();
 }
