@@ -140,6 +140,27 @@ public:
         return Properties::batchList.last();
     }
 
+    // Half-second clips made in `folder` and dropped, in order; fewer when one failed.
+    static QList<std::shared_ptr<batchObject>> dropShortClips(const QTemporaryDir &folder, const QString &stem,
+                                                              int count)
+    {
+        QList<std::shared_ptr<batchObject>> items;
+        for (int i = 0; i < count; ++i) {
+            const QString clip = folder.filePath(stem + QString::number(i) + QStringLiteral(".mkv"));
+            const auto item = TestMedia::makeClip(clip, 0.5) ? dropAndWait(clip) : nullptr;
+            if (!item)
+                break;
+            items << item;
+        }
+        return items;
+    }
+
+    static void removeAllItems()
+    {
+        for (int i = 0; i < 5 && !Properties::batchList.isEmpty(); ++i)
+            MainToolbar()->BtRemove->click();
+    }
+
     static bool waitForIdle(int ms)
     {
         return waitFor([] { return !Functions::checkIfEncoding() && !Functions::checkIfCeued(); }, ms);
@@ -417,16 +438,10 @@ TEST_F(EndToEnd, DvdImageThroughTheToolbarGivesTheBatchListBack)
 // the pane with Cancel gives item 0 back its own settings and records.
 TEST_F(EndToEnd, CancelledMergeAndDvdPanesGiveItemOneItsSettingsBack)
 {
-    for (int i = 0; i < 5 && !Properties::batchList.isEmpty(); ++i)
-        MainToolbar()->BtRemove->click();
+    removeAllItems();
     QTemporaryDir sources;
-    std::shared_ptr<batchObject> items[2];
-    for (int i = 0; i < 2; ++i) {
-        const QString clip = sources.filePath(QStringLiteral("part%1.mkv").arg(i));
-        ASSERT_TRUE(TestMedia::makeClip(clip, 0.5));
-        items[i] = dropAndWait(clip);
-        ASSERT_TRUE(items[i]);
-    }
+    const QList<std::shared_ptr<batchObject>> items = dropShortClips(sources, QStringLiteral("part"), 2);
+    ASSERT_EQ(items.size(), 2);
     Properties::selectedBatch = 0;
     Functions::applyCodecChoice(QStringLiteral("WEBM Container [.webm]"), QString());
     const auto records = [&] {
@@ -459,22 +474,16 @@ TEST_F(EndToEnd, CancelledMergeAndDvdPanesGiveItemOneItsSettingsBack)
         ASSERT_TRUE(waitFor([&] { return w->PagePanelListboxMergingISO->Value() == 0; }, 5000));
         EXPECT_EQ(records(), before);
     }
-    for (int i = 0; i < 5 && !Properties::batchList.isEmpty(); ++i)
-        MainToolbar()->BtRemove->click();
+    removeAllItems();
 }
 
 // The merge pane's "Choose Format" drops the real format menu down from the
 // button itself.
 TEST_F(EndToEnd, MergeFormatMenuOpensAtItsButton)
 {
-    for (int i = 0; i < 5 && !Properties::batchList.isEmpty(); ++i)
-        MainToolbar()->BtRemove->click();
+    removeAllItems();
     QTemporaryDir sources;
-    for (int i = 0; i < 2; ++i) {
-        const QString clip = sources.filePath(QStringLiteral("take%1.mkv").arg(i));
-        ASSERT_TRUE(TestMedia::makeClip(clip, 0.5));
-        ASSERT_TRUE(dropAndWait(clip));
-    }
+    ASSERT_EQ(dropShortClips(sources, QStringLiteral("take"), 2).size(), 2);
     MainWindow *w = MainWindow::instance();
     w->show();
     MainToolbar()->BtMERGE->click();
@@ -500,8 +509,7 @@ TEST_F(EndToEnd, MergeFormatMenuOpensAtItsButton)
     same->click();
     w->ContainerControlMerging1->findChild<QPushButton *>(QStringLiteral("HUDButtonCancelMakeISO"))->click();
     ASSERT_TRUE(waitFor([&] { return w->PagePanelListboxMergingISO->Value() == 0; }, 5000));
-    for (int i = 0; i < 5 && !Properties::batchList.isEmpty(); ++i)
-        MainToolbar()->BtRemove->click();
+    removeAllItems();
 }
 
 // "When finished: Quit": a job queued while the quit waits runs first; the
@@ -509,13 +517,8 @@ TEST_F(EndToEnd, MergeFormatMenuOpensAtItsButton)
 TEST_F(EndToEnd, QuitAfterTheLastJobWaitsTwoSecondsAndNotForAQueuedOne)
 {
     QTemporaryDir sources;
-    std::shared_ptr<batchObject> items[2];
-    for (int i = 0; i < 2; ++i) {
-        const QString clip = sources.filePath(QStringLiteral("short%1.mkv").arg(i));
-        ASSERT_TRUE(TestMedia::makeClip(clip, 0.5));
-        items[i] = dropAndWait(clip);
-        ASSERT_TRUE(items[i]);
-    }
+    const QList<std::shared_ptr<batchObject>> items = dropShortClips(sources, QStringLiteral("short"), 2);
+    ASSERT_EQ(items.size(), 2);
     MainWindow *w = MainWindow::instance();
     w->show();
     const qint64 before = jobOptions().PrefAfterFinished;
@@ -543,8 +546,7 @@ TEST_F(EndToEnd, QuitAfterTheLastJobWaitsTwoSecondsAndNotForAQueuedOne)
 
     jobOptions().PrefAfterFinished = before;
     w->show();
-    for (int i = 0; i < 5 && !Properties::batchList.isEmpty(); ++i)
-        MainToolbar()->BtRemove->click();
+    removeAllItems();
 }
 
 // Runs last: quitting writes the preferences file once.

@@ -114,6 +114,28 @@ protected:
         return item;
     }
 
+    // A clip item set to H.264/AAC in MP4, its output in the test folder.
+    std::shared_ptr<batchObject> previewItem(double seconds)
+    {
+        auto item = clipItem(QStringLiteral("prev.mp4"), seconds);
+        item->destinationPath = makeFileRef(dir.path());
+        item->EncodeFileExtension = QStringLiteral(".mp4");
+        item->EncodeContainer = QStringLiteral("MP4");
+        item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 320x240, 25 fps");
+        TestItems::describeClip(*item, seconds);
+        TestItems::addH264Aac(*item);
+        return item;
+    }
+
+    // The window with the job's ends wired to it.
+    static WindowPreview *previewWindow()
+    {
+        WindowPreview *w = WindowPreview::instance();
+        engineHooks().previewPlaying = [w] { w->previewPlaying(); };
+        engineHooks().previewEnded = [w](const QString &m) { w->previewEnded(m); };
+        return w;
+    }
+
     // A 2 s H.264 clip at 1920x1080, selected, with ffmpeg set.
     std::shared_ptr<batchObject> fullHDItem()
     {
@@ -328,16 +350,8 @@ TEST_F(PreviewWindow, StartRunsThePreviewAndStopEndsOurPlayer)
     QDir().mkpath(dir.filePath(QStringLiteral("Desktop")));
     JobStarters::options().PrefPreviewPlayer = 1;
 
-    auto item = clipItem(QStringLiteral("prev.mp4"), 3.0);
-    item->destinationPath = makeFileRef(dir.path());
-    item->EncodeFileExtension = QStringLiteral(".mp4");
-    item->EncodeContainer = QStringLiteral("MP4");
-    item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 320x240, 25 fps");
-    TestItems::describeClip(*item, 3.0);
-    TestItems::addH264Aac(*item);
-    WindowPreview *w = WindowPreview::instance();
-    engineHooks().previewPlaying = [w] { w->previewPlaying(); };
-    engineHooks().previewEnded = [w](const QString &m) { w->previewEnded(m); };
+    auto item = previewItem(3.0);
+    WindowPreview *w = previewWindow();
     w->open(0, item->PlayTime);
     w->PushButton1_Action();
     const bool started = bool(item->Engine);
@@ -415,19 +429,11 @@ TEST_F(PreviewWindow, SystemPlayerIsFfplayWhichStopAndCloseEnd)
     QDir().mkpath(dir.filePath(QStringLiteral("Desktop")));
     JobStarters::options().PrefPreviewPlayer = 0;
 
-    auto item = clipItem(QStringLiteral("prev.mp4"), 2.0);
+    auto item = previewItem(2.0);
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("ffplay"),
                                                 {QFileInfo(TestMedia::ffmpeg()).absolutePath()})
                      .isEmpty());
-    item->destinationPath = makeFileRef(dir.path());
-    item->EncodeFileExtension = QStringLiteral(".mp4");
-    item->EncodeContainer = QStringLiteral("MP4");
-    item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 320x240, 25 fps");
-    TestItems::describeClip(*item, 2.0);
-    TestItems::addH264Aac(*item);
-    WindowPreview *w = WindowPreview::instance();
-    engineHooks().previewPlaying = [w] { w->previewPlaying(); };
-    engineHooks().previewEnded = [w](const QString &m) { w->previewEnded(m); };
+    WindowPreview *w = previewWindow();
     for (const bool byClosing : {false, true}) {
         SCOPED_TRACE(byClosing ? "close" : "stop");
         w->open(0, item->PlayTime);
