@@ -625,14 +625,9 @@ FFmpegEngine::PreviewPlayer FFmpegEngine::previewPlayerFor(const QString &kind, 
         if (!vlc.isEmpty())
             return {vlc, {QStringLiteral("--repeat"), QStringLiteral("--video-on-top"), file}};
     }
-    QStringList folders;
-    if (!ffmpegPath.isEmpty()) {
-        folders << QFileInfo(ffmpegPath).absolutePath();
-        const QString real = QFileInfo(ffmpegPath).canonicalFilePath();
-        if (!real.isEmpty())
-            folders << QFileInfo(real).absolutePath();
-    }
-    QString ffplay = folders.isEmpty() ? QString() : QStandardPaths::findExecutable(QStringLiteral("ffplay"), folders);
+    QString ffplay = ffmpegPath.isEmpty() ? QString()
+                                          : QStandardPaths::findExecutable(QStringLiteral("ffplay"),
+                                                                           {QFileInfo(ffmpegPath).absolutePath()});
     if (ffplay.isEmpty())
         ffplay = QStandardPaths::findExecutable(QStringLiteral("ffplay"));
     if (!ffplay.isEmpty())
