@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // PATH holds only `dir` while the test runs.
@@ -53,6 +56,7 @@ TEST(DiscBurner, BurnsTheImageOnTheChosenWriterWithXorriso)
         bool test, appendable;
         QStringList extra;
     } cases[] = {{true, false, {"-dummy"}}, {false, true, {"-multi"}}, {false, false, {}}};
+    std::vector<qint64> longestTurns;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.extra.join(' ').toStdString());
         QFile::remove(dir.filePath("args.txt"));
@@ -83,7 +87,9 @@ TEST(DiscBurner, BurnsTheImageOnTheChosenWriterWithXorriso)
                 longest = std::max(longest, turn.elapsed());
         }
         EXPECT_GE(t.elapsed(), 900);
-        EXPECT_LT(longest, 50);
+        // A lookup on the main thread would hold one turn for the whole second.
+        EXPECT_LT(longest, 500);
+        longestTurns.push_back(longest);
         while (said.isEmpty() && t.elapsed() < 10000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         EXPECT_EQ(offered, QStringList{"/dev/sr9"});
@@ -93,6 +99,9 @@ TEST(DiscBurner, BurnsTheImageOnTheChosenWriterWithXorriso)
         EXPECT_EQ(QString::fromLocal8Bit(args.readAll()).split('\n', Qt::SkipEmptyParts),
                   QStringList({"-as", "cdrecord", "-v", "dev=/dev/sr9"}) + c.extra + QStringList{dir.filePath("my disc.iso")});
     }
+    // Scheduler noise on a loaded machine can stretch one turn; it cannot stretch
+    // every case's, while a blocking lookup would.
+    EXPECT_LT(*std::min_element(longestTurns.begin(), longestTurns.end()), 50);
 }
 
 // A missing xorriso and a missing writer are told apart; neither asks the user.
