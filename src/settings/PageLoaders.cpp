@@ -12,6 +12,7 @@
 #include "services/Conversions.h"
 #include "settings/ChannelLayouts.h"
 #include "settings/SettingsControls.h"
+#include "settings/WindowItem.h"
 #include "settings/WindowSettings.h"
 
 #include <QAbstractButton>
@@ -119,11 +120,10 @@ template <class R, size_t N> void run(const Write<R> (&rows)[N], const Rec<R> &r
     }
 }
 
+// The item a loader shows; the window is bound to it from here on.
 std::shared_ptr<const batchObject> itemAt(qint64 index)
 {
-    if (index < 0 || index >= Properties::batchList.size())
-        return nullptr;
-    return Properties::batchList.at(index);
+    return WindowItem::bindAt(index);
 }
 
 template <class R> std::shared_ptr<const R> recordAt(const QList<std::shared_ptr<R>> &records, qint64 index)
