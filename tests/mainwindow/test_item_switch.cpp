@@ -1,0 +1,339 @@
+// The settings window under every way the selection changes: it shows the new
+// item, its next edit lands there only, and chapter edits are kept.
+#include "TestMedia.h"
+#include "window_fixture.h"
+
+#include "app/ListBoxNSScroll.h"
+#include "app/SliderHUD.h"
+#include "codecs/Dispatch.h"
+#include "command/ChapterFile.h"
+#include "command/EncodeFunctions.h"
+#include "command/FilterCatalogue.h"
+#include "intake/AddFiles.h"
+#include "intake/MediaProbe.h"
+#include "model/AdvancedDefaults.h"
+#include "model/FieldTable.h"
+#include "settings/FilterDialogs.h"
+#include "settings/PageLoaders.h"
+#include "settings/SettingsPages.h"
+#include "settings/ValueBindings.h"
+#include "settings/WindowItem.h"
+#include "settings/WindowSettings.h"
+#include "services/ListDisplay.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+WindowSettings &settings() { return *WindowSettings::instance(); }
+
+template <class T = QWidget> T *control(const QString &name) { return settings().control<T>(name); }
+
+// Every field of two records that differs, through the record's field table.
+template <class R> QStringList changedFields(const R &a, const R &b)
+{
+    QStringList changed;
+    for (const auto &f : R::fields())
+        if (!std::visit([&](auto member) { return a.*member == b.*member; }, f.member))
+            changed << QString::fromLatin1(f.name);
+    return changed;
+}
+
+template <class R> QList<std::shared_ptr<R>> copies(const QList<std::shared_ptr<R>> &records)
+{
+    QList<std::shared_ptr<R>> out;
+    for (const auto &r : records)
+        out << std::make_shared<R>(*r);
+    return out;
+}
+
+template <class R>
+void expectSame(const QList<std::shared_ptr<R>> &before, const QList<std::shared_ptr<R>> &now, const char *what)
+{
+    ASSERT_EQ(before.size(), now.size()) << what;
+    for (qsizetype i = 0; i < now.size(); ++i)
+        EXPECT_TRUE(changedFields(*before[i], *now[i]).isEmpty())
+            << what << " " << i << ": " << changedFields(*before[i], *now[i]).join(' ').toStdString();
+}
+
+// Every record of an item, copied, to compare with later.
+struct Snapshot {
+    QList<std::shared_ptr<GeneralObject>> general;
+    QList<std::shared_ptr<AdvancedObject>> advanced;
+    QList<std::shared_ptr<VideoObject>> video;
+    QList<std::shared_ptr<AudioObject>> audio;
+    QList<std::shared_ptr<SubtitleObject>> subtitles;
+    QList<std::shared_ptr<MetadataObject>> metadata;
+    QList<std::shared_ptr<ChaptersObject>> chapters;
+    QList<std::shared_ptr<FilterObject>> filters;
+    explicit Snapshot(const batchObject &b)
+        : general(copies(b.EncodeGeneralObject)), advanced(copies(b.EncodeAdvancedObject)),
+          video(copies(b.EncodeVideoStreamsObjects)), audio(copies(b.EncodeAudioStreamsObjects)),
+          subtitles(copies(b.EncodeSubtitleObjects)), metadata(copies(b.EncodeMetadataObjects)),
+          chapters(copies(b.EncodeChaptersObjects)), filters(copies(b.EncodeFilterObjects))
+    {
+    }
+    void expectSameAs(const batchObject &b) const
+    {
+        expectSame(general, b.EncodeGeneralObject, "general");
+        expectSame(advanced, b.EncodeAdvancedObject, "advanced");
+        expectSame(video, b.EncodeVideoStreamsObjects, "video");
+        expectSame(audio, b.EncodeAudioStreamsObjects, "audio");
+        expectSame(subtitles, b.EncodeSubtitleObjects, "subtitles");
+        expectSame(metadata, b.EncodeMetadataObjects, "metadata");
+        expectSame(chapters, b.EncodeChaptersObjects, "chapters");
+        expectSame(filters, b.EncodeFilterObjects, "filters");
+    }
+};
+
+// The bound controls whose shown value differs from the record, as
+// "control shown/stored", read through the value-binding rows.
+template <class R> QStringList unlike(std::span<const char *const> controls, const R &record, int onlyPage = -1)
+{
+    QStringList out;
+    for (const char *name : controls) {
+        const QString n = QString::fromLatin1(name);
+        const ValueBindings::Binding *row = ValueBindings::find(n);
+        if (!row)
+            continue;  // a file name display: no store, nothing to compare
+        if (onlyPage >= 0 && settings().layoutRow(n)->page != onlyPage)
+            continue;
+        const FieldDef<R> *field = findField<R>(QString::fromLatin1(row->field));
+        const QVariant shown = ValueBindings::read(*row, control(n));
+        const QVariant stored = fieldValue(record, *field);
+        // An empty row text is the popup's first row ("Disable", "Default"):
+        // the command reads both as unset.
+        const bool emptyAsFirst = row->conversion == ValueBindings::Conversion::RowText
+                                  && stored.toString().isEmpty()
+                                  && qobject_cast<QComboBox *>(control(n))->currentIndex() == 0;
+        const bool same = emptyAsFirst || stored.typeId() == QMetaType::Double
+                              ? qAbs(shown.toDouble() - stored.toDouble()) < 1e-9
+                              : shown.toString() == stored.toString();
+        if (!same)
+            out << n + u' ' + shown.toString() + u'/' + stored.toString();
+    }
+    return out;
+}
+
+QString shownText(QWidget *c)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(c))
+        return b->isChecked() ? QStringLiteral("true") : QStringLiteral("false");
+    if (auto *f = qobject_cast<QLineEdit *>(c))
+        return f->text();
+    if (auto *p = qobject_cast<QComboBox *>(c))
+        return p->currentText();
+    return {};
+}
+
+// The main pages' controls and the record value each shows.
+struct MainRow {
+    const char *control;
+    QString (*stored)(const batchObject &);
+};
+const MainRow kMainRows[] = {
+    {"VideoUserencodeOptions", [](const batchObject &b) { return b.EncodeGeneralObject[0]->EncodeOption_CustomEncodeoptions; }},
+    {"Convert_VideoForceCBR", [](const batchObject &b) { return QString(b.EncodeVideoStreamsObjects[0]->CBRMode ? "true" : "false"); }},
+    {"Convert_Audioitoffset", [](const batchObject &b) { return b.EncodeAudioStreamsObjects[0]->AudioItOffset; }},
+    {"Convert_SubtitleFixDuration", [](const batchObject &b) { return QString(b.EncodeSubtitleObjects[0]->FixDuration ? "true" : "false"); }},
+    {"Convert_MetadataTitle", [](const batchObject &b) { return b.EncodeMetadataObjects[0]->Title; }},
+    {"Convert_NotCopyChapters", [](const batchObject &b) { return QString(b.EncodeChaptersObjects[0]->ChaptersNotCopyChapters ? "true" : "false"); }},
+};
+
+// How the selection moves from the shown item (row 0) to the other (row 1).
+enum class Way { RowClick, Keyboard, ContainerChoice, UserPreset, RemoveShown };
+
+struct ItemSwitch : WindowTest {
+    QTemporaryDir dir;
+    std::shared_ptr<batchObject> a, b;
+    QStringList alerts;
+
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        Neighbours::setWindow = setCodecWindows::setWindow;
+        Neighbours::populateSettingsListbox = [] { return Functions::populateSettingsListbox(); };
+        Neighbours::settingsWindowVisible = [] { return WindowSettings::exists() && settings().isVisible(); };
+        Neighbours::hideSettingsWindow = [] { settings().hide(); };
+        Neighbours::closeSettingsWindow = [] { settings().close(); };
+        FilterDialogs::hooks().fontNames = [] { return QStringList{"DejaVuMathTeXGyre", "DejaVu Sans", "Liberation Serif"}; };
+        EncodeFunctions::alertHook = [this](const QString &t) { alerts << t; };
+        Properties::FFmpegPath = makeFileRef(TestMedia::ffmpeg());
+    }
+    void TearDown() override
+    {
+        settings().hide();
+        EncodeFunctions::alertHook = nullptr;
+        WindowTest::TearDown();
+    }
+
+    // A made clip read by the real probe, given settings on every page.
+    std::shared_ptr<batchObject> probed(const QString &name, bool second)
+    {
+        const QString path = dir.filePath(name);
+        if (!QFile::exists(path) && !TestMedia::makeClip(path, second ? 2.0 : 1.0))
+            return nullptr;
+        const FileRef file = makeFileRef(path);
+        auto item = Intake::makeProbedItem(file, MediaProbe::readProbeReport(Functions::getFFmpegdata(file), path));
+        item->EncodeContainer = QStringLiteral("MP4");
+        item->EncodeFileExtension = QStringLiteral(".mp4");
+        item->destinationPath = makeFileRef(dir.path());
+        TestItems::addH264Aac(*item, second ? 30 : 20);
+        item->EncodeVideoStreamsObjects[0]->CBRMode = !second;
+        item->EncodeAudioStreamsObjects[0]->AudioItOffset = second ? "20" : "10";
+        item->EncodeGeneralObject[0]->EncodeOption_CustomEncodeoptions = second ? "-b 2" : "-a 1";
+        auto sub = std::make_shared<SubtitleObject>();
+        sub->FixDuration = !second;
+        item->EncodeSubtitleObjects << sub;
+        auto meta = std::make_shared<MetadataObject>();
+        meta->Title = second ? "Beta" : "Alpha";
+        item->EncodeMetadataObjects << meta;
+        auto chapters = std::make_shared<ChaptersObject>();
+        chapters->ChaptersNotCopyChapters = !second;
+        item->EncodeChaptersObjects << chapters;
+        AdvancedObject &adv = *item->EncodeAdvancedObject[0];
+        AdvancedDefaults::apply(adv);
+        adv.EncodeOption_DCTalgorithm = second ? 0 : 3;
+        adv.EncodeOption_MERange = second ? 0 : 16;
+        adv.EncodeOption_QConstant = second ? 4 : 0;
+        const QStringList kinds = second ? QStringList{"Draw Text", "Rotate", "Scale"}
+                                         : QStringList{"Scale", "Draw Text", "Rotate"};
+        for (const QString &kind : kinds) {
+            auto f = std::make_shared<FilterObject>();
+            f->filterType = kind;
+            FilterCatalogue::applyStartingValues(*FilterCatalogue::find(kind), *item, *f);
+            item->EncodeFilterObjects << f;
+        }
+        FilterObject &text = *item->EncodeFilterObjects[second ? 0 : 1];
+        text.DrawTextText = second ? "second" : "first";
+        text.DrawTextFont = second ? "Arial" : "DejaVu Sans";  // Arial is not installed here
+        FilterObject &scale = *item->EncodeFilterObjects[second ? 2 : 0];
+        scale.ScaleWidth = second ? 320 : 640;
+        Properties::batchList << item;
+        return item;
+    }
+
+    bool makeItems()
+    {
+        a = probed("first.mp4", false);
+        b = probed("second.mp4", true);
+        w->populateBatchListbox();
+        return a && b;
+    }
+
+    // The window loaded on row 0 by a click, shown on `page`.
+    void showFirst(int page)
+    {
+        w->BatchListBox_CellClick(0, 0, 10, 10);
+        settings().PagePanel1()->setCurrentIndex(page);
+        settings().show();
+    }
+
+    void move(Way way)
+    {
+        switch (way) {
+        case Way::RowClick:
+            w->BatchListBox_CellClick(1, 0, 10, 10);
+            break;
+        case Way::Keyboard:
+            select({1});
+            w->BatchListBox_KeyDown(QString(QChar(31)));
+            w->BatchListBox_KeyUp(QString(QChar(31)));
+            break;
+        case Way::ContainerChoice:  // as the codec menu's container entries
+            Properties::selectedBatch = 1;
+            Neighbours::setWindow(QStringLiteral("MP4"), 0);
+            break;
+        case Way::UserPreset:  // as the codec menu after reading a user preset
+            Properties::selectedBatch = 1;
+            Neighbours::setWindow(b->EncodeContainer, 1);
+            break;
+        case Way::RemoveShown:
+            select({0});
+            w->BatchListBox_KeyUp(QString(QChar(127)));
+            break;
+        }
+    }
+};
+
+struct Switching : ItemSwitch, ::testing::WithParamInterface<Way> {};
+
+// One edit per page, on the item now shown.
+struct Edit {
+    int page;
+    const char *control;
+    std::function<void(QWidget *)> act;
+};
+
+} // namespace
+
+TEST_P(Switching, ShowsTheNewItemAndEditsOnlyIt)
+{
+    // The page open when the selection moves: each main page, an Advanced
+    // page, and the first item's first filter's page (Scale).
+    const Edit edits[] = {
+        {1, "VideoUserencodeOptions", [](QWidget *c) { qobject_cast<QLineEdit *>(c)->setText("-edited"); }},
+        {2, "Convert_AdvancedDCTalgorithm", [](QWidget *c) { qobject_cast<QComboBox *>(c)->setCurrentIndex(2); }},
+        {3, "Convert_VideoForceCBR", [](QWidget *c) { qobject_cast<QAbstractButton *>(c)->click(); }},
+        {4, "Convert_Audioitoffset", [](QWidget *c) { qobject_cast<QLineEdit *>(c)->setText("77"); }},
+        {5, "Convert_NotCopyChapters", [](QWidget *c) { qobject_cast<QAbstractButton *>(c)->click(); }},
+        {6, "Convert_SubtitleFixDuration", [](QWidget *c) { qobject_cast<QAbstractButton *>(c)->click(); }},
+        {38, "Convert_MetadataTitle", [](QWidget *c) { qobject_cast<QLineEdit *>(c)->setText("Edited"); }},
+        {16, "Convert_FilterDrawTextText", [](QWidget *c) { qobject_cast<QLineEdit *>(c)->setText("edited"); }},
+    };
+    for (const Edit &edit : edits) {
+        SCOPED_TRACE(edit.control);
+        resetState();
+        ASSERT_TRUE(makeItems()) << "ffmpeg could not make or read the clips";
+        showFirst(edit.page);
+        ASSERT_EQ(WindowItem::current(), a);
+        const Snapshot firstBefore(*a);
+
+        move(GetParam());
+        ASSERT_EQ(WindowItem::current(), b);
+        EXPECT_TRUE(unlike(Functions::advancedLoadRows(), *b->EncodeAdvancedObject[0]).isEmpty())
+            << unlike(Functions::advancedLoadRows(), *b->EncodeAdvancedObject[0]).join(", ").toStdString();
+        EXPECT_EQ(Properties::selectedFilterStream, 0);
+        EXPECT_TRUE(unlike(Functions::filterLoadRows(), *b->EncodeFilterObjects[0], 33).isEmpty())
+            << unlike(Functions::filterLoadRows(), *b->EncodeFilterObjects[0], 33).join(", ").toStdString();
+        for (const MainRow &row : kMainRows)
+            EXPECT_EQ(shownText(control(QString::fromLatin1(row.control))), row.stored(*b)) << row.control;
+        // The stored font the system lacks: its own row, chosen; the record keeps it.
+        auto *font = control<QComboBox>("Convert_FilterDrawTextFont");
+        EXPECT_EQ(font->currentText(), "Arial (not installed)");
+        EXPECT_EQ(b->EncodeFilterObjects[0]->DrawTextFont, "Arial");
+        EXPECT_EQ(control<SliderHUDBase>("VideoMERange")->SliderName(), "OFF");
+        EXPECT_EQ(control<SliderHUDBase>("Convert_AdvancedQConstant")->SliderName(), "");
+
+        const Snapshot secondBefore(*b);
+        edit.act(control(QString::fromLatin1(edit.control)));
+        firstBefore.expectSameAs(*a);
+        EXPECT_EQ(Snapshot(*b).advanced[0]->EncodeOption_DCTalgorithm == 2
+                      || changedFields(*secondBefore.general[0], *b->EncodeGeneralObject[0]).size()
+                      || changedFields(*secondBefore.video[0], *b->EncodeVideoStreamsObjects[0]).size()
+                      || changedFields(*secondBefore.audio[0], *b->EncodeAudioStreamsObjects[0]).size()
+                      || changedFields(*secondBefore.chapters[0], *b->EncodeChaptersObjects[0]).size()
+                      || changedFields(*secondBefore.subtitles[0], *b->EncodeSubtitleObjects[0]).size()
+                      || changedFields(*secondBefore.metadata[0], *b->EncodeMetadataObjects[0]).size()
+                      || changedFields(*secondBefore.filters[0], *b->EncodeFilterObjects[0]).size(),
+                  true)
+            << "the edit reached no record of the item shown";
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join('|').toStdString();
+    }
+}
+
+std::string wayName(const ::testing::TestParamInfo<Way> &info)
+{
+    static const char *const names[] = {"RowClick", "Keyboard", "ContainerChoice", "UserPreset", "RemoveShown"};
+    return names[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Switching,
+                         ::testing::Values(Way::RowClick, Way::Keyboard, Way::ContainerChoice, Way::UserPreset,
+                                           Way::RemoveShown),
+                         wayName);
