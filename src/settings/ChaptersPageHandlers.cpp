@@ -166,10 +166,19 @@ bool writeChapterList(WindowSettings &w, QString *error)
     const std::shared_ptr<batchObject> item = WindowItem::current();
     if (!item || !item->sourcePath)
         return true;
+    // A list as it was loaded or last written is no edit: writing it again
+    // would make a chapter file for an item that had none.
+    ListBoxNSScroll *list = chapterList(w);
+    const QList<ChapterFile::ListRow> rows = chapterListRows(w);
+    const QString text = ChapterFile::text(rows);
+    if (list->property(kKeptList).toString() == text)
+        return true;
     const FileRef file = EncodeFunctions::chapterMetadataFile(*item);
     QString why;
-    if (ChapterFile::write(file->nativePath(), chapterListRows(w), &why))
+    if (ChapterFile::write(file->nativePath(), rows, &why)) {
+        list->setProperty(kKeptList, text);
         return true;
+    }
     if (error)
         *error = QStringLiteral("The chapters could not be saved to \"%1\": %2").arg(file->nativePath(), why);
     return false;

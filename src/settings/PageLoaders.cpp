@@ -12,6 +12,7 @@
 #include "services/Conversions.h"
 #include "settings/ChannelLayouts.h"
 #include "settings/SettingsControls.h"
+#include "settings/SettingsHandlers.h"
 #include "settings/WindowItem.h"
 #include "settings/WindowSettings.h"
 
@@ -341,6 +342,7 @@ void loadChapterList(WindowSettings &w, const ChaptersCtx &c)
 {
     auto *list = w.control<ListBoxNSScroll>(QStringLiteral("Convert_ChapterListbox"));
     list->clear();
+    list->setProperty(SettingsHandlers::kKeptList, QVariant());
     if (!c.item.sourcePath)
         return;
     const QString path = EncodeFunctions::chapterMetadataFile(c.item)->nativePath();
@@ -363,6 +365,7 @@ void loadChapterList(WindowSettings &w, const ChaptersCtx &c)
             cell(4, chapter.timebase, false);
     }
     list->doRefresh();
+    list->setProperty(SettingsHandlers::kKeptList, ChapterFile::text(SettingsHandlers::chapterListRows(w)));
 }
 
 constexpr Write<ChaptersObject> kChapters[] = {

@@ -337,3 +337,67 @@ INSTANTIATE_TEST_SUITE_P(Ways, Switching,
                          ::testing::Values(Way::RowClick, Way::Keyboard, Way::ContainerChoice, Way::UserPreset,
                                            Way::RemoveShown),
                          wayName);
+
+namespace {
+
+QString chapterFile(const batchObject &item) { return EncodeFunctions::chapterMetadataFile(item)->nativePath(); }
+
+int chaptersIn(const batchObject &item) { return int(ChapterFile::read(chapterFile(item)).size()); }
+
+ListBoxNSScroll *chapterList() { return control<ListBoxNSScroll>("Convert_ChapterListbox"); }
+
+void addChapter() { control<QAbstractButton>("BevelButton1")->click(); }
+
+} // namespace
+
+TEST_F(ItemSwitch, ChapterEditsReachTheirOwnItemOrNothing)
+{
+    ASSERT_TRUE(makeItems()) << "ffmpeg could not make or read the clips";
+    QFile::remove(chapterFile(*a));
+    QFile::remove(chapterFile(*b));
+
+    // An edit, then a click on the empty part of the list.
+    showFirst(5);
+    addChapter();
+    const int y = 2 * 150 + 20;
+    ASSERT_EQ(w->BatchListBox->RowFromXY(100, y), -1);
+    w->BatchListBox_MouseDown(100, y);
+    EXPECT_EQ(Properties::selectedBatch, -1);
+    EXPECT_FALSE(settings().isVisible());
+    EXPECT_EQ(chaptersIn(*a), 1);
+
+    // An edit, then another row.
+    showFirst(5);
+    ASSERT_EQ(chapterList()->topLevelItemCount(), 1);
+    addChapter();
+    w->BatchListBox_CellClick(1, 0, 10, 10);
+    EXPECT_EQ(chaptersIn(*a), 2);
+    EXPECT_FALSE(QFile::exists(chapterFile(*b)));
+    EXPECT_EQ(chapterList()->topLevelItemCount(), 0) << "the second item's own list";
+
+    // An edit, then the item is removed: nothing written, nothing said.
+    QFile::remove(chapterFile(*a));
+    showFirst(5);
+    addChapter();
+    const std::shared_ptr<batchObject> removed = a;
+    select({0});
+    w->BatchListBox_KeyUp(QString(QChar(127)));
+    ASSERT_EQ(Properties::batchList.size(), 1);
+    EXPECT_FALSE(QFile::exists(chapterFile(*removed)));
+    EXPECT_FALSE(QFile::exists(chapterFile(*b)));
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join('|').toStdString();
+
+    // A file that cannot be written: said, and the window keeps its item and rows.
+    Properties::batchList.prepend(removed);
+    w->populateBatchListbox();
+    showFirst(5);
+    addChapter();
+    QDir().mkpath(chapterFile(*a));
+    w->BatchListBox_CellClick(1, 0, 10, 10);
+    QDir().rmdir(chapterFile(*a));
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts.first().contains("_chaptermetadata.txt")) << alerts.first().toStdString();
+    EXPECT_EQ(WindowItem::current(), a);
+    EXPECT_EQ(chapterList()->topLevelItemCount(), 1);
+    EXPECT_TRUE(settings().isVisible());
+}
