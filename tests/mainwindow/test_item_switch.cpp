@@ -1,5 +1,6 @@
 // The settings window under every way the selection changes: it shows the new
 // item, its next edit lands there only, and chapter edits are kept.
+#include "RecordDiff.h"
 #include "TestMedia.h"
 #include "window_fixture.h"
 
@@ -34,15 +35,6 @@ WindowSettings &settings() { return *WindowSettings::instance(); }
 
 template <class T = QWidget> T *control(const QString &name) { return settings().control<T>(name); }
 
-// Every field of two records that differs, through the record's field table.
-template <class R> QStringList changedFields(const R &a, const R &b)
-{
-    QStringList changed;
-    for (const auto &f : R::fields())
-        if (!std::visit([&](auto member) { return a.*member == b.*member; }, f.member))
-            changed << QString::fromLatin1(f.name);
-    return changed;
-}
 
 template <class R> QList<std::shared_ptr<R>> copies(const QList<std::shared_ptr<R>> &records)
 {
