@@ -377,7 +377,51 @@ constexpr Write<ChaptersObject> kChapters[] = {
     {"Convert_CreateChapterMarkers", &ChaptersObject::ChaptersCreateChapterMarkers},
 };
 
+QVariant asVariant(const Value &value)
+{
+    return std::visit(Overloaded{[](const QString &t) { return QVariant(t); },
+                                 [](qint64 n) { return QVariant(n); },
+                                 [](bool on) { return QVariant(on); },
+                                 [](const FileRef &f) { return QVariant(f ? f->shellPath() : QString()); }},
+                      value);
+}
+
+template <class R, size_t N>
+void collect(const Write<R> (&rows)[N], const batchObject &item, const QList<std::shared_ptr<R>> &records,
+             qsizetype index, QList<LoadedValue> &out)
+{
+    if (index < 0 || index >= records.size())
+        return;
+    const Rec<R> rec{item, *records.at(index)};
+    for (const Write<R> &row : rows) {
+        if (row.read)
+            out.append({QString::fromLatin1(row.control), asVariant(row.read(rec))});
+        else
+            std::visit(Overloaded{[](std::monostate) {},
+                                  [&](auto member) {
+                                      out.append({QString::fromLatin1(row.control), asVariant(Value(rec.r.*member))});
+                                  }},
+                       row.field);
+    }
+}
+
 } // namespace
+
+QList<LoadedValue> mainPageValues(qint64 index)
+{
+    QList<LoadedValue> out;
+    if (index < 0 || index >= Properties::batchList.size())
+        return out;
+    const batchObject &b = *Properties::batchList.at(index);
+    collect(kGeneral, b, b.EncodeGeneralObject, 0, out);
+    collect(kVideo, b, b.EncodeVideoStreamsObjects, b.EncodeVideoStreamsObjects.size() - 1, out);
+    collect(kAudio, b, b.EncodeAudioStreamsObjects, 0, out);
+    collect(kSoftSubtitle, b, b.EncodeSubtitleObjects, 0, out);
+    collect(kHardSubtitle, b, b.EncodeSubtitleObjects, 0, out);
+    collect(kMetadata, b, b.EncodeMetadataObjects, 0, out);
+    collect(kChapters, b, b.EncodeChaptersObjects, 0, out);
+    return out;
+}
 
 QStringList probeLines(const QString &text)
 {

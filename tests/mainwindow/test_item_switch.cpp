@@ -16,6 +16,7 @@
 #include "model/FieldTable.h"
 #include "settings/FilterDialogs.h"
 #include "settings/PageLoaders.h"
+#include "settings/SettingsControls.h"
 #include "settings/SettingsPages.h"
 #include "settings/ValueBindings.h"
 #include "settings/WindowItem.h"
@@ -44,13 +45,19 @@ template <class R> QList<std::shared_ptr<R>> copies(const QList<std::shared_ptr<
     return out;
 }
 
+// "what index: fields" for each record that differs from its copy; a record
+// added or removed counts too.
 template <class R>
-void expectSame(const QList<std::shared_ptr<R>> &before, const QList<std::shared_ptr<R>> &now, const char *what)
+void changes(const QList<std::shared_ptr<R>> &before, const QList<std::shared_ptr<R>> &now, const char *what,
+             QStringList &out)
 {
-    ASSERT_EQ(before.size(), now.size()) << what;
+    if (before.size() != now.size()) {
+        out << QStringLiteral("%1: %2 records, were %3").arg(what).arg(now.size()).arg(before.size());
+        return;
+    }
     for (qsizetype i = 0; i < now.size(); ++i)
-        EXPECT_TRUE(changedFields(*before[i], *now[i]).isEmpty())
-            << what << " " << i << ": " << changedFields(*before[i], *now[i]).join(' ').toStdString();
+        if (const QStringList fields = changedFields(*before[i], *now[i]); !fields.isEmpty())
+            out << QStringLiteral("%1 %2: %3").arg(what).arg(i).arg(fields.join(' '));
 }
 
 // Every record of an item, copied, to compare with later.
@@ -70,16 +77,18 @@ struct Snapshot {
           chapters(copies(b.EncodeChaptersObjects)), filters(copies(b.EncodeFilterObjects))
     {
     }
-    void expectSameAs(const batchObject &b) const
+    QStringList changesIn(const batchObject &b) const
     {
-        expectSame(general, b.EncodeGeneralObject, "general");
-        expectSame(advanced, b.EncodeAdvancedObject, "advanced");
-        expectSame(video, b.EncodeVideoStreamsObjects, "video");
-        expectSame(audio, b.EncodeAudioStreamsObjects, "audio");
-        expectSame(subtitles, b.EncodeSubtitleObjects, "subtitles");
-        expectSame(metadata, b.EncodeMetadataObjects, "metadata");
-        expectSame(chapters, b.EncodeChaptersObjects, "chapters");
-        expectSame(filters, b.EncodeFilterObjects, "filters");
+        QStringList out;
+        changes(general, b.EncodeGeneralObject, "general", out);
+        changes(advanced, b.EncodeAdvancedObject, "advanced", out);
+        changes(video, b.EncodeVideoStreamsObjects, "video", out);
+        changes(audio, b.EncodeAudioStreamsObjects, "audio", out);
+        changes(subtitles, b.EncodeSubtitleObjects, "subtitles", out);
+        changes(metadata, b.EncodeMetadataObjects, "metadata", out);
+        changes(chapters, b.EncodeChaptersObjects, "chapters", out);
+        changes(filters, b.EncodeFilterObjects, "filters", out);
+        return out;
     }
 };
 
@@ -112,30 +121,42 @@ template <class R> QStringList unlike(std::span<const char *const> controls, con
     return out;
 }
 
-QString shownText(QWidget *c)
+// The main pages' controls whose shown value differs from what their loader
+// gives them for the item, as "control shown/stored".
+QStringList unlikeMain(const std::shared_ptr<batchObject> &item)
 {
-    if (auto *b = qobject_cast<QAbstractButton *>(c))
-        return b->isChecked() ? QStringLiteral("true") : QStringLiteral("false");
-    if (auto *f = qobject_cast<QLineEdit *>(c))
-        return f->text();
-    if (auto *p = qobject_cast<QComboBox *>(c))
-        return p->currentText();
-    return {};
+    QStringList out;
+    for (const Functions::LoadedValue &v : Functions::mainPageValues(Properties::batchList.indexOf(item))) {
+        QWidget *c = control(v.control);
+        QVariant shown;
+        if (v.value.typeId() == QMetaType::Bool) {
+            shown = qobject_cast<QAbstractButton *>(c)->isChecked();
+        } else if (v.value.typeId() == QMetaType::LongLong) {
+            if (auto *popup = qobject_cast<QComboBox *>(c))
+                shown = qint64(popup->currentIndex());
+            else if (auto *slider = qobject_cast<SliderHUDBase *>(c))
+                shown = slider->value();
+            else if (auto *well = qobject_cast<RectangleControl *>(c))
+                shown = qint64(well->FillColor.rgb() & 0xFFFFFF);
+        } else if (auto *field = qobject_cast<QLineEdit *>(c)) {
+            shown = field->text();
+        } else if (auto *popup = qobject_cast<QComboBox *>(c)) {
+            shown = popup->currentText();
+        }
+        auto *popup = qobject_cast<QComboBox *>(c);
+        // An empty text shows as the popup's first row, which the command
+        // reads as unset too ("Default", "Auto", the font "Arial"); a popup
+        // without rows (a source without such streams) can show no row.
+        if (popup && !popup->isEditable() && v.value.typeId() == QMetaType::QString && v.value.toString().isEmpty()
+            && popup->currentIndex() == 0)
+            continue;
+        if (popup && popup->count() == 0)
+            continue;
+        if (shown.toString() != v.value.toString())
+            out << v.control + u' ' + shown.toString() + u'/' + v.value.toString();
+    }
+    return out;
 }
-
-// The main pages' controls and the record value each shows.
-struct MainRow {
-    const char *control;
-    QString (*stored)(const batchObject &);
-};
-const MainRow kMainRows[] = {
-    {"VideoUserencodeOptions", [](const batchObject &b) { return b.EncodeGeneralObject[0]->EncodeOption_CustomEncodeoptions; }},
-    {"Convert_VideoForceCBR", [](const batchObject &b) { return QString(b.EncodeVideoStreamsObjects[0]->CBRMode ? "true" : "false"); }},
-    {"Convert_Audioitoffset", [](const batchObject &b) { return b.EncodeAudioStreamsObjects[0]->AudioItOffset; }},
-    {"Convert_SubtitleFixDuration", [](const batchObject &b) { return QString(b.EncodeSubtitleObjects[0]->FixDuration ? "true" : "false"); }},
-    {"Convert_MetadataTitle", [](const batchObject &b) { return b.EncodeMetadataObjects[0]->Title; }},
-    {"Convert_NotCopyChapters", [](const batchObject &b) { return QString(b.EncodeChaptersObjects[0]->ChaptersNotCopyChapters ? "true" : "false"); }},
-};
 
 // How the selection moves from the shown item (row 0) to the other (row 1).
 enum class Way { RowClick, Keyboard, ContainerChoice, UserPreset, RemoveShown };
@@ -193,6 +214,16 @@ struct ItemSwitch : WindowTest {
         adv.EncodeOption_DCTalgorithm = second ? 0 : 3;
         adv.EncodeOption_MERange = second ? 0 : 16;
         adv.EncodeOption_QConstant = second ? 4 : 0;
+        // One page per codec family differs from the defaults the first keeps.
+        if (second)
+            for (const auto &[field, value] : {std::pair<const char *, QVariant>{"EncodeOption_264Preset", 2},
+                                               {"EncodeOption_264AQStrength", 150},
+                                               {"EncodeOption_265Preset", 3},
+                                               {"EncodeOption_ProresProfile", 2},
+                                               {"EncodeOption_VP8Quality", 2},
+                                               {"EncodeOption_MpegTSm2tsMode", true},
+                                               {"EncodeOption_GIFLoops", "3"}})
+                setFieldValue(adv, *findField<AdvancedObject>(QString::fromLatin1(field)), value);
         const QStringList kinds = second ? QStringList{"Draw Text", "Rotate", "Scale"}
                                          : QStringList{"Scale", "Draw Text", "Rotate"};
         for (const QString &kind : kinds) {
@@ -293,8 +324,7 @@ TEST_P(Switching, ShowsTheNewItemAndEditsOnlyIt)
         EXPECT_EQ(Properties::selectedFilterStream, 0);
         EXPECT_TRUE(unlike(Functions::filterLoadRows(), *b->EncodeFilterObjects[0], 33).isEmpty())
             << unlike(Functions::filterLoadRows(), *b->EncodeFilterObjects[0], 33).join(", ").toStdString();
-        for (const MainRow &row : kMainRows)
-            EXPECT_EQ(shownText(control(QString::fromLatin1(row.control))), row.stored(*b)) << row.control;
+        EXPECT_TRUE(unlikeMain(b).isEmpty()) << unlikeMain(b).join(", ").toStdString();
         // The stored font the system lacks: its own row, chosen; the record keeps it.
         auto *font = control<QComboBox>("Convert_FilterDrawTextFont");
         EXPECT_EQ(font->currentText(), "Arial (not installed)");
@@ -304,17 +334,8 @@ TEST_P(Switching, ShowsTheNewItemAndEditsOnlyIt)
 
         const Snapshot secondBefore(*b);
         edit.act(control(QString::fromLatin1(edit.control)));
-        firstBefore.expectSameAs(*a);
-        EXPECT_EQ(Snapshot(*b).advanced[0]->EncodeOption_DCTalgorithm == 2
-                      || changedFields(*secondBefore.general[0], *b->EncodeGeneralObject[0]).size()
-                      || changedFields(*secondBefore.video[0], *b->EncodeVideoStreamsObjects[0]).size()
-                      || changedFields(*secondBefore.audio[0], *b->EncodeAudioStreamsObjects[0]).size()
-                      || changedFields(*secondBefore.chapters[0], *b->EncodeChaptersObjects[0]).size()
-                      || changedFields(*secondBefore.subtitles[0], *b->EncodeSubtitleObjects[0]).size()
-                      || changedFields(*secondBefore.metadata[0], *b->EncodeMetadataObjects[0]).size()
-                      || changedFields(*secondBefore.filters[0], *b->EncodeFilterObjects[0]).size(),
-                  true)
-            << "the edit reached no record of the item shown";
+        EXPECT_TRUE(firstBefore.changesIn(*a).isEmpty()) << firstBefore.changesIn(*a).join(", ").toStdString();
+        EXPECT_FALSE(secondBefore.changesIn(*b).isEmpty()) << "the edit reached no record of the item shown";
         EXPECT_TRUE(alerts.isEmpty()) << alerts.join('|').toStdString();
     }
 }
@@ -392,4 +413,40 @@ TEST_F(ItemSwitch, ChapterEditsReachTheirOwnItemOrNothing)
     EXPECT_EQ(WindowItem::current(), a);
     EXPECT_EQ(chapterList()->topLevelItemCount(), 1);
     EXPECT_TRUE(settings().isVisible());
+}
+
+TEST_F(ItemSwitch, MissingFontKeepsItsOwnRowAndZeroSlidersSayOff)
+{
+    ASSERT_TRUE(makeItems()) << "ffmpeg could not make or read the clips";
+    auto *font = control<QComboBox>("Convert_FilterDrawTextFont");
+    auto caption = [](const char *name) { return control<SliderHUDBase>(QString::fromLatin1(name))->SliderName(); };
+    FilterObject &second = *b->EncodeFilterObjects[0];
+
+    w->BatchListBox_CellClick(1, 0, 10, 10);
+    settings().PagePanel1()->setCurrentIndex(33);
+    settings().show();
+    EXPECT_EQ(font->currentText(), "Arial (not installed)");
+    EXPECT_EQ(font->findText("Arial (not installed)"), 0);
+    // Another font, then the missing one again: the record names it as stored.
+    font->setCurrentIndex(font->findText("DejaVu Sans"));
+    EXPECT_EQ(second.DrawTextFont, "DejaVu Sans");
+    font->setCurrentIndex(0);
+    EXPECT_EQ(second.DrawTextFont, "Arial");
+    EXPECT_EQ(caption("VideoMERange"), "OFF");
+    EXPECT_EQ(caption("Convert_AdvancedQConstant"), "");
+
+    // The first item's Draw Text filter (its second), as its settings row
+    // opens it: an installed font, and the other item's row is gone.
+    w->BatchListBox_CellClick(0, 0, 10, 10);
+    ASSERT_TRUE(Functions::Load_WindowFilterOptions(0, 1));
+    EXPECT_EQ(font->currentText(), "DejaVu Sans");
+    EXPECT_EQ(font->findText("Arial (not installed)"), -1);
+    EXPECT_EQ(a->EncodeFilterObjects[1]->DrawTextFont, "DejaVu Sans");
+    EXPECT_EQ(caption("VideoMERange"), "");
+    EXPECT_EQ(caption("Convert_AdvancedQConstant"), "OFF");
+    EXPECT_EQ(caption("Convert_AdvancedQDiff"), a->EncodeAdvancedObject[0]->EncodeOption_QDiff == 0 ? "OFF" : "");
+
+    w->BatchListBox_CellClick(1, 0, 10, 10);
+    EXPECT_EQ(font->currentText(), "Arial (not installed)");
+    EXPECT_EQ(second.DrawTextFont, "Arial");
 }
