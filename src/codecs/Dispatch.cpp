@@ -3,10 +3,9 @@
 #include "codecs/ContainerTable.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "platform/FlagScope.h"
 #include "services/ListDisplay.h"
 #include "settings/PageLoaders.h"
-#include "platform/FlagScope.h"
-#include "settings/PageRecords.h"
 #include "settings/WindowItem.h"
 
 namespace setCodecWindows {

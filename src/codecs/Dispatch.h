@@ -9,7 +9,6 @@ namespace setCodecWindows {
 // container's default codec; any other mode: the item's own video codec.
 // Always false. Nothing runs when no item is selected, or when the edits the
 // window holds for its previous item could not be kept (leaveShownItem).
-
 bool setWindow(const QString &container, qint64 mode);
 
 // The audio half of setWindow, for an item that has just been given its

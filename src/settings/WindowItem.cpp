@@ -43,12 +43,6 @@ std::shared_ptr<batchObject> current()
     return i >= 0 && i < Properties::batchList.size() ? Properties::batchList.at(i) : nullptr;
 }
 
-void unbind()
-{
-    gBound.reset();
-    gEverBound = false;
-}
-
 bool commitPendingEdits(bool quiet)
 {
     if (!WindowSettings::exists() || !WindowSettings::instance()->isVisible())

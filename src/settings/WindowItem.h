@@ -22,9 +22,6 @@ std::shared_ptr<batchObject> bound();
 // list; the selected item when nothing was ever bound.
 std::shared_ptr<batchObject> current();
 
-// Forgets the binding: current() follows Properties::selectedBatch again.
-void unbind();
-
 // Before the window leaves its item (another selection, a close, the quit):
 // the shown page's edits that wait for the close go into the bound item. A
 // write that fails is shown, unless `quiet`, and gives false; the window's
