@@ -450,3 +450,15 @@ TEST_F(ItemSwitch, MissingFontKeepsItsOwnRowAndZeroSlidersSayOff)
     EXPECT_EQ(font->currentText(), "Arial (not installed)");
     EXPECT_EQ(second.DrawTextFont, "Arial");
 }
+
+TEST_F(ItemSwitch, QuitKeepsTheChapterEdit)
+{
+    ASSERT_TRUE(makeItems()) << "ffmpeg could not make or read the clips";
+    QFile::remove(chapterFile(*a));
+    showFirst(5);
+    addChapter();
+    // The application's last signal before it ends, as a quit raises it.
+    ASSERT_TRUE(QMetaObject::invokeMethod(qApp, "aboutToQuit", Qt::DirectConnection));
+    EXPECT_EQ(chaptersIn(*a), 1);
+    QFile::remove(chapterFile(*a));
+}
