@@ -280,6 +280,14 @@ void installWindowNeighbours()
     fill(Neighbours::trimmingVisible, [] { return WindowTrimming::exists() && WindowTrimming::instance()->isVisible(); });
     fill(Neighbours::initialiseTrimming, [](const QString &playTime) { WindowTrimming::instance()->initialise(playTime); });
     fill(Neighbours::previewVisible, [] { return WindowPreview::exists() && WindowPreview::instance()->isVisible(); });
+    fill(Neighbours::raisePreviewAndTrimming, [] {
+        for (QWidget *w : {WindowPreview::exists() ? static_cast<QWidget *>(WindowPreview::instance()) : nullptr,
+                           WindowTrimming::exists() ? static_cast<QWidget *>(WindowTrimming::instance()) : nullptr})
+            if (w && w->isVisible()) {
+                w->raise();
+                w->activateWindow();
+            }
+    });
     fill(Neighbours::showPreview,
          [](qint64 item, const QString &playTime) { WindowPreview::instance()->open(item, playTime); });
     fill(PreviewHooks::PreviewUpdate, [] { WindowPreview::instance()->PreviewUpdate(); });

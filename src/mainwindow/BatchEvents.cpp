@@ -34,8 +34,10 @@ bool validIndex(qint64 i) { return i >= 0 && i < Properties::batchList.size(); }
 
 bool MainWindow::BatchListBox_MouseDown(qint64 x, qint64 y)
 {
-    if (WindowCalls::previewOrTrimmingVisible())
+    if (WindowCalls::previewOrTrimmingVisible()) {
+        Hooks::call(Neighbours::raisePreviewAndTrimming);
         return false;
+    }
     Properties::globalY = y;
     ClickedRow = BatchListBox->RowFromXY(int(x), int(y));
     if (ClickedRow == -1) {

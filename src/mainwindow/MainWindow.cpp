@@ -4,6 +4,7 @@
 #include "mainwindow/Graphics.h"
 #include "mainwindow/Neighbours.h"
 #include "mainwindow/WindowCalls.h"
+#include "platform/DesktopWindows.h"
 #include "model/Properties.h"
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
@@ -64,6 +65,7 @@ MainWindow::MainWindow()
 {
     Layout();
     CreateControls();
+    DesktopWindows::setMainWindow(this);
     // Reaches whichever window exists when an item asks, never a deleted one.
     Hooks::fill(ModelHooks::repaintBatchListBand, [](int left, int width) {
         if (!exists() || !instance()->BatchListBox)
