@@ -23,7 +23,7 @@ bool belongsToMain(const QWidget *w)
     return type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet || type == Qt::Tool;
 }
 
-class ShowRule : public QObject
+class WindowRules : public QObject
 {
 public:
     using QObject::QObject;
@@ -36,6 +36,15 @@ public:
             auto *w = static_cast<QWidget *>(watched);
             if (g_main && belongsToMain(w))
                 prepare(w);
+        }
+        // A click on a control that cannot be edited takes the keyboard from the
+        // window's field: Qt would leave it there, and what the user types next
+        // would land in a field other than the one clicked.
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (!w->isEnabled())
+                if (QWidget *focused = w->window()->focusWidget(); focused && focused->hasFocus())
+                    focused->clearFocus();
         }
         return false;
     }
@@ -59,13 +68,18 @@ private:
 
 namespace DesktopWindows {
 
+void install()
+{
+    static WindowRules *rules = nullptr;
+    if (!rules && qApp) {
+        rules = new WindowRules(qApp);
+        qApp->installEventFilter(rules);
+    }
+}
+
 void setMainWindow(QWidget *main)
 {
-    static ShowRule *rule = nullptr;
-    if (!rule && qApp) {
-        rule = new ShowRule(qApp);
-        qApp->installEventFilter(rule);
-    }
+    install();
     g_main = main;
 }
 

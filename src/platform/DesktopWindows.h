@@ -7,8 +7,13 @@ class QWidget;
 // window manager lets the main window cover it after a click.
 namespace DesktopWindows {
 
-// The window every other one is shown above. Setting it starts one rule for
-// the whole application: each top-level window without a parent widget (tool
+// Starts the application-wide rules (once): the window rule below, and a
+// click on a control that cannot be edited takes the keyboard focus from the
+// field that has it, so typing never lands in a field other than the one clicked.
+void install();
+
+// The window every other one is shown above (install() included). From then
+// on each top-level window without a parent widget (tool
 // windows, panels, sheets, message boxes) is, as it is shown, made transient
 // for the main window (a plain window becomes a dialog-type one, the only
 // types X11 gives a transient parent), put on the main window's screen, and
