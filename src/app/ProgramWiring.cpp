@@ -119,6 +119,9 @@ public:
     void addActiveFFmpegBinary(const QString &name, const QString &plainPath) override
     {
         prefs()->activateExecutable(name, plainPath);
+        // "No FFmpeg binary found!" is no longer true.
+        if (NoFFmpegWindow::exists())
+            NoFFmpegWindow::instance()->close();
     }
 
     void attachTerminalWindow(batchObject &item) override { terminalOf(item); }

@@ -140,7 +140,9 @@ bool MainWindow::BatchListBox_CellTextPaint(Graphics &g, qint64 row, qint64 colu
     g.DrawString(QStringLiteral("Filesize   ") + item->EncodedFileSize.get(), I + 90, P - 12);
     g.DrawString(QStringLiteral("Time       ") + item->EncodeElapsedTime, I + 90, P - 28);
     g.DrawString(QStringLiteral("Remaining   ") + item->EncodeRemainingTime, I + 210, P - 28);
-    g.DrawString(item->StatusText.get(), I + 90, P - 46);
+    // The job's own text says "Encoding.." all through the run, a paused one too.
+    const bool paused = Properties::isPaused && item->status.load() == 2;
+    g.DrawString(paused ? QStringLiteral("Paused") : item->StatusText.get(), I + 90, P - 46);
 
     drawScaled(g,
                (Properties::ProgressSheetHighlighted && underPointer) ? QStringLiteral("TabCloseH.png")

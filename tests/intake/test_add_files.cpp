@@ -187,8 +187,8 @@ TEST(AddFiles, SideFilesPresetsAndProgress)
     Properties::bestanden = {makeFileRef(src.path("mine.prf")), makeFileRef(src.path("mine2.prf"))};
     Functions::ProcesDroppedFiles();
     EXPECT_EQ(Properties::batchList.size(), 1);
-    EXPECT_EQ(env.ui->alerts, QStringList{"Found Morvane .prf files !\n\nThe presets files are copied to Application "
-                                          "Support/Morvane folder and are now available in the codec menu"});
+    EXPECT_EQ(env.ui->alerts, QStringList{"Found Morvane .prf files !\n\nThe presets files are copied to the Morvane data "
+                                          "folder and are now available in the codec menu"});
     QFile copied(QDir(SpecialFolders::appFolder()).filePath("mine.prf"));
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
     EXPECT_EQ(copied.readAll(), "x");
