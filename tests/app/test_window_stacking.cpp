@@ -24,6 +24,8 @@
 #include "watch/WindowWatchFolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -114,7 +116,8 @@ MainWindow *shownMainWindow()
 {
     MainWindow *main = MainWindow::instance();
     main->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+    // A real display under a loaded machine maps windows slowly.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(main, 30000));
     return main;
 }
 
@@ -166,6 +169,20 @@ TEST(ToolWindowPlace, OffScreenWindowIsMovedInsideAndUnplacedOneCentresOnMain)
 
 namespace {
 
+// What xprop says, on `display` (empty: the one this process uses).
+QString xprop(const QStringList &args, const QString &display = {})
+{
+    QProcess p;
+    if (!display.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        p.setProcessEnvironment(env);
+    }
+    p.start(QStringLiteral("xprop"), args);
+    p.waitForFinished(5000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
 // Xvfb and openbox on a free display, for the life of the object.
 class XDisplay
 {
@@ -176,24 +193,75 @@ public:
             m_why = "Xvfb is not installed";
             return;
         }
-        // Xvfb picks a free display number itself and writes it to fd 1.
-        m_server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        if (!m_server.waitForStarted(5000)
-            || !waitFor([&] { return m_server.canReadLine() || m_server.state() == QProcess::NotRunning; }, 10000)
-            || !m_server.canReadLine()) {
-            m_why = "Xvfb did not start: " + m_server.readAllStandardError().toStdString();
+        // Other test runs on this machine start displays too: a display that is
+        // taken from under us is given up and a fresh one tried.
+        for (int attempt = 0; attempt < 3 && !m_wmReady; ++attempt) {
+            stop();
+            start();
+        }
+    }
+    ~XDisplay() { stop(); }
+
+    bool up() const { return !m_display.isEmpty(); }
+    bool windowManagerReady() const { return m_wmReady; }
+    const std::string &why() const { return m_why; }
+    const QString &display() const { return m_display; }
+
+private:
+    void start()
+    {
+        m_display.clear();
+        // A numbered display: Xvfb takes its lock before its socket, so two
+        // servers never share one (the free-number search of -displayfd can
+        // take over another server's socket). A taken number makes it end at once.
+        static int next = 100 + int(QCoreApplication::applicationPid() % 400) * 2;
+        for (int tries = 0; tries < 40 && m_display.isEmpty(); ++tries) {
+            const int n = next++;
+            m_server.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), "-screen", "0", "1280x1024x24",
+                                                    "-nolisten", "tcp"});
+            if (!m_server.waitForStarted(5000)) {
+                m_why = "Xvfb did not start: " + m_server.errorString().toStdString();
+                return;
+            }
+            const QString lock = QStringLiteral("/tmp/.X%1-lock").arg(n);
+            const auto ours = [&] {
+                QFile f(lock);
+                return f.open(QIODevice::ReadOnly) && f.readAll().trimmed().toLongLong() == m_server.processId();
+            };
+            if (waitFor([&] { return m_server.state() == QProcess::NotRunning
+                                     || (ours() && QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))); },
+                        20000)
+                && m_server.state() == QProcess::Running)
+                m_display = QStringLiteral(":%1").arg(n);
+            else
+                stop();
+        }
+        if (m_display.isEmpty()) {
+            m_why = "no display number was free";
             return;
         }
-        m_display = QLatin1Char(':') + QString::fromLatin1(m_server.readLine().trimmed());
+        // Clients can connect once the root window answers.
+        if (!waitFor([&] { return xprop({"-root", "WM_NAME"}, m_display).contains(QStringLiteral("WM_NAME")); }, 20000)) {
+            m_why = "the display " + m_display.toStdString() + " takes no clients";
+            m_display.clear();
+            return;
+        }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), m_display);
         m_wm.setProcessEnvironment(env);
+        m_wm.setProcessChannelMode(QProcess::MergedChannels);
         m_wm.start(QStringLiteral("openbox"), {"--sm-disable"});
-        m_wmStarted = m_wm.waitForStarted(5000);
-        // The window manager is ready once it names itself on the root window.
-        m_wmReady = m_wmStarted && waitFor([&] { return xprop({"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }, 10000);
+        // The window manager is ready once it names itself on the root window;
+        // a loaded machine (the whole suite at once) can take a while.
+        m_wmReady = m_wm.waitForStarted(5000) && waitFor([&] {
+            return m_wm.state() == QProcess::NotRunning || m_server.state() == QProcess::NotRunning
+                || xprop({"-root", "_NET_SUPPORTING_WM_CHECK"}, m_display).contains("window id");
+        }, 60000) && m_wm.state() == QProcess::Running && m_server.state() == QProcess::Running;
+        if (!m_wmReady)
+            m_why = "openbox: " + QString::fromLocal8Bit(m_wm.readAll()).toStdString();
     }
-    ~XDisplay()
+
+    void stop()
     {
         for (QProcess *p : {&m_wm, &m_server})
             if (p->state() != QProcess::NotRunning) {
@@ -204,28 +272,10 @@ public:
             }
     }
 
-    bool up() const { return !m_display.isEmpty(); }
-    bool windowManagerReady() const { return m_wmReady; }
-    const std::string &why() const { return m_why; }
-    const QString &display() const { return m_display; }
-
-    QString xprop(const QStringList &args) const
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral("xprop"), args);
-        p.waitForFinished(5000);
-        return QString::fromLocal8Bit(p.readAllStandardOutput());
-    }
-
-private:
     QProcess m_server;
     QProcess m_wm;
     QString m_display;
     std::string m_why;
-    bool m_wmStarted = false;
     bool m_wmReady = false;
 };
 
@@ -239,20 +289,12 @@ QString runHere(const QString &program, const QStringList &args)
     return {};
 }
 
-QString readProperty(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral("xprop"), args);
-    p.waitForFinished(5000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
-
 // Client windows bottom to top, as the window manager stacks them.
 QList<WId> stacking()
 {
     QList<WId> ids;
     static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
-    for (const QRegularExpressionMatch &m : hex.globalMatch(readProperty({"-root", "_NET_CLIENT_LIST_STACKING"})))
+    for (const QRegularExpressionMatch &m : hex.globalMatch(xprop({"-root", "_NET_CLIENT_LIST_STACKING"})))
         ids << WId(m.captured().toULongLong(nullptr, 16));
     return ids;
 }
@@ -272,6 +314,8 @@ std::optional<QPoint> uncoveredPoint(const QWidget *main, const QWidget *tool)
 
 } // namespace
 
+constexpr const char *kNeverMapped = "the display never mapped the main window";
+
 // Run in a child process on the real display (the parent below starts it):
 // shows the named window over the main window, clicks the main window and reads
 // the window manager's stacking order.
@@ -280,18 +324,20 @@ TEST(WindowStackingChild, DISABLED_OnDisplay)
     const ToolWindow *row = findRow(qEnvironmentVariable("MORVANE_STACKING_WINDOW"));
     ASSERT_TRUE(row);
     ASSERT_EQ(QGuiApplication::platformName(), QLatin1String("xcb"));
-    MainWindow *main = shownMainWindow();
+    MainWindow *main = MainWindow::instance();
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main, 30000)) << kNeverMapped;
     main->move(100, 100);
     waitFor([] { return false; }, 300);
     QWidget *tool = row->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(tool));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tool, 30000));
     const WId mainId = main->winId();
     const WId toolId = tool->winId();
     ASSERT_TRUE(waitFor([&] { return stacking().contains(mainId) && stacking().contains(toolId); }, 10000));
 
-    EXPECT_TRUE(readProperty({"-id", QString::number(toolId), "WM_TRANSIENT_FOR"})
+    EXPECT_TRUE(xprop({"-id", QString::number(toolId), "WM_TRANSIENT_FOR"})
                     .contains(QStringLiteral("0x%1").arg(mainId, 0, 16)))
-        << readProperty({"-id", QString::number(toolId), "WM_TRANSIENT_FOR"}).toStdString();
+        << xprop({"-id", QString::number(toolId), "WM_TRANSIENT_FOR"}).toStdString();
 
     const std::optional<QPoint> spot = uncoveredPoint(main, tool);
     ASSERT_TRUE(spot) << "the window covers the whole main window";
@@ -320,29 +366,35 @@ class RealDisplay : public ::testing::TestWithParam<ToolWindow>
 
 TEST_P(RealDisplay, ToolWindowStaysAboveTheClickedMainWindow)
 {
-    XDisplay x;
-    if (!x.up())
-        GTEST_SKIP() << "no X display server could be started (" << x.why() << ")";
-    ASSERT_TRUE(x.windowManagerReady()) << "openbox did not start on " << x.display().toStdString();
     for (const char *tool : {"xprop", "xdotool"})
         ASSERT_FALSE(QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) << tool << " is not installed";
-
-    QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), x.display());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath("data"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath("config"));
-    env.insert(QStringLiteral("MORVANE_STACKING_WINDOW"), QLatin1String(GetParam().name));
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_also_run_disabled_tests", "--gtest_filter=WindowStackingChild.DISABLED_OnDisplay"});
-    ASSERT_TRUE(child.waitForFinished(90000)) << "the run on the display did not end";
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    // A display that never maps the main window (seen about once in a hundred
+    // runs under a full parallel suite) is the machine's, not the program's:
+    // the run is tried once more on a fresh display. Every other failure counts.
+    QString output;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        XDisplay x;
+        if (!x.up())
+            GTEST_SKIP() << "no X display server could be started (" << x.why() << ")";
+        ASSERT_TRUE(x.windowManagerReady()) << "openbox did not start on " << x.display().toStdString() << " ("
+                                             << x.why() << ")";
+        QTemporaryDir home;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), x.display());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath("data"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath("config"));
+        env.insert(QStringLiteral("MORVANE_STACKING_WINDOW"), QLatin1String(GetParam().name));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_also_run_disabled_tests", "--gtest_filter=WindowStackingChild.DISABLED_OnDisplay"});
+        ASSERT_TRUE(child.waitForFinished(120000)) << "the run on the display did not end";
+        output = QString::fromLocal8Bit(child.readAll());
+        if (!output.contains(QLatin1String(kNeverMapped)))
+            break;
+    }
     EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
 }
 
