@@ -119,6 +119,9 @@ public:
     void addActiveFFmpegBinary(const QString &name, const QString &plainPath) override
     {
         prefs()->activateExecutable(name, plainPath);
+        // "No FFmpeg binary found!" is no longer true.
+        if (NoFFmpegWindow::exists())
+            NoFFmpegWindow::instance()->close();
     }
 
     void attachTerminalWindow(batchObject &item) override { terminalOf(item); }
@@ -284,6 +287,14 @@ void installWindowNeighbours()
     fill(Neighbours::trimmingVisible, [] { return WindowTrimming::exists() && WindowTrimming::instance()->isVisible(); });
     fill(Neighbours::initialiseTrimming, [](const QString &playTime) { WindowTrimming::instance()->initialise(playTime); });
     fill(Neighbours::previewVisible, [] { return WindowPreview::exists() && WindowPreview::instance()->isVisible(); });
+    fill(Neighbours::raisePreviewAndTrimming, [] {
+        for (QWidget *w : {WindowPreview::exists() ? static_cast<QWidget *>(WindowPreview::instance()) : nullptr,
+                           WindowTrimming::exists() ? static_cast<QWidget *>(WindowTrimming::instance()) : nullptr})
+            if (w && w->isVisible()) {
+                w->raise();
+                w->activateWindow();
+            }
+    });
     fill(Neighbours::showPreview,
          [](qint64 item, const QString &playTime) { WindowPreview::instance()->open(item, playTime); });
     fill(PreviewHooks::PreviewUpdate, [] { WindowPreview::instance()->PreviewUpdate(); });

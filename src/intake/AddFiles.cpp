@@ -143,8 +143,8 @@ void finishRun(bool foundPrfFiles)
 {
     IntakeUi &ui = intakeUi();
     if (foundPrfFiles) {
-        ui.alert(QStringLiteral("Found Morvane .prf files !\n\nThe presets files are copied to Application "
-                                "Support/Morvane folder and are now available in the codec menu"));
+        ui.alert(QStringLiteral("Found Morvane .prf files !\n\nThe presets files are copied to the Morvane data "
+                                "folder and are now available in the codec menu"));
     }
     if (Properties::batchList.isEmpty())
         return;

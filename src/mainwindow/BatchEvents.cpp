@@ -44,8 +44,10 @@ void followSelection(qint64 row)
 
 bool MainWindow::BatchListBox_MouseDown(qint64 x, qint64 y)
 {
-    if (WindowCalls::previewOrTrimmingVisible())
+    if (WindowCalls::previewOrTrimmingVisible()) {
+        Hooks::call(Neighbours::raisePreviewAndTrimming);
         return false;
+    }
     Properties::globalY = y;
     ClickedRow = BatchListBox->RowFromXY(int(x), int(y));
     if (ClickedRow == -1) {

@@ -8,6 +8,7 @@
 #include "model/Properties.h"
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
+#include "platform/DesktopWindows.h"
 #include "platform/FlagScope.h"
 #include "platform/SleepInhibitor.h"
 #include "platform/SpecialFolders.h"
@@ -65,6 +66,7 @@ MainWindow::MainWindow()
 {
     Layout();
     CreateControls();
+    DesktopWindows::setMainWindow(this);
     // Reaches whichever window exists when an item asks, never a deleted one.
     Hooks::fill(ModelHooks::repaintBatchListBand, [](int left, int width) {
         if (!exists() || !instance()->BatchListBox)

@@ -126,6 +126,7 @@ public:
     qint64 EncodePresetLoadMethode = 0;
     QString StatusOutputFileText;
     bool IsConverted = false;
+    bool LastRunFailed = false; // the row's error mark, until the item runs again; never copied
     std::atomic<qint64> qValue{0}; // job thread
     qint64 EncodeAudioNormalisationTreshold = 0;
     QList<ChaptersRef> EncodeChaptersObjects;

@@ -180,7 +180,7 @@ void WindowPreferences::PushButton4_Action()
 
 // ---- folders ----
 
-bool WindowPreferences::pickFolder(const QString &title, QLineEdit *field, FileRef &property)
+bool WindowPreferences::pickFolder(const QString &title, const QString &prompt, QLineEdit *field, FileRef &property)
 {
     QString folder;
     if (chooseFolder) {
@@ -190,7 +190,7 @@ bool WindowPreferences::pickFolder(const QString &title, QLineEdit *field, FileR
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);
         dialog.setLabelText(QFileDialog::Accept, Translations::Warning_Select());
-        dialog.setLabelText(QFileDialog::LookIn, Translations::Warning_SelectFolder());
+        dialog.setLabelText(QFileDialog::LookIn, prompt);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             folder = dialog.selectedFiles().constFirst();
     }
@@ -209,7 +209,7 @@ bool WindowPreferences::pickFolder(const QString &title, QLineEdit *field, FileR
 
 void WindowPreferences::PushButton1_Action()
 {
-    if (!pickFolder(QStringLiteral("Destination Folder"), PrefOutputFolder, Properties::OutputPath))
+    if (!pickFolder(QStringLiteral("Destination Folder"), Translations::Warning_SelectFolder(), PrefOutputFolder, Properties::OutputPath))
         return;
     if (!Properties::batchList.isEmpty())
         message(QStringLiteral("The new destination folder will be used for newly added batch files.\n\n"
@@ -218,7 +218,7 @@ void WindowPreferences::PushButton1_Action()
 
 void WindowPreferences::PushButton7_Action()
 {
-    if (!pickFolder(QStringLiteral("Set Watch Folder"), PrefWatchFolder, Properties::volumetoWatch))
+    if (!pickFolder(QStringLiteral("Set Watch Folder"), QStringLiteral("Choose Watch Folder"), PrefWatchFolder, Properties::volumetoWatch))
         return;
     // A running watch moves to the new folder.
     if (PrefEnableWatchFolder->isChecked()) {

@@ -146,7 +146,7 @@ private:
     bool ask(const QString &message, const QString &explanation, const QString &yes);
     // Lets the user choose a folder; a writable one is shown in the field and
     // stored in the property (true).
-    bool pickFolder(const QString &title, QLineEdit *field, FileRef &property);
+    bool pickFolder(const QString &title, const QString &prompt, QLineEdit *field, FileRef &property);
     int toolbarHeight() const;
 
     QHash<QString, QWidget *> m_controls;

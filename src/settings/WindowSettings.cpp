@@ -160,6 +160,23 @@ void setColour(QWidget *w, QPalette::ColorRole role, qint64 rgb)
     w->setPalette(p);
 }
 
+// A one-line caption wider than the place its row gives it (this system's
+// fonts run wider than those the layout was drawn with) takes a smaller font,
+// down to 9 pixels, rather than losing its ends.
+void fitCaption(QWidget *w, const QString &text, int room)
+{
+    if (text.isEmpty() || text.contains(u'\n') || room <= 0)
+        return;
+    QFont f = w->font();
+    if (f.pixelSize() <= 0)
+        f.setPixelSize(QFontInfo(f).pixelSize());
+    const int start = f.pixelSize();
+    while (f.pixelSize() > 9 && QFontMetricsF(f).horizontalAdvance(text) > room)
+        f.setPixelSize(f.pixelSize() - 1);
+    if (f.pixelSize() != start)
+        w->setFont(f);
+}
+
 } // namespace
 
 WindowSettings *WindowSettings::instance()
@@ -404,6 +421,8 @@ void WindowSettings::apply(QWidget *w, const LayoutRow &row)
         label->setAlignment((align == 0 ? Qt::AlignLeft : align == 1 ? Qt::AlignHCenter : Qt::AlignRight) |
                             Qt::AlignVCenter);
         label->setWordWrap(row.flags & Multiline);
+        if (!(row.flags & Multiline))
+            fitCaption(label, label->text(), row.width - 2);
         // Set on each label: the window's style sheet stops the window's palette
         // from reaching them.
         setColour(w, QPalette::WindowText, row.textColor == kKindColour ? 0xFFFFFF : row.textColor);
@@ -444,6 +463,8 @@ void WindowSettings::apply(QWidget *w, const LayoutRow &row)
         auto *box = static_cast<QAbstractButton *>(w);
         box->setText(text);
         box->setChecked(row.value != 0);
+        // The indicator and its gap take about 22 points of the row.
+        fitCaption(box, text, row.width - 22);
         break;
     }
     case Kind::PushButton:

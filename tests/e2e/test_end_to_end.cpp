@@ -173,6 +173,7 @@ TEST_F(EndToEnd, StartUpFindsTheUsersFFmpegAndOpensTheWindow)
     EXPECT_EQ(Properties::FFmpegPath.get()->nativePath(), QDir(dataFolder()).filePath("FFmpeg"));
     EXPECT_TRUE(MainWindow::instance()->isVisible());
     EXPECT_FALSE(MainWindow::instance()->windowIcon().isNull());
+    EXPECT_EQ(QCoreApplication::applicationVersion(), QStringLiteral(MORVANE_VERSION));
     EXPECT_EQ(Properties::CurrentEncodepresetName, "H264 Main Profile [.mp4]");
     EXPECT_EQ(Properties::OutputPath->nativePath(), outputFolder());
     saveScreenshot("start.png");

@@ -594,3 +594,38 @@ TEST_F(EngineJobs, DvdImageCancelKeepsItemOutputAndLeavesNoVob)
     // bound leaves room for a machine busy with parallel tests.
     EXPECT_LT(longestTick, 1000);
 }
+
+// A failed run marks its row until the item runs again, and the error window's
+// text starts with ffmpeg's reason, not the command or the build banner.
+TEST_F(EngineJobs, FailedRunIsMarkedAndItsReasonComesFirst)
+{
+    const QString out = path("clip.mp4");
+    const struct {
+        QString arguments;
+        const char *reason;
+    } failures[] = {
+        {" -f lavfi -i testsrc=duration=1 -c:v nosuchcodec -y ", "Unknown encoder"},
+        {" -i " + sp(path("missing clip.mkv")) + " -y ", "No such file or directory"},
+        {" -f lavfi -i testsrc=duration=1 -ss abc -y ", "Invalid duration"},
+    };
+    auto item = addItem("lavfi", "00:00:01.00", out, QString());
+    for (const auto &f : failures) {
+        SCOPED_TRACE(f.reason);
+        item->encode_FFmpegCommandLine = f.arguments + sp(out);
+        item->status = 1;
+        QString shown;
+        engineHooks().showErrorWindow = [&](const QString &text) { shown = EngineText::errorLinesFirst(text); };
+        ASSERT_EQ(runJob(item).outcome, MainEngine::Outcome::Error);
+        EXPECT_TRUE(item->LastRunFailed);
+        const QString first = shown.section(u'\n', 0, 0);
+        EXPECT_TRUE(first.contains(QLatin1String(f.reason), Qt::CaseInsensitive)) << shown.left(600).toStdString();
+        EXPECT_FALSE(first.startsWith(sp(TestMedia::ffmpeg())));
+        // Nothing of the output is lost.
+        EXPECT_TRUE(shown.endsWith(item->EncodeTerminalOutput.get()));
+    }
+
+    item->encode_FFmpegCommandLine = " -f lavfi -i testsrc=size=64x48:duration=0.2 -c:v mpeg4 -y " + sp(out);
+    item->status = 1;
+    ASSERT_EQ(runJob(item).outcome, MainEngine::Outcome::Success);
+    EXPECT_FALSE(item->LastRunFailed);
+}

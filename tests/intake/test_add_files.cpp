@@ -203,8 +203,8 @@ TEST(AddFiles, SideFilesPresetsAndProgress)
             << env.ui->alerts.at(i).toStdString();
         EXPECT_FALSE(QFileInfo::exists(QDir(SpecialFolders::appFolder()).filePath(name))) << name.toStdString();
     }
-    EXPECT_EQ(env.ui->alerts.at(3), "Found Morvane .prf files !\n\nThe presets files are copied to Application "
-                                    "Support/Morvane folder and are now available in the codec menu");
+    EXPECT_EQ(env.ui->alerts.at(3), "Found Morvane .prf files !\n\nThe presets files are copied to the Morvane data "
+                                    "folder and are now available in the codec menu");
     QFile copied(QDir(SpecialFolders::appFolder()).filePath("mine.prf"));
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
     EXPECT_EQ(copied.readAll(), preset);
