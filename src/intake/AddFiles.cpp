@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QSaveFile>
@@ -35,6 +36,8 @@
 
 namespace {
 constexpr auto CI = Qt::CaseInsensitive;
+
+constexpr qint64 kRowsInterval = 200; // ms between showing new rows during a run
 
 bool g_runActive = false;
 bool g_quitAsked = false;
@@ -253,6 +256,7 @@ void runOnce(const std::shared_ptr<FileFeed> &feed)
     if (!nextEntry(*feed, 0))
         return;
 
+    QElapsedTimer rowsShown;
     const qint64 selected = Properties::selectedBatch;
     if (selected >= 0 && selected < Properties::batchList.size())
         Functions::cloneBatchListtoDefaultObject(Properties::batchList.at(selected));
@@ -303,6 +307,12 @@ void runOnce(const std::shared_ptr<FileFeed> &feed)
             values.sizeText = Functions::ConvertToMB(quint64(qMax<qint64>(0, file->length())));
             const auto item = Intake::makeProbedItem(file, values, &ready.thumbnail);
             addItem(item, values.rotation);
+            // Rows show as items are made, a batch at a time, so a long run
+            // neither looks idle nor redraws the list for every file.
+            if (!rowsShown.isValid() || rowsShown.elapsed() >= kRowsInterval) {
+                ui.showNewRows();
+                rowsShown.start();
+            }
             if (associatedSubtitles(*item) == SubtitleStep::CancelRun)
                 break;
             ui.addToRecentMenu(file->nativePath());
@@ -463,20 +473,7 @@ void setAssociatedSubtitle(batchObject &item, const FileRef &subtitle, bool hard
 
 namespace Functions {
 
-void ProcesDroppedFiles()
-{
-    // An ffmpeg executable chosen with Add File or named on the command line is
-    // installed, as a dropped one is, never probed as media.
-    QList<FileRef> snapshot;
-    for (const FileRef &file : std::as_const(Properties::bestanden)) {
-        if (Intake::looksLikeFFmpeg(file))
-            Intake::installDroppedFFmpeg(file);
-        else
-            snapshot.append(file);
-    }
-    if (!snapshot.isEmpty())
-        Intake::addFiles(std::make_shared<FileFeed>(snapshot));
-}
+void ProcesDroppedFiles() { Intake::startProcesDroppedFiles(); }
 
 void AddFiles()
 {

@@ -8,6 +8,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
 #include "platform/Executable.h"
+#include "model/Properties.h"
 #include "platform/SpecialFolders.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QTreeWidgetItem>
 
 namespace {
 std::shared_ptr<IntakeUi> g_ui;
@@ -107,6 +109,15 @@ void IntakeUi::showStatus(const QString &text)
 }
 
 void IntakeUi::armStartProcesDroppedFiles() { startTimer()->start(); }
+
+void IntakeUi::showNewRows()
+{
+    EventListBox *list = batchList();
+    if (!list)
+        return;
+    for (qsizetype n = list->ListCount(); n < Properties::batchList.size(); ++n)
+        new QTreeWidgetItem(list);
+}
 
 QSize IntakeUi::mainWindowContentSize() const
 {

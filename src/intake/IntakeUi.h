@@ -57,6 +57,8 @@ public:
     virtual void selectBatchRow(qint64 row);
     virtual int batchListHeight() const;
     virtual void refreshBatchList();
+    // Rows for the items made so far in a run that has not ended.
+    virtual void showNewRows();
     virtual void repaintBatchList();
 
     // Preferences window
