@@ -1,6 +1,7 @@
 #include "TestItems.h"
 #include "IntakeTestSupport.h"
 
+#include "command/EncodeFunctions.h"
 #include "intake/AddFiles.h"
 #include "mainwindow/Neighbours.h"
 #include "intake/MediaProbe.h"
@@ -233,7 +234,8 @@ TEST(AddFiles, SubtitleFilesBesideTheSource)
     EXPECT_TRUE(entry->CharsetEncoding.isEmpty());
     EXPECT_FALSE(first->EncodeTrimming);
     EXPECT_EQ(first->EncodePresetName, "FromTemplate");
-    EXPECT_EQ(Properties::batchList.at(1)->EncodeSubtitleObjects.size(), 2); // as the template gave them
+    // The template's entries read subtitle streams these sources lack.
+    EXPECT_TRUE(Properties::batchList.at(1)->EncodeSubtitleObjects.isEmpty());
 
     // Row 3 adds a hard entry without asking.
     env.ui->subsRow = 3;
@@ -246,6 +248,80 @@ TEST(AddFiles, SubtitleFilesBesideTheSource)
     EXPECT_EQ(hard.first()->Type, "Hard");
     EXPECT_EQ(hard.first()->CharsetEncoding, "UTF-8");
     EXPECT_EQ(hard.first()->ExternalSubtitleCharEncoding, "Auto");
+}
+
+TEST(AddFiles, NewItemsTakeTheSelectedItemsSettingsButNotItsSourcesOwn)
+{
+    IntakeEnv env;
+    Sources src;
+    ASSERT_TRUE(src.make());
+    Properties::bestanden = {makeFileRef(src.path("twoaudio.mkv"))};
+    Functions::ProcesDroppedFiles();
+    ASSERT_EQ(Properties::batchList.size(), 1);
+    const auto selected = Properties::batchList.first();
+    ASSERT_EQ(Properties::selectedBatch, 0);
+
+    // Settings, two stream entries, an external audio track, external and
+    // embedded subtitles, tags, a chapter record and its file.
+    selected->EncodeAudioNormalisation = true;
+    selected->EncodeAudioStreamsObjects = {std::make_shared<AudioObject>(), std::make_shared<AudioObject>(),
+                                           std::make_shared<AudioObject>()};
+    selected->EncodeAudioStreamsObjects[0]->codec = "AC3";
+    selected->EncodeAudioStreamsObjects[1]->streamID = 1;
+    selected->EncodeAudioStreamsObjects[1]->codec = "MP3";
+    selected->EncodeAudioStreamsObjects[2]->ExternalFile = makeFileRef(src.path("audio.m4a"));
+    for (const bool external : {true, false}) {
+        auto soft = std::make_shared<SubtitleObject>();
+        soft->Type = "Soft";
+        soft->SoftUseExternalFile = external;
+        soft->ExternalSoftSubtitleFile = makeFileRef(src.path("cue.srt"));
+        soft->StreamCopy = 1;
+        selected->EncodeSubtitleObjects << soft;
+    }
+    auto hard = std::make_shared<SubtitleObject>();
+    hard->Type = "Hard";
+    hard->HardburningUseExternalFile = true;
+    hard->ExternalHardburningSubtitleFile = makeFileRef(src.path("cue.srt"));
+    selected->EncodeSubtitleObjects << hard;
+    auto tags = std::make_shared<MetadataObject>();
+    tags->Title = "Old title";
+    tags->Album = "Old album";
+    tags->Copy = true;
+    tags->TitleKeyName = "Name";
+    selected->EncodeMetadataObjects = {tags};
+    selected->EncodeChaptersObjects = {std::make_shared<ChaptersObject>()};
+    const FileRef chapters = EncodeFunctions::chapterMetadataFile(*selected);
+    ASSERT_TRUE(writeFile(chapters->nativePath(), ";FFMETADATA1\n"));
+
+    Properties::bestanden = {makeFileRef(src.path("av.mp4")), makeFileRef(src.path("subs.mkv"))};
+    Functions::ProcesDroppedFiles();
+    ASSERT_EQ(Properties::batchList.size(), 3);
+    for (const char *name : {"av.mp4", "subs.mkv"}) {
+        SCOPED_TRACE(name);
+        const auto item = itemFor(name);
+        ASSERT_TRUE(item);
+        EXPECT_TRUE(item->EncodeAudioNormalisation);
+        // The one audio stream keeps its settings; stream 1 and the track are not there.
+        ASSERT_EQ(item->EncodeAudioStreamsObjects.size(), 1);
+        EXPECT_EQ(item->EncodeAudioStreamsObjects[0]->codec, "AC3");
+        EXPECT_FALSE(item->EncodeAudioStreamsObjects[0]->ExternalFile);
+        for (const auto &s : item->EncodeSubtitleObjects) {
+            EXPECT_FALSE(s->SoftUseExternalFile || s->HardburningUseExternalFile);
+            EXPECT_FALSE(s->ExternalSoftSubtitleFile || s->ExternalHardburningSubtitleFile);
+        }
+        ASSERT_EQ(item->EncodeMetadataObjects.size(), 1);
+        const auto &m = *item->EncodeMetadataObjects.first();
+        EXPECT_TRUE(m.Title.isEmpty());
+        EXPECT_TRUE(m.Album.isEmpty());
+        EXPECT_TRUE(m.Copy);
+        EXPECT_EQ(m.TitleKeyName, "Name");
+        EXPECT_TRUE(item->EncodeChaptersObjects.isEmpty());
+        EXPECT_NE(EncodeFunctions::chapterMetadataFile(*item)->nativePath(), chapters->nativePath());
+    }
+    // The embedded copy reads a stream only the source with subtitles has.
+    EXPECT_TRUE(itemFor("av.mp4")->EncodeSubtitleObjects.isEmpty());
+    ASSERT_EQ(itemFor("subs.mkv")->EncodeSubtitleObjects.size(), 1);
+    EXPECT_EQ(itemFor("subs.mkv")->EncodeSubtitleObjects[0]->StreamCopy, 1);
 }
 
 TEST(AddFiles, DropDuringARunNeitherSkipsNorDuplicates)
