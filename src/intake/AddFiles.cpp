@@ -123,8 +123,9 @@ void addItem(const std::shared_ptr<batchObject> &item, const QString &rotation)
     const qint64 previousSelection = Properties::selectedBatch;
     Properties::batchList.append(item);
     try {
+        // A new item has no chapter file to remove: its folder is named after
+        // the item's own serial, so nothing of an earlier item can be there.
         const qint64 index = Properties::batchList.size() - 1;
-        Functions::removeChapterTempFile(index);
         Properties::selectedBatch = index;
         Properties::dontChange = false;
         Functions::UserPresets_Load(item->EncodePresetName, Properties::currentEncodeLoadMethode);
@@ -426,7 +427,6 @@ std::shared_ptr<batchObject> makeProbedItem(const FileRef &file, const ProbeValu
     }
     if (!v.audioList.isEmpty())
         item->EncodeAudioStreamsObjects.append(std::make_shared<AudioObject>());
-    intakeUi().attachTerminalWindow(*item);
     item->AnimInitialise();
     return item;
 }

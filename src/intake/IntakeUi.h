@@ -74,7 +74,6 @@ public:
     // Neighbouring subsystems
     virtual void setCodecWindows(const QString &container, bool hasVideo);
     virtual void addToRecentMenu(const QString &nativePath);
-    virtual void attachTerminalWindow(batchObject &item) {}
     virtual void showFFmpegInfo(const QString &text);  // the information sheet, modal
     // The open dialog for an ffmpeg executable; empty when cancelled.
     virtual QString chooseFFmpegFile();
