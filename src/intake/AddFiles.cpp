@@ -66,13 +66,13 @@ QString copyPreset(const FileRef &file)
 
 enum class SubtitleStep { Done, CancelRun };
 
-SubtitleStep associatedSubtitles(batchObject &item)
+// `found` is the item's associated subtitle file, looked for off the main thread.
+SubtitleStep associatedSubtitles(batchObject &item, const FileRef &found)
 {
     IntakeUi &ui = intakeUi();
     const int row = ui.subsAutoAddingRow();
     if (row <= 0)
         return SubtitleStep::Done;
-    const FileRef found = Intake::associatedSubtitle(item.sourcePath);
     if (!found)
         return SubtitleStep::Done;
     bool hard = row == 3;
@@ -305,7 +305,8 @@ void runOnce(const std::shared_ptr<FileFeed> &feed)
                 ui.alert(Intake::notMediaMessage(name));
                 continue;
             }
-            values.sizeText = Functions::ConvertToMB(quint64(qMax<qint64>(0, file->length())));
+            const qint64 size = ready.size >= 0 ? ready.size : qMax<qint64>(0, file->length());
+            values.sizeText = Functions::ConvertToMB(quint64(size));
             const auto item = Intake::makeProbedItem(file, values, &ready.thumbnail);
             addItem(item, values.rotation);
             // Rows show as items are made, a batch at a time, so a long run
@@ -314,7 +315,7 @@ void runOnce(const std::shared_ptr<FileFeed> &feed)
                 ui.showNewRows();
                 rowsShown.start();
             }
-            if (associatedSubtitles(*item) == SubtitleStep::CancelRun)
+            if (associatedSubtitles(*item, ready.subtitle) == SubtitleStep::CancelRun)
                 break;
             ui.addToRecentMenu(file->nativePath());
         } catch (const std::exception &e) {

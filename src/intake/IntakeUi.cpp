@@ -12,7 +12,6 @@
 #include "platform/SpecialFolders.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -90,11 +89,9 @@ IntakeUi::Button IntakeUi::ask(const Question &q)
 
 void IntakeUi::processEvents(int ms)
 {
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
-    } while (clock.elapsed() < ms);
+    // Returns once nothing is pending: waiting out the whole time would cost
+    // a run of 1,000 files seconds of idle main thread.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
 }
 
 void IntakeUi::showStatus(const QString &text)

@@ -1,5 +1,6 @@
 #include "intake/ProbeLookAhead.h"
 
+#include "intake/AddFiles.h"
 #include "intake/FileFeed.h"
 #include "intake/IntakeUi.h"
 #include "intake/MediaProbe.h"
@@ -62,6 +63,8 @@ struct ProbeLookAhead::State {
         Result r;
         if (!file || !probed(file))
             return r;
+        r.size = qMax<qint64>(0, file->length());
+        r.subtitle = Intake::associatedSubtitle(file);
         Shell probe;
         if (probe.Start(ffmpeg, MediaProbe::probeArguments(file->nativePath()))) {
             runToEnd(probe, MediaProbe::kProbeTimeoutMs);  // a run cut short gives what it printed
