@@ -430,6 +430,50 @@ TEST(AddFiles, LastItemWithoutVideoTakesTheAudioOnlyDispatch)
     EXPECT_EQ(calls, (QStringList{"audio only MP3 guard=1", "setWindow MP3 1 guard=1"}));
 }
 
+// Every value a report gives, for comparing two reports of one source.
+QStringList valuesOf(const ProbeValues &v)
+{
+    return {v.duration, v.totalBitrate, v.creationTime, v.videoLine, v.videoStreamID, v.videoCodec,
+            v.pixelFormat, v.frameSize, v.aspect, v.videoBitrate, v.fps, v.audioList, v.audioCodec,
+            v.sampleRate, v.channels, v.audioBitrate, v.subtitleList, v.subtitleLanguages, v.chapterList,
+            v.rotation, v.videoFound ? "video" : "-", v.audioFound ? "audio" : "-"};
+}
+
+TEST(MediaProbeRun, OneRunDescribesSeveralSourcesAsSingleRunsDo)
+{
+    IntakeEnv env;
+    Sources src;
+    ASSERT_TRUE(src.make());
+    QStringList paths;
+    for (const char *name : {"twoaudio.mkv", "subs.mkv", "chapters.mkv", "rotated.mp4", "audio.m4a", "av.mp4"})
+        paths << src.path(name);
+    const auto batchReport = [&](const QStringList &batch) {
+        QString report;
+        TestMedia::run(TestMedia::ffmpeg(), MediaProbe::batchProbeArguments(batch), &report);
+        return report;
+    };
+    const QStringList sections = MediaProbe::splitBatchReport(batchReport(paths), paths.size());
+    ASSERT_EQ(sections.size(), paths.size());
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(paths.at(i).toStdString());
+        const ProbeValues alone =
+            MediaProbe::readProbeReport(Functions::getFFmpegdata(makeFileRef(paths.at(i))), paths.at(i));
+        EXPECT_EQ(valuesOf(MediaProbe::readProbeReport(sections.at(i), paths.at(i))), valuesOf(alone));
+    }
+
+    // A file ffmpeg cannot open ends the run: it and the files after it are
+    // not described, those before it are.
+    const QStringList broken{paths.at(0), src.path("notmedia.mp4"), paths.at(1)};
+    const QStringList cut = MediaProbe::splitBatchReport(batchReport(broken), broken.size());
+    ASSERT_EQ(cut.size(), 3);
+    EXPECT_TRUE(cut.at(0).contains("Stream #0:2"));
+    EXPECT_TRUE(cut.at(1).isEmpty());
+    EXPECT_TRUE(cut.at(2).isEmpty());
+    // Nothing but an input's own header and lines counts.
+    EXPECT_EQ(MediaProbe::splitBatchReport("Input #1, x, from 'a':\n  Stream #1:0: Video: h264\nError\n  Stream #1:1: Audio: aac\n", 2),
+              (QStringList{"", "Input #0, x, from 'a':\n  Stream #0:0: Video: h264\n"}));
+}
+
 TEST(MediaProbeRun, FifoDoesNotHang)
 {
     IntakeEnv env;

@@ -2,6 +2,7 @@
 #include "intake/AddFiles.h"
 #include "intake/DropRouting.h"
 #include "intake/FileFeed.h"
+#include "intake/ProbeLookAhead.h"
 #include "platform/SpecialFolders.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +211,35 @@ TEST(LookAhead, AMixedDropGivesTheItemsOfOneAtATimeRuns)
     EXPECT_EQ(together.alerts, alone.alerts);
     EXPECT_EQ(together.questions, 1);
     EXPECT_EQ(alone.questions, 1);
+    EXPECT_EQ(thumbnailFiles(), 0);
+}
+
+TEST(LookAhead, ABigMixedDropDescribedSeveralFilesPerRunGivesTheItemsOfOneAtATimeRuns)
+{
+    IntakeEnv env;
+    QTemporaryDir dir;
+    const QString seeds = dir.filePath(QStringLiteral("seeds"));
+    ASSERT_TRUE(QDir().mkpath(seeds));
+    ASSERT_TRUE(TestMedia::makeClip(seeds + "/clip.mp4"));
+    ASSERT_TRUE(writeText(seeds + "/broken.mp4", QByteArray(4000, 'x')));
+    ASSERT_TRUE(TestMedia::makeClip(seeds + "/voice.wav", 1.0, false, true));
+    ASSERT_TRUE(TestMedia::makeClip(seeds + "/film.mkv", 2.0));
+    // Enough files for every probing thread to take several at once.
+    QList<FileRef> files;
+    for (int round = 0; files.size() < 4 * ProbeLookAhead::poolSize(); ++round)
+        for (const QString &seed : QDir(seeds).entryList(QDir::Files, QDir::Name)) {
+            const QString copy = dir.filePath(QStringLiteral("%1 %2").arg(round).arg(seed));
+            ASSERT_TRUE(QFile::copy(seeds + u'/' + seed, copy));
+            files << makeFileRef(copy);
+        }
+
+    const Outcome together = runOf(env, files);
+    const Outcome alone = oneAtATime(env, files, IntakeUi::Button::None);
+    EXPECT_EQ(together.sources.size(), files.size() * 3 / 4);
+    EXPECT_EQ(together.sources, alone.sources);
+    EXPECT_EQ(together.streams, alone.streams);
+    EXPECT_EQ(together.pictures, alone.pictures);
+    EXPECT_EQ(together.alerts, alone.alerts);
     EXPECT_EQ(thumbnailFiles(), 0);
 }
 
