@@ -6,6 +6,7 @@
 #include "command/EncodeFunctions.h"
 #include "settings/SettingsControls.h"
 #include "settings/SettingsPages.h"
+#include "settings/WindowItem.h"
 #include "text/Translations.h"
 
 #include <QApplication>
@@ -186,7 +187,12 @@ WindowSettings::WindowSettings(std::span<const std::span<const LayoutRow>> table
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     mBuildNs = timer.nsecsElapsed();
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { mQuitting = true; });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        mQuitting = true;
+        // The chapter list waits for a close that a quit never makes.
+        if (this == gInstance)
+            WindowItem::commitPendingEdits(true);
+    });
 }
 
 WindowSettings::~WindowSettings()

@@ -82,7 +82,7 @@ public:
     bool raiseEvent(QWidget *control, const QString &event, SettingsHandlers::EventArgs &args);
 
     // Every close request but the application's quit: writes the chapter file
-    // when the Chapters page is shown, then hides. A write that fails keeps
+    // of the item shown when the Chapters page is shown, then hides. A write that fails keeps
     // the window open. True: the close is cancelled.
     bool Event_CancelClose(bool appQuitting);
 
