@@ -68,18 +68,6 @@ void redrawBatchList()
 
 WindowPreferences *prefs() { return WindowPreferences::instance(); }
 
-TerminalWindow *terminalOf(batchObject &item)
-{
-    if (item.newTerminalWindows.isNull())
-        item.newTerminalWindows = new TerminalWindow;
-    TerminalWindow *t = item.newTerminalWindows.data();
-    // The window keeps its own item, whatever its place in the list becomes.
-    if (!t->item())
-        for (const std::shared_ptr<batchObject> &listed : Properties::batchList)
-            if (listed.get() == &item)
-                t->setItem(listed);
-    return t;
-}
 
 // Adding files, with the preferences window, the job starter, the terminal
 // windows and the main window's timers behind it.
@@ -123,8 +111,6 @@ public:
         if (NoFFmpegWindow::exists())
             NoFFmpegWindow::instance()->close();
     }
-
-    void attachTerminalWindow(batchObject &item) override { terminalOf(item); }
 };
 
 void installEngineHooks()
@@ -151,15 +137,22 @@ void installEngineHooks()
             w->popup->close();
     });
 
+    // An item's terminal window is made when first opened; until then the
+    // item keeps the title and the text it shows.
     fill(h.terminalJobStarted, [](batchObject &item, qint64 index, const QString &title) {
-        TerminalWindow *t = terminalOf(item);
-        t->setWindowTitle(title);
-        t->TerminalBatchNumber = index;
+        item.TerminalTitle = title;
+        if (TerminalWindow *t = item.newTerminalWindows.data()) {
+            t->setWindowTitle(title);
+            t->TerminalBatchNumber = index;
+        }
     });
     fill(h.terminalVisible, [](batchObject &item) {
         return !item.newTerminalWindows.isNull() && item.newTerminalWindows->isVisible();
     });
-    fill(h.setTerminalText, [](batchObject &item, const QString &text) { terminalOf(item)->setText(text); });
+    fill(h.setTerminalText, [](batchObject &item, const QString &text) {
+        if (TerminalWindow *t = item.newTerminalWindows.data())
+            t->setText(text);
+    });
     fill(h.showErrorWindow, [](const QString &output) { WindowProtection::showOutput(output); });
 
     fill(h.notify, [](const QString &title, const FileRef &file) {

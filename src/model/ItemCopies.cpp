@@ -2,6 +2,7 @@
 
 #include "model/Properties.h"
 #include "model/RecordCopies.h"
+#include "platform/Framework.h"
 
 #include <algorithm>
 #include <utility>
@@ -105,17 +106,83 @@ bool isSelected(const batchObject &item)
 
 // What every settings copy carries besides its own video rule: the settings
 // fields, the general and advanced records, a lone metadata record, and copies
-// of the audio, filter and subtitle records.
-void copyCommonSettings(const batchObject &S, batchObject &T)
+// of the audio, filter and subtitle records (given apart, so a caller can leave
+// some out).
+void copyCommonSettings(const batchObject &S, batchObject &T, const QList<AudioRef> &audio,
+                        const QList<SubtitleRef> &subtitles)
 {
     copySettingsFields(S, T);
     placeFirst(S.EncodeGeneralObject, T.EncodeGeneralObject);
     placeFirst(S.EncodeAdvancedObject, T.EncodeAdvancedObject);
     if (S.EncodeMetadataObjects.size() == 1)
         place(T.EncodeMetadataObjects, 0, copyOf(S.EncodeMetadataObjects.at(0)));
-    placeCopies(S.EncodeAudioStreamsObjects, T.EncodeAudioStreamsObjects);
+    placeCopies(audio, T.EncodeAudioStreamsObjects);
     placeCopies(S.EncodeFilterObjects, T.EncodeFilterObjects);
-    placeCopies(S.EncodeSubtitleObjects, T.EncodeSubtitleObjects);
+    placeCopies(subtitles, T.EncodeSubtitleObjects);
+}
+
+void copyCommonSettings(const batchObject &S, batchObject &T)
+{
+    copyCommonSettings(S, T, S.EncodeAudioStreamsObjects, S.EncodeSubtitleObjects);
+}
+
+// The tag values a metadata record holds; its key names and switches are settings.
+constexpr QString MetadataObject::*kTagValues[] = {
+    &MetadataObject::Title,     &MetadataObject::Author,      &MetadataObject::Composer,
+    &MetadataObject::EpisodeID, &MetadataObject::Comment,     &MetadataObject::Description,
+    &MetadataObject::Date,      &MetadataObject::Tracknumber, &MetadataObject::Album,
+    &MetadataObject::Genre,     &MetadataObject::Language,    &MetadataObject::Copyright,
+    &MetadataObject::Show,      &MetadataObject::ServiceName, &MetadataObject::ServiceProvider,
+};
+
+bool isExternalSubtitle(const SubtitleObject &s)
+{
+    return (s.Type.compare(QLatin1String("Soft"), Qt::CaseInsensitive) == 0 && s.SoftUseExternalFile)
+           || (s.Type.compare(QLatin1String("Hard"), Qt::CaseInsensitive) == 0 && s.HardburningUseExternalFile);
+}
+
+// Whether the item's source has the stream an entry reads; an external
+// track reads none of it.
+bool hasSourceStream(const AudioObject &a, const batchObject &item)
+{
+    return !a.ExternalFile && a.streamID >= 0 && a.streamID < SplitLines(item.AudioStreams).size();
+}
+
+bool hasSourceStream(const SubtitleObject &s, const batchObject &item)
+{
+    if (isExternalSubtitle(s))
+        return false;
+    const qsizetype streams = SplitLines(item.SubtitlesStreams).size();
+    if (s.Type.compare(QLatin1String("Soft"), Qt::CaseInsensitive) == 0)
+        return s.StreamCopy >= 1 ? s.StreamCopy <= streams : streams > 0;
+    if (s.Type.compare(QLatin1String("Hard"), Qt::CaseInsensitive) == 0)
+        return s.StreamHardBurnStreamID >= 0 && s.StreamHardBurnStreamID < streams;
+    return true;
+}
+
+template <class R>
+QList<std::shared_ptr<R>> withSourceStream(const QList<std::shared_ptr<R>> &records, const batchObject &item)
+{
+    QList<std::shared_ptr<R>> kept;
+    for (const auto &r : records)
+        if (r && hasSourceStream(*r, item))
+            kept.append(r);
+    return kept;
+}
+
+// A template holds settings only: nothing its item read from its own source or
+// took from files beside it may reach another item.
+void dropSourceOwnParts(batchObject &T)
+{
+    T.EncodeAudioStreamsObjects.removeIf([](const AudioRef &a) { return !a || a->ExternalFile; });
+    T.EncodeSubtitleObjects.removeIf([](const SubtitleRef &s) { return !s || isExternalSubtitle(*s); });
+    for (const SubtitleRef &s : std::as_const(T.EncodeSubtitleObjects)) {
+        s->ExternalSoftSubtitleFile = nullptr;
+        s->ExternalHardburningSubtitleFile = nullptr;
+    }
+    for (const MetadataRef &m : std::as_const(T.EncodeMetadataObjects))
+        for (const auto value : kTagValues)
+            (*m).*value = QString();
 }
 
 // Every record of `from`, copied.
@@ -216,6 +283,7 @@ bool cloneBatchListtoDefaultObject(const std::shared_ptr<batchObject> &item)
 
     placeFirst(S.EncodeVideoStreamsObjects, T.EncodeVideoStreamsObjects);
     copyCommonSettings(S, T);
+    dropSourceOwnParts(T);
 
     Properties::DefaultBatchSettings = std::move(templ);
     return true;
@@ -230,7 +298,9 @@ bool cloneDefaulttoBatchObject(const std::shared_ptr<batchObject> &item)
     batchObject &T = *item;
 
     replaceFirstWhenBothHave(S.EncodeVideoStreamsObjects, T.EncodeVideoStreamsObjects);
-    copyCommonSettings(S, T);
+    // An entry for a stream the new source lacks would reach no stream.
+    copyCommonSettings(S, T, withSourceStream(S.EncodeAudioStreamsObjects, T),
+                       withSourceStream(S.EncodeSubtitleObjects, T));
 
     if (isSelected(T))
         clampSelectedStreams(T);

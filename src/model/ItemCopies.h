@@ -24,10 +24,12 @@ const std::vector<SettingsField> &settingsFields();
 bool cloneBatchList(qint64 source, qint64 target);
 
 // Replaces Properties::DefaultBatchSettings with a new template holding copies of
-// the item's settings. False, and the old template kept, for a null item.
+// the item's settings: never its external audio or subtitle files nor the tag
+// values of its metadata record. False, and the old template kept, for a null item.
 bool cloneBatchListtoDefaultObject(const std::shared_ptr<batchObject> &item);
 
-// Copies the template's settings onto the item. False, and nothing changed, when
+// Copies the template's settings onto the item; audio and subtitle entries for
+// streams the item's source lacks are left out. False, and nothing changed, when
 // there is no template or no item.
 bool cloneDefaulttoBatchObject(const std::shared_ptr<batchObject> &item);
 

@@ -96,7 +96,10 @@ public:
     FileRef outputFile;
     std::shared_ptr<MainEngine> Engine;
     std::atomic<bool> IsConverting{false}; // cleared by the preview runner
+    // Made when first opened; it then shows EncodeTerminalOutput and this title
+    // (the output name of the item's latest job).
     QPointer<TerminalWindow> newTerminalWindows;
+    QString TerminalTitle;
     qint64 EncodeAudioSyncType = 0;
     bool EncodeAudioNormalisation = false;
     bool EncodeAudioSplitChannels = false;

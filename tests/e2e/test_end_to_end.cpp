@@ -204,7 +204,7 @@ TEST_F(EndToEnd, DroppedClipConvertsThroughTheToolbarToH264AndAac)
     ASSERT_TRUE(item) << messages.join(" | ").toStdString();
     EXPECT_EQ(item->EncodePresetName, "H264 Main Profile [.mp4]");
     EXPECT_EQ(item->EncodeContainer, "MP4");
-    EXPECT_FALSE(item->newTerminalWindows.isNull());
+    EXPECT_TRUE(item->newTerminalWindows.isNull()); // made when first opened
     EXPECT_EQ(MainWindow::instance()->BatchListBox->ListCount(), Properties::batchList.size());
     saveScreenshot("added.png");
 
@@ -229,7 +229,11 @@ TEST_F(EndToEnd, DroppedClipConvertsThroughTheToolbarToH264AndAac)
     EXPECT_NEAR(TestMedia::duration(out), 2.0, 0.2);
     // A new preferences file asks for the output to be shown when done.
     EXPECT_EQ(revealed, QStringList{out});
-    // The item's terminal window got the job's output and title.
+    // The item's terminal window, first opened after the job, shows its output and title.
+    EXPECT_TRUE(item->newTerminalWindows.isNull());
+    Neighbours::settingsButtonAction(QStringLiteral("Canvas4"));
+    ASSERT_FALSE(item->newTerminalWindows.isNull());
+    EXPECT_TRUE(item->newTerminalWindows->isVisible());
     EXPECT_EQ(item->newTerminalWindows->windowTitle(), item->outputFile->name());
     EXPECT_FALSE(item->newTerminalWindows->TerminalScreen->toPlainText().isEmpty());
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
