@@ -2,6 +2,7 @@
 
 #include "model/Properties.h"
 #include "model/RecordCopies.h"
+#include "platform/Framework.h"
 
 #include <algorithm>
 
@@ -117,6 +118,16 @@ void copyCommonSettings(const batchObject &S, batchObject &T)
     placeCopies(S.EncodeSubtitleObjects, T.EncodeSubtitleObjects);
 }
 
+// Template audio entries that name a stream this item's source lacks would map
+// nothing real: they are left out (an external file brings its own stream).
+void dropSourcelessAudio(batchObject &T)
+{
+    const qsizetype streams = SplitLines(T.AudioStreams).size();
+    T.EncodeAudioStreamsObjects.removeIf([streams](const AudioRef &a) {
+        return !a || (!a->ExternalFile && (a->streamID < 0 || a->streamID >= streams));
+    });
+}
+
 } // namespace
 
 namespace Functions {
@@ -176,6 +187,7 @@ bool cloneDefaulttoBatchObject(const std::shared_ptr<batchObject> &item)
 
     replaceFirstWhenBothHave(S.EncodeVideoStreamsObjects, T.EncodeVideoStreamsObjects);
     copyCommonSettings(S, T);
+    dropSourcelessAudio(T);
 
     if (isSelected(T))
         clampSelectedStreams(T);
