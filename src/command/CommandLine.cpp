@@ -258,7 +258,8 @@ bool createCommandLine(qint64 index, const QString &modeText, QString *message)
     ExtraInputFiles += compileChapter(index);
     compileTrimming(index);
     setCodecWindows::RuleBuild ruled{*item, videoSection, s.audio,
-                                     ScreenSizeBuffer.startsWith(QLatin1String(" -s ")) ? ScreenSizeBuffer.mid(4) : QString()};
+                                     ScreenSizeBuffer.startsWith(QLatin1String(" -s ")) ? ScreenSizeBuffer.mid(4) : QString(),
+                                     mode == Mode::Normal || mode == Mode::Preview || mode == Mode::MakeISO};
     setCodecWindows::applyContainerRules(ruled);
     if (!buildRefusal.isEmpty())
         return refuse(buildRefusal);

@@ -281,15 +281,19 @@ private:
             QString sw, sh;
             const QString sourceRatio =
                 splitSize(m_item.VideoResolution, sw, sh) ? sw + QLatin1Char(':') + sh : QString();
+            static const QRegularExpression isRatio(
+                QStringLiteral("^[0-9]+(\\.[0-9]+)?([:/][0-9]+(\\.[0-9]+)?)?$"));
+            const QString dar = GetVideoAspectRatio(m_item.VideoSARDAR);
+            const QString sourceAspect = isRatio.match(dar).hasMatch() ? dar : sourceRatio;
             if (a == 0) {
-                ratio = m_first.resolutionX.isEmpty()
-                    ? sourceRatio
+                // "Auto" keeps the picture's shape: a new frame size of other pixel
+                // proportions (720x576 DV or DVD from 16:9) is flagged with the
+                // source's display aspect, not with its own width and height.
+                ratio = m_first.resolutionX.isEmpty() || !sourceAspect.isEmpty()
+                    ? sourceAspect
                     : numberOrEmpty(m_first.resolutionX) + QLatin1Char(':') + numberOrEmpty(m_first.resolutionY);
             } else {
-                static const QRegularExpression isRatio(
-                    QStringLiteral("^[0-9]+(\\.[0-9]+)?([:/][0-9]+(\\.[0-9]+)?)?$"));
-                const QString dar = GetVideoAspectRatio(m_item.VideoSARDAR);
-                ratio = isRatio.match(dar).hasMatch() ? dar : sourceRatio;
+                ratio = sourceAspect;
             }
             // " -aspect " with nothing behind it would eat the next option.
             if (ratio.isEmpty())
