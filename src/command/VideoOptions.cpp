@@ -214,6 +214,10 @@ private:
                 rate = QStringLiteral("7500");
             write = true;
         }
+        // Without -b:v the encoder aims at its own 200 kb/s, which the -maxrate of
+        // twice a small frame's rate cannot hold ("bitrate above max bitrate").
+        if (!write && vob && Val(rate) > 0 && Val(rate) * 2 < 200 && isAuto(m_video.Maxrate))
+            write = true;
         if (!rate.isEmpty()) {
             if (write)
                 m_result += QStringLiteral(" -b:v ") + rate + QLatin1Char('k');
