@@ -807,13 +807,21 @@ void transportStreamOptions(Advanced &a)
         flags.writeTo(a, " -mpegts_flags ");
         if (adv.EncodeOption_MpegTSDontoffset)
             a.add(" -mpegts_copyts 1");
-        // The fields show decimal numbers; the muxer's PIDs run from 32 to 8186.
-        if (tsTextSet(adv.EncodeOption_MpegTSPMTStart))
-            a.add(QStringLiteral(" -mpegts_pmt_start_pid ")
-                  + a.checkedNumber("TS PMT start PID", adv.EncodeOption_MpegTSPMTStart, 32, 8186));
-        if (tsTextSet(adv.EncodeOption_MpegTSStart_pid))
-            a.add(QStringLiteral(" -mpegts_start_pid ")
-                  + a.checkedNumber("TS start PID", adv.EncodeOption_MpegTSStart_pid, 32, 8186));
+        // The fields show decimal numbers; the muxer's PIDs run from 32 to 8186,
+        // and the first stream must not take the PMT's PID (defaults 4096 and 256).
+        QString pmt = QStringLiteral("4096"), first = QStringLiteral("256");
+        if (tsTextSet(adv.EncodeOption_MpegTSPMTStart)) {
+            pmt = a.checkedNumber("TS PMT start PID", adv.EncodeOption_MpegTSPMTStart, 32, 8186);
+            a.add(QStringLiteral(" -mpegts_pmt_start_pid ") + pmt);
+        }
+        if (tsTextSet(adv.EncodeOption_MpegTSStart_pid)) {
+            first = a.checkedNumber("TS start PID", adv.EncodeOption_MpegTSStart_pid, 32, 8186);
+            a.add(QStringLiteral(" -mpegts_start_pid ") + first);
+        }
+        if (!pmt.isEmpty() && pmt == first)
+            refuseBuild(QStringLiteral("The advanced options \"TS PMT start PID\" and \"TS start PID\" both hold %1; "
+                                       "the streams need a PID of their own. No command was built.")
+                            .arg(pmt));
         if (tsTextSet(adv.EncodeOption_MpegTSPayloadSize))
             a.add(QStringLiteral(" -pes_payload_size ")
                   + a.checked("TS payload size", adv.EncodeOption_MpegTSPayloadSize, kDigits));
