@@ -122,6 +122,8 @@ void copyCommonSettings(const batchObject &S, batchObject &T)
 // nothing real: they are left out (an external file brings its own stream).
 void dropSourcelessAudio(batchObject &T)
 {
+    if (T.VideoStreams.trimmed().isEmpty() && T.AudioStreams.trimmed().isEmpty())
+        return; // not probed: nothing to judge by
     const qsizetype streams = SplitLines(T.AudioStreams).size();
     T.EncodeAudioStreamsObjects.removeIf([streams](const AudioRef &a) {
         return !a || (!a->ExternalFile && (a->streamID < 0 || a->streamID >= streams));

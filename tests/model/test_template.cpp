@@ -177,3 +177,34 @@ TEST_F(DefaultTemplate, NothingToApplyOrCaptureChangesNothing)
     EXPECT_EQ(Properties::DefaultBatchSettings, templ);
     EXPECT_FALSE(Functions::cloneDefaulttoBatchObject(nullptr));
 }
+
+
+// Template audio entries naming a stream the new source lacks are left out, so
+// none reaches the command without a stream to map; an external file keeps its entry.
+TEST_F(ModelTest, TemplateAudioWithoutASourceStreamIsLeftOut)
+{
+    const struct { const char *what, *video, *audio; int kept; } cases[] = {
+        {"video only", "Stream #0:0: Video: h264", "", 1},
+        {"one track", "Stream #0:0: Video: h264", "Stream #0:1: Audio: aac\n", 2},
+        {"two tracks", "", "Stream #0:0: Audio: aac\nStream #0:1: Audio: ac3\n", 3},
+    };
+    for (const auto &c : cases) {
+        Properties::DefaultBatchSettings = listItem("d");
+        auto &templ = *Properties::DefaultBatchSettings;
+        for (qint64 id : {0, 1}) {
+            auto a = std::make_shared<AudioObject>();
+            a->streamID = id;
+            templ.EncodeAudioStreamsObjects << a;
+        }
+        auto external = std::make_shared<AudioObject>();
+        external->streamID = 0;
+        external->ExternalFile = makeFileRef(QStringLiteral("/tmp/extra.wav"));
+        templ.EncodeAudioStreamsObjects << external;
+        auto item = listItem("n");
+        item->VideoStreams = QLatin1String(c.video);
+        item->AudioStreams = QLatin1String(c.audio);
+        ASSERT_TRUE(Functions::cloneDefaulttoBatchObject(item));
+        EXPECT_EQ(item->EncodeAudioStreamsObjects.size(), c.kept) << c.what;
+        EXPECT_TRUE(item->EncodeAudioStreamsObjects.last()->ExternalFile) << c.what;
+    }
+}
