@@ -165,4 +165,42 @@ std::string cellName(const ::testing::TestParamInfo<Cell> &info)
 
 INSTANTIATE_TEST_SUITE_P(Corpus, SourceCorpusRun, ::testing::ValuesIn(cells()), cellName);
 
+// DV frames are 720 wide whatever the source: a 16:9 source's file is flagged
+// 16:9, not shown squeezed as 4:3 (the frame's own 720:576).
+TEST(DvAspect, SixteenByNineSourceStaysSixteenByNine)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    for (const char *preset : {"DV PAL [.dv]", "DV NTSC [.dv]"}) {
+        IntakeEnv env;
+        QTemporaryDir sources;
+        const QString path = sources.filePath(QStringLiteral("wide.mp4"));
+        ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(),
+                                 {"-y", "-v", "error", "-f", "lavfi", "-i", "testsrc=size=256x144:rate=25:duration=0.4",
+                                  "-f", "lavfi", "-i", "sine=sample_rate=48000:duration=0.4", "-ac", "2", "-c:v",
+                                  "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", path}),
+                  0);
+        const QString outFolder = sources.filePath(QStringLiteral("out"));
+        QDir().mkpath(outFolder);
+        Properties::OutputPath = makeFileRef(outFolder);
+        Properties::bestanden = {makeFileRef(path)};
+        Functions::ProcesDroppedFiles();
+        ASSERT_EQ(Properties::batchList.size(), 1);
+        Properties::selectedBatch = 0;
+        ASSERT_TRUE(Functions::UserPresets_Load(QString::fromUtf8(preset), 1));
+        const auto item = Properties::batchList.at(0);
+        item->destinationPath = makeFileRef(outFolder);
+        QString why;
+        ASSERT_TRUE(EncodeFunctions::createCommandLine(0, QString(), &why)) << why.toStdString();
+        Shell shell;
+        ASSERT_TRUE(shell.Execute(shellPath(TestMedia::ffmpeg()) + u' ' + item->encode_FFmpegCommandLine, 120000))
+            << shell.Result().toStdString();
+        QString dar;
+        TestMedia::run(TestMedia::ffprobe(), {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                              "stream=display_aspect_ratio", "-of", "csv=p=0",
+                                              item->outputFile->nativePath()},
+                       &dar);
+        EXPECT_EQ(dar.trimmed(), QStringLiteral("16:9")) << preset;
+    }
+}
+
 } // namespace
