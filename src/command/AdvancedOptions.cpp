@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace SectionText;
@@ -522,7 +523,8 @@ const EncoderChoice kCoders[] = {
     {3, "Arithmetic (CABAC)", " -coder ac", nullptr}, {4, "Raw", nullptr, nullptr},
     {5, "Run_lenght", nullptr, nullptr},             {6, "Deflate-based", nullptr, nullptr}};
 
-// Writes the row's option for the build's encoder, or refuses the row by name.
+// Writes the row's option for the build's encoder, or refuses a row its
+// family of encoders lacks, naming it.
 template <std::size_t N>
 void encoderChoice(Advanced &a, const EncoderChoice (&rows)[N], qint64 value, const char *control)
 {
@@ -532,10 +534,14 @@ void encoderChoice(Advanced &a, const EncoderChoice (&rows)[N], qint64 value, co
     for (const EncoderChoice &c : rows) {
         if (c.row != value)
             continue;
-        const char *text = encoder == QLatin1String("libx264") ? c.x264
-            : mpegVideoEncoder(encoder)                        ? c.mpeg
-                                                               : nullptr;
-        if (text)
+        const char *EncoderChoice::*family = encoder == QLatin1String("libx264") ? &EncoderChoice::x264
+            : mpegVideoEncoder(encoder)                                        ? &EncoderChoice::mpeg
+                                                                               : nullptr;
+        // An encoder with no such choice at all takes nothing, as ffmpeg ignored it.
+        if (!family || std::none_of(std::begin(rows), std::end(rows),
+                                    [family](const EncoderChoice &r) { return r.*family != nullptr; }))
+            return;
+        if (const char *text = c.*family)
             a.add(text);
         else
             refuseBuild(QStringLiteral("The %1 \"%2\" is not one the %3 encoder has. Choose another row or "

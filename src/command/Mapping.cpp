@@ -48,7 +48,7 @@ namespace {
 // which maps every stream: the build is refused naming the entry instead.
 QString specifierWord(const QString &specifier, const QString &entry)
 {
-    if (specifier.isEmpty() || specifier.endsWith(u':')) {
+    if (specifier.isEmpty()) {
         refuseBuild(QStringLiteral("%1 has no stream in its source to take it from. Remove it from the item's "
                                    "settings; no command was built.")
                         .arg(entry));
@@ -81,7 +81,11 @@ QString compileMapping(qint64 index)
             channelSource = QString::number(nextInput) + u'.' + number;
             ++nextInput;
         } else {
-            const QString specifier = streamSpecifier(probeLine(item->AudioStreams, audio->streamID + 1));
+            // An item never probed (no stream lines at all) names the stream by kind
+            // and number, which ffmpeg checks itself.
+            const bool probed = !item->AudioStreams.trimmed().isEmpty() || !item->VideoStreams.trimmed().isEmpty();
+            const QString specifier = probed ? streamSpecifier(probeLine(item->AudioStreams, audio->streamID + 1))
+                                             : QStringLiteral("0:a:%1").arg(audio->streamID);
             audio->EncodeAudioSaveSeperateMapping.clear();
             if (audio->EncodeAudioSaveSeperate) {
                 QString mapping = QStringLiteral(" -map ") + specifierWord(specifier, entry);

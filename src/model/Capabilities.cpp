@@ -35,7 +35,6 @@ const Flag kFlags[] = {
 };
 
 std::mutex g_lock;
-QString g_appliedKey;                 // the executable the flags describe now
 QHash<QString, QString> g_answers;    // key -> its `-codecs` text
 
 QString askCodecs(const QString &program)
@@ -70,7 +69,7 @@ void refresh()
         ? QString()
         : path + u'\n' + QString::number(info.lastModified().toMSecsSinceEpoch());
     const std::lock_guard guard(g_lock);
-    if (key.isEmpty() || key == g_appliedKey)
+    if (key.isEmpty())
         return;
     auto it = g_answers.constFind(key);
     if (it == g_answers.constEnd()) {
@@ -80,8 +79,8 @@ void refresh()
             return;
         it = g_answers.insert(key, answer);
     }
+    // Applied every time, so no earlier write of a flag outlives the check.
     applyFlags(*it);
-    g_appliedKey = key;
 }
 
 } // namespace Capabilities

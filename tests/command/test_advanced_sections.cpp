@@ -300,9 +300,10 @@ TEST_F(AdvancedSections, CoderAndMotionRowsTheEncoderLacksAreRefusedByName)
         {"H264", "libx264", 0, 9, nullptr, "\"ITER motion estimation\""},
         {"H264", "libx264", 0, 10, nullptr, "\"ZERO motion estimation\""},
         {"MPEG4", "mpeg4", 0, 7, nullptr, "\"HEX motion estimation\""},
-        {"MPEG4", "mpeg4", 3, 0, nullptr, "\"Arithmetic (CABAC)\""},
-        {"VP8", "libvpx", 2, 0, nullptr, "\"Huffman\""},
-        {"Prores", "prores_ks", 0, 8, nullptr, "\"UMH motion estimation\""},
+        // Encoders without the choice at all take nothing.
+        {"MPEG4", "mpeg4", 3, 0, "", nullptr},
+        {"VP8", "libvpx", 2, 0, "", nullptr},
+        {"Prores", "prores_ks", 0, 8, "", nullptr},
     };
     for (const Case &c : cases) {
         EncodeFunctions::buildRefusal.clear();

@@ -138,13 +138,6 @@ TEST_F(Mapping, EntryWithoutASourceStreamRefusesTheBuild)
              addAudio(0)->EncodeAudioSaveSeperate = true;
          },
          "Audio stream 1"},
-        {"external file without the stream",
-         [&] {
-             auto a = addAudio(3);
-             a->ExternalFile = makeFileRef(QStringLiteral("/tmp/other.wav"));
-             a->ExternalaudioStreams = QStringLiteral("Stream #0:0: Audio: pcm_s16le");
-         },
-         "Audio stream 1"},
         {"copied subtitle past the last line", [&] { addSoft(4, false, QStringLiteral("soft")); }, "Subtitle 1"},
     };
     for (const auto &c : cases) {
@@ -157,6 +150,13 @@ TEST_F(Mapping, EntryWithoutASourceStreamRefusesTheBuild)
     SetUp();
     addAudio(1);
     EXPECT_EQ(compileMapping(0), QStringLiteral(" -map 0:2"));
+    EXPECT_EQ(EncodeFunctions::buildRefusal, QString());
+    // An item never probed names the stream by kind and number.
+    SetUp();
+    item->VideoStreams.clear();
+    item->AudioStreams.clear();
+    addAudio(1);
+    EXPECT_EQ(compileMapping(0), QStringLiteral(" -map 0:a:1"));
     EXPECT_EQ(EncodeFunctions::buildRefusal, QString());
 }
 

@@ -105,12 +105,22 @@ protected:
             EXPECT_FALSE(QFileInfo::exists(item->outputFile ? output(item) : QString())) << what;
             return;
         }
-        Shell shell;
+        // A row its encoder ignores builds the line an earlier row built: run once.
         const QString line = shellPath(TestMedia::ffmpeg()) + u' ' + item->encode_FFmpegCommandLine;
+        QString key = line;
+        key.replace(item->sourcePath->shellPath(), QStringLiteral("<in>"))
+            .replace(item->outputFile->shellPath(), QStringLiteral("<out>"));
+        if (m_ran.contains(key))
+            return;
+        m_ran.insert(key);
+        Shell shell;
         ASSERT_TRUE(shell.Execute(line, 120000)) << what << "\n" << line.toStdString() << "\n"
                                                  << shell.Result().right(1500).toStdString();
         EXPECT_FALSE(probe(output(item), QStringLiteral("stream=codec_name")).isEmpty()) << what;
     }
+
+private:
+    QSet<QString> m_ran;
 };
 
 TEST_P(OptionSweep, EveryRowMakesAFileOrIsRefused)

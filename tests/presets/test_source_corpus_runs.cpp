@@ -67,6 +67,24 @@ std::vector<Cell> cells()
     return out;
 }
 
+// Adds the file through the intake into an output folder beside it and chooses
+// the preset's menu row for it; the item, or null with a test failure.
+std::shared_ptr<batchObject> addAndChoose(const QString &path, const char *preset, const QString &outFolder)
+{
+    QDir().mkpath(outFolder);
+    Properties::OutputPath = makeFileRef(outFolder);
+    Properties::bestanden = {makeFileRef(path)};
+    Functions::ProcesDroppedFiles();
+    EXPECT_EQ(Properties::batchList.size(), 1);
+    if (Properties::batchList.size() != 1)
+        return nullptr;
+    Properties::selectedBatch = 0;
+    EXPECT_TRUE(Functions::UserPresets_Load(QString::fromUtf8(preset), 1));
+    const auto item = Properties::batchList.at(0);
+    item->destinationPath = makeFileRef(outFolder);
+    return item;
+}
+
 class SourceCorpusRun : public ::testing::TestWithParam<Cell>
 {
 protected:
@@ -96,8 +114,6 @@ TEST_P(SourceCorpusRun, MakesWhatThePresetSaysOrRefuses)
     const QString path = sources.filePath(QString::fromUtf8(s.file));
     ASSERT_EQ(TestMedia::run(TestMedia::ffmpeg(), QStringList{"-y", "-v", "error"} + s.args + QStringList{path}), 0);
     const QString outFolder = sources.filePath(QStringLiteral("out"));
-    QDir().mkpath(outFolder);
-    Properties::OutputPath = makeFileRef(outFolder);
 
     // The selected item is the template: H.264 with two AAC audio entries.
     auto templ = TestItems::listItem();
@@ -108,13 +124,8 @@ TEST_P(SourceCorpusRun, MakesWhatThePresetSaysOrRefuses)
     templ->EncodeAudioStreamsObjects << second;
     Properties::DefaultBatchSettings = templ;
 
-    Properties::bestanden = {makeFileRef(path)};
-    Functions::ProcesDroppedFiles();
-    ASSERT_EQ(Properties::batchList.size(), 1) << env.ui->alerts.join(u'\n').toStdString();
-    const auto item = Properties::batchList.at(0);
-    Properties::selectedBatch = 0;
-    ASSERT_TRUE(Functions::UserPresets_Load(QString::fromUtf8(r.name), 1));
-    item->destinationPath = makeFileRef(outFolder);
+    const auto item = addAndChoose(path, r.name, outFolder);
+    ASSERT_TRUE(item) << env.ui->alerts.join(u'\n').toStdString();
 
     QString refusal;
     if (!EncodeFunctions::createCommandLine(0, QString(), &refusal)) {
@@ -179,16 +190,8 @@ TEST(DvAspect, SixteenByNineSourceStaysSixteenByNine)
                                   "-f", "lavfi", "-i", "sine=sample_rate=48000:duration=0.4", "-ac", "2", "-c:v",
                                   "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", path}),
                   0);
-        const QString outFolder = sources.filePath(QStringLiteral("out"));
-        QDir().mkpath(outFolder);
-        Properties::OutputPath = makeFileRef(outFolder);
-        Properties::bestanden = {makeFileRef(path)};
-        Functions::ProcesDroppedFiles();
-        ASSERT_EQ(Properties::batchList.size(), 1);
-        Properties::selectedBatch = 0;
-        ASSERT_TRUE(Functions::UserPresets_Load(QString::fromUtf8(preset), 1));
-        const auto item = Properties::batchList.at(0);
-        item->destinationPath = makeFileRef(outFolder);
+        const auto item = addAndChoose(path, preset, sources.filePath(QStringLiteral("out")));
+        ASSERT_TRUE(item);
         QString why;
         ASSERT_TRUE(EncodeFunctions::createCommandLine(0, QString(), &why)) << why.toStdString();
         Shell shell;

@@ -288,6 +288,7 @@ TEST_F(PreviewWindow, StartRunsThePreviewAndStopEndsOurPlayer)
     item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 320x240, 25 fps");
     TestItems::describeClip(*item, 3.0);
     TestItems::addH264Aac(*item);
+    item->EncodeAudioStreamsObjects.clear(); // the clip has no audio to map
     WindowPreview *w = WindowPreview::instance();
     engineHooks().previewPlaying = [w] { w->previewPlaying(); };
     engineHooks().previewEnded = [w](const QString &m) { w->previewEnded(m); };
