@@ -213,7 +213,46 @@ bool limitAudio(RuleBuild &b, const AudioLimit &limit)
     return true;
 }
 
+// The probe found audio and no video stream to take the picture from.
+bool sourceLacksVideo(const RuleBuild &b)
+{
+    return b.item.VideoStreams.trimmed().isEmpty() && !b.item.AudioStreams.trimmed().isEmpty();
+}
+
+// The output would hold no stream: no video comes from the probed source and no
+// audio stream is written into the main file. ffmpeg then stops with "Output
+// file #0 does not contain any stream".
+bool nothingMapped(const RuleBuild &b)
+{
+    const bool probedVideo = !b.item.VideoStreams.trimmed().isEmpty();
+    if (!b.ownStreams || (!probedVideo && b.item.AudioStreams.trimmed().isEmpty()))
+        return false; // nothing probed: nothing to judge by
+    const bool video = probedVideo && !b.item.EncodeVideoStreamsObjects.isEmpty();
+    return !video && mainStreams(b.item).isEmpty();
+}
+
+// DV interleaves a fixed amount of audio with each frame: audio that starts a
+// little before the video fails the last frames unless it is aligned to it.
+bool dvAudioUnaligned(const RuleBuild &b)
+{
+    return !optionValues(b.audioSection, "c:a").isEmpty() && optionValues(b.audioSection, "async").isEmpty();
+}
+
+constexpr const char *kNeedsVideo =
+    "A %3 file needs a video stream, and this item's source has none. Choose an audio format; no command was built.";
+
 const ContainerRule kRules[] = {
+    {"", "", "", RuleKind::Refuse, nothingMapped, nullptr,
+     "The %3 output would hold no stream: this item's source has none of the streams the format takes. Choose "
+     "another format for it or remove it from the batch; no command was built."},
+    {"GIF", "", "", RuleKind::Refuse, sourceLacksVideo, nullptr,
+     "An animated GIF is made from video, and this item's source has none. Choose an audio format; no command "
+     "was built."},
+    {"MXF", "", "", RuleKind::Refuse, sourceLacksVideo, nullptr, kNeedsVideo},
+    {"GXF", "", "", RuleKind::Refuse, sourceLacksVideo, nullptr, kNeedsVideo},
+    {"RealMedia", "", "", RuleKind::Refuse, sourceLacksVideo, nullptr, kNeedsVideo},
+    {"MOV", ".dv", "", RuleKind::Refuse, sourceLacksVideo, nullptr, kNeedsVideo},
+    {"MOV", ".dv", "", RuleKind::AudioForce, dvAudioUnaligned, "-async 1", nullptr},
     {"AVI", "", "H265", RuleKind::Force, hevcUntagged, "-vtag HEVC", nullptr},
     // Matroska drops QuickTime RLE's bit depth: not even ffmpeg reads the file back.
     {"MKV", "", "QUICKTIME RLE", RuleKind::Refuse, [](const RuleBuild &) { return true; }, nullptr,
@@ -318,9 +357,12 @@ const ContainerRule kRules[] = {
 void refuse(const ContainerRule &rule, const RuleBuild &build, const QString &codec)
 {
     const QString size = build.size.isEmpty() ? build.item.VideoResolution : build.size;
+    const QString extension = build.item.EncodeFileExtension;
     EncodeFunctions::refuseBuild(QString::fromUtf8(rule.message)
                                      .replace(QLatin1String("%1"), size.isEmpty() ? "the source size" : size)
-                                     .replace(QLatin1String("%2"), codec.isEmpty() ? "no video" : codec));
+                                     .replace(QLatin1String("%2"), codec.isEmpty() ? "no video" : codec)
+                                     .replace(QLatin1String("%3"), extension.isEmpty() ? build.item.EncodeContainer
+                                                                                       : extension));
 }
 
 } // namespace
@@ -331,7 +373,7 @@ void applyContainerRules(RuleBuild &build)
 {
     const QString codec = firstVideoCodec(build.item);
     for (const ContainerRule &rule : kRules) {
-        if (!same(build.item.EncodeContainer, rule.container)
+        if ((*rule.container && !same(build.item.EncodeContainer, rule.container))
             || (*rule.extension && !same(build.item.EncodeFileExtension, rule.extension))
             || (*rule.codec && !same(codec, rule.codec)) || (rule.broken && !rule.broken(build)))
             continue;
@@ -356,6 +398,9 @@ void applyContainerRules(RuleBuild &build)
         }
         case RuleKind::Force:
             build.videoSection += QLatin1Char(' ') + QLatin1String(rule.value);
+            break;
+        case RuleKind::AudioForce:
+            build.audioSection += QLatin1Char(' ') + QLatin1String(rule.value);
             break;
         }
     }

@@ -18,6 +18,7 @@ struct RuleBuild {
     QString &videoSection;  // " -c:v <encoder> ..."
     QString &audioSection;
     QString size;           // "WxH" the video section writes, or empty
+    bool ownStreams = true; // the build maps the item's own streams (not a merge or an image sequence)
 };
 
 enum class RuleKind {
@@ -27,6 +28,7 @@ enum class RuleKind {
     AudioSubstitute,  // `value` "from=to" swaps that audio encoder when `broken` answers true
     AudioLimit,  // `audio`: an "Original" rate or channel count is written as the accepted value,
                  // another explicit choice refuses the build with `message`
+    AudioForce,  // " `value`" is added to the audio section when `broken` answers true
 };
 
 // The sample rates and channel count a muxer or encoder takes for some audio codecs.
@@ -37,13 +39,14 @@ struct AudioLimit {
 };
 
 struct ContainerRule {
-    const char *container;  // the item's EncodeContainer, letter case ignored
+    const char *container;  // the item's EncodeContainer, letter case ignored; "" any
     const char *extension;  // "" any; else the item's output extension
     const char *codec;      // "" any; else the first video record's codec
     RuleKind kind;
     std::function<bool(const RuleBuild &)> broken;  // empty: always
     const char *value;      // Substitute, Force
-    const char *message;    // Refuse, AudioLimit; "%1" is the build's size, "%2" its video codec
+    const char *message;    // Refuse, AudioLimit; "%1" is the build's size, "%2" its video codec,
+                            // "%3" its container
     AudioLimit audio = {};  // AudioLimit
 };
 

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace SectionText;
@@ -20,7 +21,6 @@ namespace {
 // Forms a typed or preset-borne text must have before it joins the command.
 const char *const kDigits = "\\d+";
 const char *const kLevel = "\\d+(\\.\\d+)?";
-const char *const kHexDigits = "[0-9A-Fa-f]+";
 const char *const kTimecode = "\\d\\d:\\d\\d:\\d\\d[:;.]\\d\\d";
 const char *const kNumberList = "\\d+(\\.\\d+)?(,\\d+(\\.\\d+)?)*";
 const char *const kNumber = "\\d+(\\.\\d+)?";
@@ -40,6 +40,13 @@ public:
     QString out;
 
     bool codecIs(const char *literal) const { return same(video.codec, QLatin1String(literal)); }
+    // The encoder the video section chose ("libx264"), empty when it chose none.
+    QString encoder() const
+    {
+        static const QRegularExpression re(QStringLiteral(" -c:v (\\S+)"));
+        const QRegularExpressionMatch m = re.match(videoSection);
+        return m.hasMatch() ? m.captured(1) : QString();
+    }
     bool codecHas(const char *literal) const { return has(video.codec, QLatin1String(literal)); }
 
     void add(const char *literal) { out += QLatin1String(literal); }
@@ -71,6 +78,21 @@ public:
     QString checked(const char *field, const QString &text, const char *form)
     {
         return fits(field, text, form) ? word(text) : QString();
+    }
+    // A whole number the encoder or muxer takes only from `low` to `high`; empty when refused.
+    QString checkedNumber(const char *field, const QString &text, qint64 low, qint64 high)
+    {
+        if (!fits(field, text, kDigits))
+            return {};
+        const qint64 value = text.trimmed().toLongLong();
+        if (value >= low && value <= high)
+            return QString::number(value);
+        refuseBuild(QStringLiteral("The advanced option \"%1\" holds %2; ffmpeg takes %3 to %4 only. "
+                                   "No command was built.")
+                        .arg(QLatin1String(field), text.trimmed())
+                        .arg(low)
+                        .arg(high));
+        return {};
     }
 };
 
@@ -196,6 +218,9 @@ QString decoderOptions(const Advanced &a)
     flags.add(adv.EncodeOption_Decodesortdts, "+sortdts");
     flags.add(adv.EncodeOption_Decodediscardcorrupt, "+discardcorrupt");
     flags.writeTo(pre, " -fflags ");
+    // The decoder hands its motion vectors to the codecview filter (see the video filters).
+    if (adv.EncodeOption_VisMotionVectors > 0)
+        pre += QStringLiteral(" -flags2 +export_mvs");
     return pre;
 }
 
@@ -458,13 +483,73 @@ void x265Options(Advanced &a)
 
 const Row kFieldOrder[] = {{1, " -top 1"}, {2, " -top 0"}};
 const Row kDCT[] = {{1, " -dct auto"}, {2, " -dct fastint"}, {3, " -dct int"}, {4, " -dct faan"}};
-const Row kCoders[] = {{1, " -coder 0"},   {2, " -coder vlc"}, {3, " -coder ac"},
-                       {4, " -coder raw"}, {5, " -coder rle"}, {6, " -coder deflate"}};
 const Row kTrellis[] = {{0, " -trellis 0"}, {1, " -trellis 1"}, {2, " -trellis 2"}};
-const Row kMotionMethods[] = {
-    {1, " -me_method full"}, {2, " -me_method esa"},   {3, " -me_method tesa"}, {4, " -me_method dia"},
-    {5, " -me_method phods"}, {6, " -me_method x1"},   {7, " -me_method hex"},  {8, " -me_method umh"},
-    {9, " -me_method iter"}, {10, " -me_method zero"}};
+
+// The encoders built on ffmpeg's MPEG-video core: they take -motion_est.
+bool mpegVideoEncoder(const QString &encoder)
+{
+    static const QStringList encoders{"mpeg1video", "mpeg2video", "mpeg4", "msmpeg4v2", "msmpeg4", "wmv1",
+                                      "wmv2",       "h263",       "h263p", "h261",      "flv",     "rv10",
+                                      "rv20",       "snow",       "speedhq"};
+    return encoders.contains(encoder);
+}
+
+// One popup row and what each encoder family writes for it; nullptr: the
+// family has no such choice and the row is refused.
+struct EncoderChoice
+{
+    qint64 row;
+    const char *name;   // the row as the popup shows it
+    const char *x264;   // libx264
+    const char *mpeg;   // the MPEG-video encoders
+};
+
+// Row 0 (EPZS) is every encoder's own default and writes nothing.
+const EncoderChoice kMotionMethods[] = {
+    {1, "Full motion estimation", nullptr, nullptr},
+    {2, "ESA motion estimation", " -me_method esa", nullptr},
+    {3, "TESA motion estimation", " -me_method tesa", nullptr},
+    {4, "DIA motion estimation", " -me_method dia", " -motion_est epzs"},
+    {5, "PHODS motion estimation", nullptr, nullptr},
+    {6, "X1 motion estimation", nullptr, " -motion_est xone"},
+    {7, "HEX motion estimation", " -me_method hex", nullptr},
+    {8, "UMH motion estimation", " -me_method umh", nullptr},
+    {9, "ITER motion estimation", nullptr, nullptr},
+    {10, "ZERO motion estimation", nullptr, " -motion_est zero"}};
+// Row 0 (None) writes nothing; x264 is the only encoder here with a choice of
+// entropy coder (FFV1's has a control of its own).
+const EncoderChoice kCoders[] = {
+    {1, "No CABAC", " -coder 0", nullptr},           {2, "Huffman", " -coder vlc", nullptr},
+    {3, "Arithmetic (CABAC)", " -coder ac", nullptr}, {4, "Raw", nullptr, nullptr},
+    {5, "Run_lenght", nullptr, nullptr},             {6, "Deflate-based", nullptr, nullptr}};
+
+// Writes the row's option for the build's encoder, or refuses a row its
+// family of encoders lacks, naming it.
+template <std::size_t N>
+void encoderChoice(Advanced &a, const EncoderChoice (&rows)[N], qint64 value, const char *control)
+{
+    const QString encoder = a.encoder();
+    if (encoder == QLatin1String("copy"))
+        return; // a copied stream takes no encoder option
+    for (const EncoderChoice &c : rows) {
+        if (c.row != value)
+            continue;
+        const char *EncoderChoice::*family = encoder == QLatin1String("libx264") ? &EncoderChoice::x264
+            : mpegVideoEncoder(encoder)                                        ? &EncoderChoice::mpeg
+                                                                               : nullptr;
+        // An encoder with no such choice at all takes nothing, as ffmpeg ignored it.
+        if (!family || std::none_of(std::begin(rows), std::end(rows),
+                                    [family](const EncoderChoice &r) { return r.*family != nullptr; }))
+            return;
+        if (const char *text = c.*family)
+            a.add(text);
+        else
+            refuseBuild(QStringLiteral("The %1 \"%2\" is not one the %3 encoder has. Choose another row or "
+                                       "another video codec; no command was built.")
+                            .arg(QLatin1String(control), QLatin1String(c.name), encoder));
+        return;
+    }
+}
 const Row kCompare[] = {{1, "sse"},  {2, "satd"}, {3, "dct"},  {4, "psnr"},   {5, "bit"},   {6, "rd"},
                         {7, "vsad"}, {8, "vsse"}, {9, "nsse"}, {10, "chroma"}, {11, "zero"}};
 const Row kPrimaries[] = {
@@ -489,11 +574,12 @@ void genericOptions(Advanced &a)
     a.pick(kFieldOrder, adv.EncodeOption_FieldDominance);
     a.pick(kDCT, adv.EncodeOption_DCTalgorithm);
     if (!a.codecIs("H265")) {
-        a.pick(kCoders, adv.EncodeOption_CoderType);
+        if (!a.codecHas("FFV1"))
+            encoderChoice(a, kCoders, adv.EncodeOption_CoderType, "coder");
         if (!a.codecIs("VP8") && !a.codecIs("VP9"))
             a.pick(kTrellis, adv.EncodeOption_Trellis);
         if (!a.item.EncodeGeneralObject.at(0)->EncodeOption_TargetType.contains(u'-'))
-            a.pick(kMotionMethods, adv.EncodeOption_MotionEstimation);
+            encoderChoice(a, kMotionMethods, adv.EncodeOption_MotionEstimation, "motion estimation method");
     }
     const std::pair<const char *, qint64> compares[] = {
         {" -cmp ", adv.EncodeOption_CMP},     {" -subcmp ", adv.EncodeOption_SubCMP},
@@ -644,7 +730,7 @@ void quantiserAndFlagOptions(Advanced &a)
         writeFlags(a, kMpegVideoFlags, " -mpv_flags ");
         writeFlags(a, kFlags2, " -flags2 ");
     }
-    // -vismv is gone from ffmpeg: motion vectors are drawn by a filter now.
+    // -vismv is gone from ffmpeg: the codecview filter draws the vectors.
     switches(a, kMpegTableSwitches);
     if (adv.EncodeOption_IntraDCprecision > 0)
         a.add(QStringLiteral(" -dc ") + number(adv.EncodeOption_IntraDCprecision));
@@ -727,12 +813,21 @@ void transportStreamOptions(Advanced &a)
         flags.writeTo(a, " -mpegts_flags ");
         if (adv.EncodeOption_MpegTSDontoffset)
             a.add(" -mpegts_copyts 1");
-        if (tsTextSet(adv.EncodeOption_MpegTSPMTStart))
-            a.add(QStringLiteral(" -mpegts_pmt_start_pid 0x")
-                  + a.checked("TS PMT start PID", adv.EncodeOption_MpegTSPMTStart, kHexDigits));
-        if (tsTextSet(adv.EncodeOption_MpegTSStart_pid))
-            a.add(QStringLiteral(" -mpegts_start_pid 0x")
-                  + a.checked("TS start PID", adv.EncodeOption_MpegTSStart_pid, kHexDigits));
+        // The fields show decimal numbers; the muxer's PIDs run from 32 to 8186,
+        // and the first stream must not take the PMT's PID (defaults 4096 and 256).
+        QString pmt = QStringLiteral("4096"), first = QStringLiteral("256");
+        if (tsTextSet(adv.EncodeOption_MpegTSPMTStart)) {
+            pmt = a.checkedNumber("TS PMT start PID", adv.EncodeOption_MpegTSPMTStart, 32, 8186);
+            a.add(QStringLiteral(" -mpegts_pmt_start_pid ") + pmt);
+        }
+        if (tsTextSet(adv.EncodeOption_MpegTSStart_pid)) {
+            first = a.checkedNumber("TS start PID", adv.EncodeOption_MpegTSStart_pid, 32, 8186);
+            a.add(QStringLiteral(" -mpegts_start_pid ") + first);
+        }
+        if (!pmt.isEmpty() && pmt == first)
+            refuseBuild(QStringLiteral("The advanced options \"TS PMT start PID\" and \"TS start PID\" both hold %1; "
+                                       "the streams need a PID of their own. No command was built.")
+                            .arg(pmt));
         if (tsTextSet(adv.EncodeOption_MpegTSPayloadSize))
             a.add(QStringLiteral(" -pes_payload_size ")
                   + a.checked("TS payload size", adv.EncodeOption_MpegTSPayloadSize, kDigits));

@@ -31,7 +31,16 @@ const AudioEncoderRow kAudioEncoders[] = {
     {"VORBIS", "libvorbis", false},  // ffmpeg's own vorbis encoder fails in MOV and MKV
 };
 
-const char *const kAacLibraries[] = {nullptr, "aac", "libfaac", "libvo_aacenc", "libfdk_aac"};
+struct AacLibrary
+{
+    const char *encoder;
+    const char *row;                // as the popup shows it
+    std::atomic<bool> *available;   // the ffmpeg check's flag
+};
+// Rows 2 to 4: encoders only some ffmpeg builds have.
+const AacLibrary kAacLibraries[] = {{"libfaac", "LibFaac", &Properties::LibFAACAvailable},
+                                    {"libvo_aacenc", "LibVo-AACenc", &Properties::LibVOAACENC},
+                                    {"libfdk_aac", "Libfdk_AAC (AAC HE)", &Properties::LibFDKAAC}};
 
 // The ffmpeg encoder text for a codec text ("copy" passes through). It may carry
 // encoder options behind the name; sets `strict` and may mark the status line.
@@ -51,7 +60,12 @@ QString audioEncoder(const QString &codec, const AdvancedObject &adv, bool &stri
             if (adv.EncodeOption_AudioAACCutoff)
                 enc = QStringLiteral("aac -cutoff 15000");
         } else if (library >= 2 && library <= 4) {
-            enc = QLatin1String(kAacLibraries[library]);
+            const AacLibrary &row = kAacLibraries[library - 2];
+            enc = QLatin1String(row.encoder);
+            if (!row.available->load())
+                refuseBuild(QStringLiteral("The AAC encoder \"%1\" is not built into this ffmpeg. Choose \"FFmpeg "
+                                           "build-in AAC encoder\"; no command was built.")
+                                .arg(QLatin1String(row.row)));
         }
         static const Row coders[] = {{1, " -aac_coder faac"}, {2, " -aac_coder anmr"}, {3, " -aac_coder fast"}};
         if (const char *coder = rowText(coders, adv.EncodeOption_AudioAACEncoderMethod))

@@ -2,6 +2,7 @@
 #include "command/BuildInputs.h"
 #include "command/CommandParts.h"
 #include "command/EncodeFunctions.h"
+#include "model/Capabilities.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "platform/Framework.h"
@@ -211,6 +212,8 @@ bool createCommandLine(qint64 index, const QString &modeText, QString *message)
                           .arg(decodeOk ? QStringLiteral("encode") : QStringLiteral("decode")));
 
     clearScratchState();
+    // The encoder choices and refusals read the active ffmpeg's capability flags.
+    Capabilities::refresh();
 
     FileRef output = createOutputFile(item->sourcePath, index);
     if (!output)
@@ -255,7 +258,8 @@ bool createCommandLine(qint64 index, const QString &modeText, QString *message)
     ExtraInputFiles += compileChapter(index);
     compileTrimming(index);
     setCodecWindows::RuleBuild ruled{*item, videoSection, s.audio,
-                                     ScreenSizeBuffer.startsWith(QLatin1String(" -s ")) ? ScreenSizeBuffer.mid(4) : QString()};
+                                     ScreenSizeBuffer.startsWith(QLatin1String(" -s ")) ? ScreenSizeBuffer.mid(4) : QString(),
+                                     mode == Mode::Normal || mode == Mode::Preview || mode == Mode::MakeISO};
     setCodecWindows::applyContainerRules(ruled);
     if (!buildRefusal.isEmpty())
         return refuse(buildRefusal);

@@ -44,12 +44,20 @@ QString streamNumber(const QString &line)
 }
 
 namespace {
-// A specifier as one command word; an unreadable probe line still gives one
-// (empty) word, so the options after it keep their places.
-QString specifierWord(const QString &specifier)
+// A specifier as one command word. An empty one would reach ffmpeg as `-map ''`,
+// which maps every stream: the build is refused naming the entry instead.
+QString specifierWord(const QString &specifier, const QString &entry)
 {
-    return specifier.isEmpty() ? QStringLiteral("''") : shellPath(specifier);
+    if (specifier.isEmpty()) {
+        refuseBuild(QStringLiteral("%1 has no stream in its source to take it from. Remove it from the item's "
+                                   "settings; no command was built.")
+                        .arg(entry));
+        return QStringLiteral("''");
+    }
+    return shellPath(specifier);
 }
+
+QString audioEntry(qsizetype n) { return QStringLiteral("Audio stream %1").arg(n + 1); }
 } // namespace
 
 QString compileMapping(qint64 index)
@@ -60,38 +68,46 @@ QString compileMapping(qint64 index)
     const qint64 videoCount = mappedVideoCount(*item);
 
     for (qint64 i = 0; i < videoCount; ++i)
-        section += QStringLiteral(" -map ") + specifierWord(streamSpecifier(probeLine(item->VideoStreams, 1)));
+        section += QStringLiteral(" -map ")
+            + specifierWord(streamSpecifier(probeLine(item->VideoStreams, 1)), QStringLiteral("The video stream"));
 
-    for (const auto &audio : item->EncodeAudioStreamsObjects) {
+    for (qsizetype n = 0; n < item->EncodeAudioStreamsObjects.size(); ++n) {
+        const auto &audio = item->EncodeAudioStreamsObjects.at(n);
+        const QString entry = audioEntry(n);
         QString channelSource;
         if (audio->ExternalFile) {
             const QString number = streamNumber(probeLine(audio->ExternalaudioStreams, audio->streamID + 1));
-            section += QStringLiteral(" -map ") + specifierWord(QString::number(nextInput) + u':' + number);
+            section += QStringLiteral(" -map ") + specifierWord(QString::number(nextInput) + u':' + number, entry);
             channelSource = QString::number(nextInput) + u'.' + number;
             ++nextInput;
         } else {
-            const QString specifier = streamSpecifier(probeLine(item->AudioStreams, audio->streamID + 1));
+            // An item never probed (no stream lines at all) names the stream by kind
+            // and number, which ffmpeg checks itself.
+            const bool probed = !item->AudioStreams.trimmed().isEmpty() || !item->VideoStreams.trimmed().isEmpty();
+            const QString specifier = probed ? streamSpecifier(probeLine(item->AudioStreams, audio->streamID + 1))
+                                             : QStringLiteral("0:a:%1").arg(audio->streamID);
             audio->EncodeAudioSaveSeperateMapping.clear();
             if (audio->EncodeAudioSaveSeperate) {
-                QString mapping = QStringLiteral(" -map ") + specifierWord(specifier);
+                QString mapping = QStringLiteral(" -map ") + specifierWord(specifier, entry);
                 if (audio->ChannelMapping > 0)
                     mapping += QStringLiteral(" -map_channel ")
-                        + specifierWord(QString(specifier).replace(u':', u'.') + u'.' + QString::number(audio->ChannelMapping - 1));
+                        + shellPath(QString(specifier).replace(u':', u'.') + u'.' + QString::number(audio->ChannelMapping - 1));
                 audio->EncodeAudioSaveSeperateMapping = mapping;
                 continue;
             }
-            section += QStringLiteral(" -map ") + specifierWord(specifier);
+            section += QStringLiteral(" -map ") + specifierWord(specifier, entry);
             channelSource = QString(specifier).replace(u':', u'.');
         }
         if (audio->ChannelMapping > 0)
             section += QStringLiteral(" -map_channel ")
-                + specifierWord(channelSource + u'.' + QString::number(audio->ChannelMapping - 1) + QStringLiteral(":0.")
+                + shellPath(channelSource + u'.' + QString::number(audio->ChannelMapping - 1) + QStringLiteral(":0.")
                                 + QString::number(videoCount));
     }
 
     // Refused soft subtitles get no codec options and no inputs: map none of them.
     const bool softRefused = softSubtitlesRefused(*item);
-    for (const auto &subtitle : item->EncodeSubtitleObjects) {
+    for (qsizetype n = 0; n < item->EncodeSubtitleObjects.size(); ++n) {
+        const auto &subtitle = item->EncodeSubtitleObjects.at(n);
         if (softRefused || subtitle->Type.compare(QLatin1String("soft"), Qt::CaseInsensitive) != 0)
             continue;
         // The external file is looked at first, as the subtitle compiler does when
@@ -104,7 +120,8 @@ QString compileMapping(qint64 index)
             ++nextInput;
         } else if (subtitle->StreamCopy > 0) {
             section += QStringLiteral(" -map ")
-                + specifierWord(streamSpecifier(probeLine(item->SubtitlesStreams, subtitle->StreamCopy)));
+                + specifierWord(streamSpecifier(probeLine(item->SubtitlesStreams, subtitle->StreamCopy)),
+                                QStringLiteral("Subtitle %1").arg(n + 1));
         }
     }
 

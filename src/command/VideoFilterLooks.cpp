@@ -227,8 +227,8 @@ void vignette(FilterBuild &build, const FilterObject &f)
     static const Row aspect[] = {{0, ":aspect=1/1"}, {1, ":aspect=3/2"}, {2, ":aspect=16/9"}, {3, ":aspect=4/3"}};
     QString text = QStringLiteral("vignette=angle=") + hundredths(f.VignetteAngle);
     text += rowOption(mode, f.VignetteMode) + rowOption(eval, f.VignetteEval);
-    // The box reads "switch dithering off": ticked writes 0.
-    text += f.VignetteDither ? QStringLiteral(":dither=0") : QStringLiteral(":dither=1");
+    // The box asks for dithering against circular banding: ticked writes it on.
+    text += f.VignetteDither ? QStringLiteral(":dither=1") : QStringLiteral(":dither=0");
     text += rowOption(aspect, f.VignetteAspect);
     build.append(text);
     build.status(QStringLiteral("Vignette"));

@@ -33,6 +33,18 @@ QString videoChainWord(const QString &chain)
     return shellPath(chain).replace(shellPath(placeholder), placeholder);
 }
 
+// The "Visualize Motion Vectors" rows as codecview's vector kinds; the decoder
+// exports them (" -flags2 +export_mvs" among the decoder options).
+const char *motionVectorKind(const batchObject &item)
+{
+    static const char *const kinds[] = {"pf", "bf", "bb"};
+    if (item.EncodeAdvancedObject.isEmpty() || !item.EncodeAdvancedObject.at(0)
+        || item.EncodeVideoStreamsObjects.isEmpty())
+        return nullptr;
+    const qint64 row = item.EncodeAdvancedObject.at(0)->EncodeOption_VisMotionVectors;
+    return row >= 1 && row <= 3 ? kinds[row - 1] : nullptr;
+}
+
 } // namespace
 
 QString compileVideoFilterOptions(qint64 index)
@@ -48,6 +60,17 @@ QString compileVideoFilterOptions(qint64 index)
         const FilterRef record = item->EncodeFilterObjects.at(pass);
         if (record)
             FilterCatalogue::compileRecord(build, *record);
+    }
+    if (const char *kind = motionVectorKind(*item)) {
+        if (isVideoPassthru)
+            refuseBuild(QStringLiteral("\"Visualize Motion Vectors\" draws on video that is encoded, not on a "
+                                       "copied stream. Choose a video codec; no command was built."));
+        else if (!build.complex.isEmpty())
+            refuseBuild(QStringLiteral("\"Visualize Motion Vectors\" cannot be drawn together with a filter that "
+                                       "builds a filter graph; no command was built."));
+        else
+            build.chain = QStringLiteral("codecview=mv=") + QLatin1String(kind)
+                + (build.chain.isEmpty() ? QString() : u',' + build.chain);
     }
     if (!build.complex.isEmpty())
         return build.complex;

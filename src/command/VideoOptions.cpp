@@ -214,6 +214,10 @@ private:
                 rate = QStringLiteral("7500");
             write = true;
         }
+        // Without -b:v the encoder aims at its own 200 kb/s, which the -maxrate of
+        // twice a small frame's rate cannot hold ("bitrate above max bitrate").
+        if (!write && vob && Val(rate) > 0 && Val(rate) * 2 < 200 && isAuto(m_video.Maxrate))
+            write = true;
         if (!rate.isEmpty()) {
             if (write)
                 m_result += QStringLiteral(" -b:v ") + rate + QLatin1Char('k');
@@ -281,15 +285,19 @@ private:
             QString sw, sh;
             const QString sourceRatio =
                 splitSize(m_item.VideoResolution, sw, sh) ? sw + QLatin1Char(':') + sh : QString();
+            static const QRegularExpression isRatio(
+                QStringLiteral("^[0-9]+(\\.[0-9]+)?([:/][0-9]+(\\.[0-9]+)?)?$"));
+            const QString dar = GetVideoAspectRatio(m_item.VideoSARDAR);
+            const QString sourceAspect = isRatio.match(dar).hasMatch() ? dar : sourceRatio;
             if (a == 0) {
-                ratio = m_first.resolutionX.isEmpty()
-                    ? sourceRatio
+                // "Auto" keeps the picture's shape: a new frame size of other pixel
+                // proportions (720x576 DV or DVD from 16:9) is flagged with the
+                // source's display aspect, not with its own width and height.
+                ratio = m_first.resolutionX.isEmpty() || !sourceAspect.isEmpty()
+                    ? sourceAspect
                     : numberOrEmpty(m_first.resolutionX) + QLatin1Char(':') + numberOrEmpty(m_first.resolutionY);
             } else {
-                static const QRegularExpression isRatio(
-                    QStringLiteral("^[0-9]+(\\.[0-9]+)?([:/][0-9]+(\\.[0-9]+)?)?$"));
-                const QString dar = GetVideoAspectRatio(m_item.VideoSARDAR);
-                ratio = isRatio.match(dar).hasMatch() ? dar : sourceRatio;
+                ratio = sourceAspect;
             }
             // " -aspect " with nothing behind it would eat the next option.
             if (ratio.isEmpty())

@@ -1,4 +1,5 @@
 #include "intake/FFmpegCheck.h"
+#include "model/Capabilities.h"
 
 #include "app/ListBoxNSScroll.h"
 #include "intake/DropRouting.h"
@@ -293,22 +294,7 @@ QString GetFFmpegInfo(bool codecs)
     if (text.contains(QStringLiteral("enable-mp3lame"), CI) || text.contains(QStringLiteral("enable-x264"), CI))
         text = QStringLiteral("This FFmpeg binary is too old and not supported by Morvane.");
 
-    struct Flag { const char *needle; bool *flag; };
-    const Flag flags[] = {
-        {"enable-libxvid", &Properties::LibXvidAvailable},
-        {"enable-libvorbis", &Properties::LibVorbisAvailable},
-        {"enable-libtheora", &Properties::LibTheoraAvailable},
-        {"enable-libmp3lame", &Properties::LibMP3LameAvailable},
-        {"enable-libvpx", &Properties::LibVPXAvailable},
-        {"enable-libfaac", &Properties::LibFAACAvailable},
-        {"enable-libvo-aacenc", &Properties::LibVOAACENC},
-        {"enable-libfdk-aac", &Properties::LibFDKAAC},
-        {"enable-libvidstab", &Properties::LibVidStabAvailable},
-        {"aac_at", &Properties::hasAACAudioCoreSuppport},
-        {"enable-libass", &Properties::LibAssAvailable},
-    };
-    for (const Flag &f : flags)
-        *f.flag = text.contains(QLatin1String(f.needle), CI);
+    Capabilities::applyFlags(text);
 
     const QString notAdvised = QStringLiteral(
         "This can result in errors and non-functionality behavior. We do not recommend using this FFmpeg build.");

@@ -4,6 +4,7 @@
 #include "command/FilterCatalogue.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/WindowCalls.h"
+#include "model/Capabilities.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "services/ListDisplay.h"
@@ -122,6 +123,8 @@ bool addFilterFromMenu(const QString &menuText)
     if (kind->menu.passthruGuard && checkPassThruForVideoFilter(Properties::selectedBatch))
         return false;
     const bool stabilisation = name == QLatin1String("Video Stabilization");
+    if (stabilisation)
+        Capabilities::refresh();
     if (stabilisation && !Properties::LibVidStabAvailable) {
         EncodeFunctions::showAlert(QStringLiteral("The installed FFmpeg binary is not compiled with libvidstab\n\n"
                                                   "libvidstab is needed for the Video Stabilization video filter.\n"

@@ -4,6 +4,7 @@
 #include "mainwindow/Graphics.h"
 #include "mainwindow/Neighbours.h"
 #include "mainwindow/WindowCalls.h"
+#include "model/Capabilities.h"
 #include "model/ItemCopies.h"
 #include "model/Properties.h"
 #include "model/QueueQueries.h"
@@ -416,6 +417,8 @@ void MainWindow::Event_Open()
         if (QFileInfo::exists(candidate))
             Properties::FFmpegPath = makeFileRef(candidate);
     }
+    // The capability flags of the ffmpeg the preferences chose (asked once per executable).
+    Capabilities::refresh();
     // 13. First-run page without an ffmpeg executable.
     const bool noFFmpeg = !Properties::FFmpegPath.get();
     if (noFFmpeg)

@@ -163,6 +163,8 @@ bool hasSourceStream(const SubtitleObject &s, const batchObject &item)
 template <class R>
 QList<std::shared_ptr<R>> withSourceStream(const QList<std::shared_ptr<R>> &records, const batchObject &item)
 {
+    if (item.VideoStreams.trimmed().isEmpty() && item.AudioStreams.trimmed().isEmpty())
+        return records; // not probed: nothing to judge by
     QList<std::shared_ptr<R>> kept;
     for (const auto &r : records)
         if (r && hasSourceStream(*r, item))

@@ -42,18 +42,18 @@ inline QString CurrentEncodepreset;
 inline QString CurrentEncodepresetName;
 inline qint64 currentEncodeLoadMethode = 0;
 
-// Capabilities of the active ffmpeg executable
-inline bool LibXvidAvailable = false;
-inline bool LibVorbisAvailable = false;
-inline bool LibTheoraAvailable = false;
-inline bool LibMP3LameAvailable = false;
-inline bool LibVPXAvailable = false;
-inline bool LibFAACAvailable = false;
-inline bool LibVOAACENC = false;
-inline bool LibFDKAAC = false;
-inline bool LibVidStabAvailable = false;
-inline bool hasAACAudioCoreSuppport = false;
-inline bool LibAssAvailable = false;
+// Capabilities of the active ffmpeg executable (set by Capabilities::refresh)
+inline std::atomic<bool> LibXvidAvailable{false};
+inline std::atomic<bool> LibVorbisAvailable{false};
+inline std::atomic<bool> LibTheoraAvailable{false};
+inline std::atomic<bool> LibMP3LameAvailable{false};
+inline std::atomic<bool> LibVPXAvailable{false};
+inline std::atomic<bool> LibFAACAvailable{false};
+inline std::atomic<bool> LibVOAACENC{false};
+inline std::atomic<bool> LibFDKAAC{false};
+inline std::atomic<bool> LibVidStabAvailable{false};
+inline std::atomic<bool> hasAACAudioCoreSuppport{false};
+inline std::atomic<bool> LibAssAvailable{false};
 inline bool NoFFMPEGquit = false;
 
 // Paths and folders

@@ -153,7 +153,7 @@ protected:
 TEST_F(Mp4Run, EveryVideoRowEncodesAtItsDefaults)
 {
     // As the start-up check finds it in Debian's ffmpeg: the built-in Vorbis encoder takes stereo only.
-    const bool hadLibVorbis = std::exchange(Properties::LibVorbisAvailable, true);
+    const bool hadLibVorbis = Properties::LibVorbisAvailable.exchange(true);
     struct Job {
         Row row;
         QString command, output;

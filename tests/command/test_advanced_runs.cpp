@@ -198,9 +198,10 @@ TEST_F(AdvancedRun, GenericRowsOnMpeg4)
         [](AdvancedObject &a, int row) {
             a.EncodeOption_FieldDominance = row % 3;
             a.EncodeOption_DCTalgorithm = row % 5;
-            a.EncodeOption_CoderType = row % 7;
+            // mpeg4 has no coder choice; its motion rows are the sweep's.
             a.EncodeOption_Trellis = row % 3;
-            a.EncodeOption_MotionEstimation = row % 11;
+            const qint64 motion[] = {0, 4, 6, 10};
+            a.EncodeOption_MotionEstimation = motion[row % 4];
             a.EncodeOption_CMP = row % 12;
             a.EncodeOption_SubCMP = (row + 3) % 12;
             a.EncodeOption_PreCMP = (row + 6) % 12;
@@ -353,8 +354,9 @@ TEST_F(AdvancedRun, TransportStreamRows)
             a.EncodeOption_MpegTSReemitPATPMT = row == 1;
             a.EncodeOption_MpegTSLATM = true;
             a.EncodeOption_MpegTSDontoffset = row == 2;
-            a.EncodeOption_MpegTSPMTStart = QStringLiteral("1000");
-            a.EncodeOption_MpegTSStart_pid = QStringLiteral("0100");
+            // Decimal, as the fields show them: 7936 is the PMT field's top.
+            a.EncodeOption_MpegTSPMTStart = row == 1 ? QStringLiteral("1000") : QStringLiteral("7936");
+            a.EncodeOption_MpegTSStart_pid = row == 1 ? QStringLiteral("0100") : QStringLiteral("3840");
             a.EncodeOption_MpegTSPayloadSize = QStringLiteral("2930");
             a.EncodeOption_MpegTSResendHeaders = row == 2 ? QStringLiteral("10") : QStringLiteral("-");
             a.EncodeOption_MpegTSMuxrate = QStringLiteral("10080");

@@ -230,21 +230,26 @@ TEST_F(AdvancedSections, GenericRowsAndCodecGates)
 {
     struct Case
     {
-        const char *codec, *target;
+        const char *codec, *encoder, *target;
         qint64 coder, trellis, motion;
         const char *expected;
     };
+    // Each coder and motion row is written in the form the build's encoder takes.
     const Case cases[] = {
-        {"MPEG4", "", 0, 0, 0, " -trellis 0"},
-        {"VP8", "", 2, 2, 0, " -coder vlc -speed 3 -lag-in-frames 16"},
-        {"vp9", "", 0, 1, 0, " -speed 3 -lag-in-frames 16"},
-        {"H265", "", 6, 1, 7, " -x265-params me=hex"},
-        {"MPEG2VIDEO", "DVD-Video", 3, 2, 8, " -coder ac -trellis 2"},
-        {"MPEG2VIDEO", "", 0, 1, 10, " -trellis 1 -me_method zero"},
+        {"Passthru", "copy", "", 5, 1, 5, ""},
+        {"MPEG4", "mpeg4", "", 0, 0, 0, " -trellis 0"},
+        {"vp9", "libvpx-vp9", "", 0, 1, 0, " -speed 3 -lag-in-frames 16"},
+        {"H265", "libx265", "", 6, 1, 7, " -x265-params me=hex"},
+        {"MPEG2VIDEO", "mpeg2video", "DVD-Video", 0, 2, 8, " -trellis 2"},
+        {"MPEG4", "mpeg4", "", 0, 1, 4, " -trellis 1 -motion_est epzs"},
+        {"MSMPEG4", "msmpeg4", "", 0, 1, 6, " -trellis 1 -motion_est xone"},
+        {"MPEG2VIDEO", "mpeg2video", "", 0, 1, 10, " -trellis 1 -motion_est zero"},
     };
     for (const Case &c : cases) {
         item->EncodeVideoStreamsObjects.clear();
         video(QLatin1String(c.codec));
+        EncodeFunctions::isVideoPassthru = QLatin1String(c.encoder) == QLatin1String("copy");
+        EncodeFunctions::videoSection = QStringLiteral(" -c:v ") + QLatin1String(c.encoder);
         item->EncodeGeneralObject[0]->EncodeOption_TargetType = QLatin1String(c.target);
         adv().EncodeOption_CoderType = c.coder;
         adv().EncodeOption_Trellis = c.trellis;
@@ -252,8 +257,8 @@ TEST_F(AdvancedSections, GenericRowsAndCodecGates)
         const QString result = compile();
         const qsizetype end = result.indexOf(QStringLiteral(" -sws_flags"));
         EXPECT_EQ(result.left(end), QLatin1String(c.expected)) << c.codec;
+        EXPECT_EQ(refusal(), QString()) << c.codec;
     }
-
     adv().EncodeOption_FieldDominance = 2;
     adv().EncodeOption_DCTalgorithm = 4;
     adv().EncodeOption_CMP = adv().EncodeOption_SubCMP = adv().EncodeOption_PreCMP = 11;
@@ -264,8 +269,60 @@ TEST_F(AdvancedSections, GenericRowsAndCodecGates)
     adv().EncodeOption_ColorSpace = 4;
     adv().EncodeOption_ColorRange = 2;
     EXPECT_TRUE(compile().startsWith(QStringLiteral(
-        " -top 0 -dct faan -trellis 1 -me_method zero -cmp zero -subcmp zero -precmp zero -mbcmp sse -ildctcmp chroma"
+        " -top 0 -dct faan -trellis 1 -motion_est zero -cmp zero -subcmp zero -precmp zero -mbcmp sse -ildctcmp chroma"
         " -color_primaries smpte428_1 -color_trc log_sqrt -colorspace bt2020_ncl -color_range jpeg")));
+}
+
+TEST_F(AdvancedSections, CoderAndMotionRowsTheEncoderLacksAreRefusedByName)
+{
+    struct Case
+    {
+        const char *codec, *encoder;
+        qint64 coder, motion;
+        const char *written; // nullptr: refused naming `refused`
+        const char *refused;
+    };
+    const Case cases[] = {
+        {"H264", "libx264", 1, 0, " -coder 0", nullptr},
+        {"H264", "libx264", 2, 0, " -coder vlc", nullptr},
+        {"H264", "libx264", 3, 0, " -coder ac", nullptr},
+        {"H264", "libx264", 4, 0, nullptr, "\"Raw\""},
+        {"H264", "libx264", 5, 0, nullptr, "\"Run_lenght\""},
+        {"H264", "libx264", 6, 0, nullptr, "\"Deflate-based\""},
+        {"H264", "libx264", 0, 2, " -me_method esa", nullptr},
+        {"H264", "libx264", 0, 3, " -me_method tesa", nullptr},
+        {"H264", "libx264", 0, 4, " -me_method dia", nullptr},
+        {"H264", "libx264", 0, 7, " -me_method hex", nullptr},
+        {"H264", "libx264", 0, 8, " -me_method umh", nullptr},
+        {"H264", "libx264", 0, 1, nullptr, "\"Full motion estimation\""},
+        {"H264", "libx264", 0, 5, nullptr, "\"PHODS motion estimation\""},
+        {"H264", "libx264", 0, 6, nullptr, "\"X1 motion estimation\""},
+        {"H264", "libx264", 0, 9, nullptr, "\"ITER motion estimation\""},
+        {"H264", "libx264", 0, 10, nullptr, "\"ZERO motion estimation\""},
+        {"MPEG4", "mpeg4", 0, 7, nullptr, "\"HEX motion estimation\""},
+        // Encoders without the choice at all take nothing.
+        {"MPEG4", "mpeg4", 3, 0, "", nullptr},
+        {"VP8", "libvpx", 2, 0, "", nullptr},
+        {"Prores", "prores_ks", 0, 8, "", nullptr},
+    };
+    for (const Case &c : cases) {
+        EncodeFunctions::buildRefusal.clear();
+        item->EncodeVideoStreamsObjects.clear();
+        video(QLatin1String(c.codec));
+        EncodeFunctions::videoSection = QStringLiteral(" -c:v ") + QLatin1String(c.encoder);
+        adv().EncodeOption_CoderType = c.coder;
+        adv().EncodeOption_MotionEstimation = c.motion;
+        const QString result = compile();
+        const std::string what = std::string(c.encoder) + " coder " + std::to_string(c.coder) + " motion "
+            + std::to_string(c.motion);
+        if (c.written) {
+            EXPECT_TRUE(result.contains(QLatin1String(c.written))) << what << result.toStdString();
+            EXPECT_EQ(refusal(), QString()) << what;
+        } else {
+            EXPECT_TRUE(refusal().contains(QLatin1String(c.refused))) << what << refusal().toStdString();
+            EXPECT_TRUE(refusal().contains(QLatin1String(c.encoder))) << what;
+        }
+    }
 }
 
 TEST_F(AdvancedSections, GifAndVpxBlocks)
@@ -410,7 +467,7 @@ TEST_F(AdvancedSections, TransportStreamOptions)
     adv().EncodeOption_Avoidnegativetimestamps = true;
     adv().EncodeOption_StartAtZero = true;
     EXPECT_EQ(compile(), QStringLiteral(" -f mpegts -mpegts_m2ts_mode 1 -mpegts_flags resend_headers+latm"
-                                        " -mpegts_copyts 1 -mpegts_pmt_start_pid 0x1000 -pes_payload_size 2930"
+                                        " -mpegts_copyts 1 -mpegts_pmt_start_pid 1000 -pes_payload_size 2930"
                                         " -muxrate 10080k -seq_disp_ext 0 -nitris_compat 1  -copytb 1  -copyinkf"
                                         "  -avoid_negative_ts 1"));
 

@@ -97,6 +97,7 @@ TEST_F(AudioSection, EncoderChoice)
         SetUp();
         Properties::hasAACAudioCoreSuppport = c.coreAudio;
         Properties::LibVorbisAvailable = c.libvorbis;
+        Properties::LibFAACAvailable = Properties::LibVOAACENC = Properties::LibFDKAAC = true;
         adv().EncodeOption_AudioAACEncoder = c.library;
         adv().EncodeOption_AudioAACCutoff = c.cutoff;
         adv().EncodeOption_AudioAACEncoderMethod = c.method;
@@ -113,6 +114,35 @@ TEST_F(AudioSection, EncoderChoice)
     }
 }
 
+
+// The AAC library rows name encoders only some builds have: without the
+// check's flag the build is refused naming the row.
+TEST_F(AudioSection, AacLibraryRowsNeedTheirEncoderInThisFfmpeg)
+{
+    const struct { qint64 row; std::atomic<bool> *flag; const char *named; } cases[] = {
+        {2, &Properties::LibFAACAvailable, "\"LibFaac\""},
+        {3, &Properties::LibVOAACENC, "\"LibVo-AACenc\""},
+        {4, &Properties::LibFDKAAC, "\"Libfdk_AAC (AAC HE)\""},
+    };
+    for (const auto &c : cases) {
+        for (const bool available : {false, true}) {
+            SetUp();
+            Properties::LibFAACAvailable = Properties::LibVOAACENC = Properties::LibFDKAAC = false;
+            c.flag->store(available);
+            adv().EncodeOption_AudioAACEncoder = c.row;
+            audio("AAC");
+            build();
+            EXPECT_EQ(EncodeFunctions::buildRefusal.contains(QLatin1String(c.named)), !available)
+                << c.named << " available " << available;
+        }
+    }
+    SetUp();
+    adv().EncodeOption_AudioAACEncoder = 1;
+    audio("AAC");
+    build();
+    EXPECT_EQ(EncodeFunctions::buildRefusal, QString());
+    Properties::LibFAACAvailable = Properties::LibVOAACENC = Properties::LibFDKAAC = false;
+}
 TEST_F(AudioSection, StreamsAreNumberedAndStrictComesOnce)
 {
     audio("PassThru");

@@ -125,11 +125,39 @@ TEST_F(Mapping, SoftTypeIgnoresCaseAndExternalFileIsCountedFirst)
     EXPECT_EQ(compileMapping(0), QStringLiteral(" -map 0:3 -map 1:0 -map_chapters 2"));
 }
 
-TEST_F(Mapping, UnreadableProbeLineKeepsTheRestIntact)
+// `-map ''` would make ffmpeg take every stream: an entry whose source stream
+// is missing refuses the build, naming the entry.
+TEST_F(Mapping, EntryWithoutASourceStreamRefusesTheBuild)
 {
-    addAudio(5); // past the last line
-    addAudio(0);
-    EXPECT_EQ(compileMapping(0), QStringLiteral(" -map '' -map 0:1"));
+    const struct { const char *what; std::function<void()> set; const char *named; } cases[] = {
+        {"audio past the last line", [&] { addAudio(0); addAudio(5); }, "Audio stream 2"},
+        {"audio on a source without audio", [&] { item->AudioStreams.clear(); addAudio(0); }, "Audio stream 1"},
+        {"audio kept apart",
+         [&] {
+             item->AudioStreams.clear();
+             addAudio(0)->EncodeAudioSaveSeperate = true;
+         },
+         "Audio stream 1"},
+        {"copied subtitle past the last line", [&] { addSoft(4, false, QStringLiteral("soft")); }, "Subtitle 1"},
+    };
+    for (const auto &c : cases) {
+        SetUp();
+        c.set();
+        compileMapping(0);
+        EXPECT_TRUE(EncodeFunctions::buildRefusal.startsWith(QLatin1String(c.named)))
+            << c.what << ": " << EncodeFunctions::buildRefusal.toStdString();
+    }
+    SetUp();
+    addAudio(1);
+    EXPECT_EQ(compileMapping(0), QStringLiteral(" -map 0:2"));
+    EXPECT_EQ(EncodeFunctions::buildRefusal, QString());
+    // An item never probed names the stream by kind and number.
+    SetUp();
+    item->VideoStreams.clear();
+    item->AudioStreams.clear();
+    addAudio(1);
+    EXPECT_EQ(compileMapping(0), QStringLiteral(" -map 0:a:1"));
+    EXPECT_EQ(EncodeFunctions::buildRefusal, QString());
 }
 
 TEST_F(Mapping, VideoRecordOnASourceWithoutVideoMapsNothing)

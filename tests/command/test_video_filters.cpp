@@ -229,7 +229,10 @@ TEST_F(VideoFilters, EachKindWritesItsFilter)
              f.VignetteAngle = 70;
              f.VignetteAspect = 2;
          },
-         "vignette=angle=0.7:mode=forward:eval=init:dither=1:aspect=16/9", "Vignette"},
+         "vignette=angle=0.7:mode=forward:eval=init:dither=0:aspect=16/9", "Vignette"},
+        // The box asks for dithering: ticked turns it on.
+        {"Vignette", [](FilterObject &f) { f.VignetteDither = true; },
+         "vignette=angle=0:mode=forward:eval=init:dither=1:aspect=1/1", "Vignette"},
         {"Convert Stereo 3D",
          [](FilterObject &f) {
              f.Stereo3dInputFormat = 9;

@@ -20,7 +20,7 @@ TEST_F(SectionRun, H264ConstantRateFactorWithMetadata)
 
     const QString out = dir.filePath("crf out.mp4");
     const QString cmd = command(out);
-    EXPECT_TRUE(cmd.contains(" -c:v libx264 -crf 23 -r 25 -s 160x120 -aspect 160:120 -pix_fmt yuv420p"));
+    EXPECT_TRUE(cmd.contains(" -c:v libx264 -crf 23 -r 25 -s 160x120 -aspect 320:240 -pix_fmt yuv420p"));
     ASSERT_TRUE(run(cmd));
     EXPECT_EQ(TestMedia::streamTypes(out), QStringList({"video", "audio"}));
     EXPECT_EQ(probe(out, "stream=codec_name,width,height").split('\n'), QStringList({"h264|160|120", "aac"}));

@@ -399,9 +399,13 @@ TEST_F(VideoSection, AspectRatio)
 {
     const AspectCase cases[] = {
         {0, "", "", "", "1920x1080", "1920:1080", "1920:1080"},
-        {0, "1280", "720", "", "1920x1080", "1280:720", "1280:720"},
-        {0, "0", "720", "", "1920x1080", "0:720", "0:720"},
-        {0, "1281", "721", "", "1920x1080", "1281:721", "1281:721"},
+        // A new frame size keeps the source's display aspect (DV and DVD sizes from 16:9).
+        {0, "1280", "720", "", "1920x1080", "1920:1080", "1920:1080"},
+        {0, "720", "576", "SAR 1:1 DAR 16:9", "1920x1080", "16:9", "16:9"},
+        {0, "720", "480", "SAR 1:1 DAR 4:3", "640x480", "4:3", "4:3"},
+        // Nothing known of the source: the frame size's own ratio.
+        {0, "0", "720", "", "", "0:720", "0:720"},
+        {0, "1281", "721", "", "", "1281:721", "1281:721"},
         {1, "", "", "SAR 1:1 DAR 16:9", "1920x1080", "16:9", "16:9"},
         {1, "", "", "DAR: 16:9", "1920x1080", "16:9", "16:9"},
         {1, "", "", "", "720x576", "720:576", "720:576"},
@@ -513,10 +517,11 @@ TEST_F(VideoSection, TypicalH264Section)
     v.resolutionY = "720";
     v.aspectratio = 0;
     v.PixelFormat = "YUV420p";
-    EXPECT_EQ(build(), " -c:v libx264 -crf 23 -r 25 -s 1280x720 -aspect 1280:720 -pix_fmt yuv420p");
+    item->VideoResolution = "1920x1080";
+    EXPECT_EQ(build(), " -c:v libx264 -crf 23 -r 25 -s 1280x720 -aspect 1920:1080 -pix_fmt yuv420p");
     EXPECT_EQ(item->StatusVideoText, "H264  CRF 23  25FPS  1280x720  yuv420p");
     EXPECT_EQ(EncodeFunctions::ScreenSizeBuffer, " -s 1280x720");
-    EXPECT_EQ(EncodeFunctions::ScreenAspectRatioBuffer, " -aspect 1280:720");
+    EXPECT_EQ(EncodeFunctions::ScreenAspectRatioBuffer, " -aspect 1920:1080");
 }
 
 TEST_F(VideoSection, TwoRecordsGiveBothSectionsAndTheSecondStatus)

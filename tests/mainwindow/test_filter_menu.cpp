@@ -215,13 +215,18 @@ TEST_F(FilterMenu, GuardsRefuseWithTheirMessages)
 
 TEST_F(FilterMenu, StabilisationNeedsTheLibraryAndOffersSharpening)
 {
+    // Without an executable to ask, the flag stands as it is.
+    const FileRef debian = Properties::FFmpegPath.get();
+    Properties::FFmpegPath = FileRef();
     Properties::LibVidStabAvailable = false;
     EXPECT_FALSE(Functions::addFilterFromMenu("Video Stabilization"));
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_TRUE(alerts[0].startsWith("The installed FFmpeg binary is not compiled with libvidstab\n\n"));
     EXPECT_TRUE(kinds().isEmpty());
 
-    Properties::LibVidStabAvailable = true;
+    // Debian's ffmpeg has the library: the menu asks the active executable
+    // itself, however the file was added.
+    Properties::FFmpegPath = debian;
     answerNextQuestion("Add (Un)sharp filter");
     EXPECT_TRUE(Functions::addFilterFromMenu("Video Stabilization"));
     ASSERT_EQ(kinds(), (QStringList{"Video Stabilization", "(Un)Sharpen"}));

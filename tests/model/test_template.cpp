@@ -226,9 +226,36 @@ TEST_F(DefaultTemplate, EntriesReachOnlyStreamsTheNewSourceHas)
             templ->EncodeSubtitleObjects = {c.subtitle};
         Properties::DefaultBatchSettings = templ;
         auto item = listItem("n");
+        item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264");
         item->AudioStreams = c.audioStreams;
         item->SubtitlesStreams = c.subtitleStreams;
         ASSERT_TRUE(Functions::cloneDefaulttoBatchObject(item));
         EXPECT_EQ(item->EncodeAudioStreamsObjects.size() + item->EncodeSubtitleObjects.size(), c.carried ? 1 : 0);
+    }
+}
+
+// Template audio entries naming a stream the new source lacks are left out, so
+// none reaches the command without a stream to map; a source never probed keeps them.
+TEST_F(ModelTest, TemplateAudioWithoutASourceStreamIsLeftOut)
+{
+    const struct { const char *what, *video, *audio; int kept; } cases[] = {
+        {"video only", "Stream #0:0: Video: h264", "", 0},
+        {"one track", "Stream #0:0: Video: h264", "Stream #0:1: Audio: aac\n", 1},
+        {"two tracks", "", "Stream #0:0: Audio: aac\nStream #0:1: Audio: ac3\n", 2},
+        {"never probed", "", "", 2},
+    };
+    for (const auto &c : cases) {
+        Properties::DefaultBatchSettings = listItem("d");
+        auto &templ = *Properties::DefaultBatchSettings;
+        for (qint64 id : {0, 1}) {
+            auto a = std::make_shared<AudioObject>();
+            a->streamID = id;
+            templ.EncodeAudioStreamsObjects << a;
+        }
+        auto item = listItem("n");
+        item->VideoStreams = QLatin1String(c.video);
+        item->AudioStreams = QLatin1String(c.audio);
+        ASSERT_TRUE(Functions::cloneDefaulttoBatchObject(item));
+        EXPECT_EQ(item->EncodeAudioStreamsObjects.size(), c.kept) << c.what;
     }
 }

@@ -124,6 +124,7 @@ protected:
         item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 320x240, 25 fps");
         TestItems::describeClip(*item, seconds);
         TestItems::addH264Aac(*item);
+        item->EncodeAudioStreamsObjects.clear(); // the clip has no audio to map
         return item;
     }
 
