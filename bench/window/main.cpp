@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -63,7 +64,8 @@ Spread spread(std::vector<double> v)
     return {v[v.size() / 2], v.front(), v.back()};
 }
 
-// Calls `done` once the widget has been painted and the frame is complete.
+// Calls `done` once the widget (with a null `w`: the main window, whenever it
+// is made) has been painted and the frame is complete.
 void onPainted(QWidget *w, std::function<void()> done)
 {
     struct Watch : QObject {
@@ -71,8 +73,9 @@ void onPainted(QWidget *w, std::function<void()> done)
         std::function<void()> done;
         bool eventFilter(QObject *o, QEvent *e) override
         {
-            if (o == target && e->type() == QEvent::Paint && done) {
-                target->removeEventFilter(this);
+            const bool ours = target ? o == target : qobject_cast<MainWindow *>(o) != nullptr;
+            if (ours && e->type() == QEvent::Paint && done) {
+                (target ? static_cast<QObject *>(target) : qApp)->removeEventFilter(this);
                 QTimer::singleShot(0, this, [this] {
                     auto d = std::move(done);
                     done = nullptr;
@@ -86,7 +89,7 @@ void onPainted(QWidget *w, std::function<void()> done)
     auto *watch = new Watch;
     watch->target = w;
     watch->done = std::move(done);
-    w->installEventFilter(watch);
+    (w ? static_cast<QObject *>(w) : qApp)->installEventFilter(watch);
 }
 
 void waitFor(const std::function<bool()> &done, int ms = 20000)
@@ -136,7 +139,8 @@ int launchChild(const QString &what, int argc, char **argv)
     QElapsedTimer clock;
     clock.start();
     Morvane program;
-    onPainted(MainWindow::instance(), [&] {
+    // The main window is made by the start itself, with every entry filled.
+    onPainted(nullptr, [&] {
         std::printf("painted\n");
         std::fflush(stdout);
         watch->reset();
@@ -249,12 +253,28 @@ int main(int argc, char **argv)
     QWidget plain;
     plain.resize(450, 560);
     const double plainMs = showToPaint(&plain);
+    // Opened on the page with the most styled controls (popups, check boxes),
+    // as a click on an item's video or audio row opens it.
+    WindowSettings *settings = WindowSettings::instance();
+    QHash<int, int> styled;
+    for (const QString &name : settings->controlNames()) {
+        const SettingsLayout::LayoutRow *row = settings->layoutRow(name);
+        if (QByteArray(row->parent) == "PagePanel1"
+            && (row->kind == SettingsLayout::Kind::myPopupMenu || row->kind == SettingsLayout::Kind::PopupMenuAdv
+                || row->kind == SettingsLayout::Kind::myChechbox))
+            ++styled[row->page];
+    }
+    int page = 0;
+    for (auto it = styled.cbegin(); it != styled.cend(); ++it)
+        if (it.value() > styled.value(page))
+            page = it.key();
+    settings->PagePanel1()->setCurrentIndex(page);
     const double before = residentMB();
-    const double settingsMs = showToPaint(WindowSettings::instance());
+    const double settingsMs = showToPaint(settings);
     const double grown = residentMB() - before;
-    std::printf("settings window, first opening to paint: %.1f ms (goal under 100), +%.1f MB resident; "
-                "a bare Qt window of its size: %.1f ms\n",
-                settingsMs, grown, plainMs);
+    std::printf("settings window, first opening to paint (page %d, %d styled controls): %.1f ms (goal under 100), "
+                "+%.1f MB resident; a bare Qt window of its size: %.1f ms\n",
+                page, styled.value(page), settingsMs, grown, plainMs);
     WindowSettings::instance()->hide();
     plain.hide();
 

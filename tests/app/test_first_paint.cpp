@@ -1,6 +1,7 @@
 #include "test_appshell_fixture.h"
 
 #include "app/Morvane.h"
+#include "app/StyledControls.h"
 #include "platform/FirstPaint.h"
 #include "settings/WindowSettings.h"
 
@@ -158,4 +159,37 @@ TEST_F(FirstPaintTest, ALookupDuringTheSlicesFinishesTheWindow)
     EXPECT_EQ(lists, 20);
     QApplication::processEvents();  // the queued slice finds nothing left
     EXPECT_EQ(WindowSettings::instance(), sliced);
+}
+
+// The first opening styles nothing again: the dark controls' style sheet is on
+// the window before its controls are made, so showing a page of them sends no
+// control a style change.
+TEST(SettingsWindowOpening, FirstShowRestylesNoControl)
+{
+    WindowSettings window;
+    for (const QString &name : window.controlNames())
+        if (qobject_cast<myChechbox *>(window.find(name)) && window.layoutRow(name)->parent == QByteArray("PagePanel1")) {
+            window.PagePanel1()->setCurrentIndex(window.layoutRow(name)->page);
+            break;
+        }
+    struct StyleChanges : QObject {
+        const QWidget *window = nullptr;
+        int count = 0;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::StyleChange && o->isWidgetType() && o != window
+                && window->isAncestorOf(static_cast<QWidget *>(o)))
+                ++count;
+            return false;
+        }
+    } changes;
+    changes.window = &window;
+    qApp->installEventFilter(&changes);
+    const QString sheet = window.styleSheet();
+    window.show();
+    QApplication::processEvents();
+    qApp->removeEventFilter(&changes);
+    EXPECT_EQ(changes.count, 0);
+    EXPECT_EQ(window.styleSheet(), sheet);
+    EXPECT_TRUE(sheet.contains(QStringLiteral("myChechbox")));
 }
