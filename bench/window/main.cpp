@@ -8,6 +8,7 @@
 // A stall watch prints the main thread's stack for every event-loop gap over
 // 50 ms. From the source folder, after `cmake --build build`:
 //   build/bench/bench_window [launches, default 9]
+#include "BenchHome.h"
 #include "StallWatch.h"
 
 #include "app/Morvane.h"
@@ -37,20 +38,6 @@
 #include <vector>
 
 namespace {
-
-QString loadAverage()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2) : QString();
-}
-
-double residentMB()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    return f.readAll().split(' ').value(1).toDouble() * 4096 / (1024.0 * 1024.0);
-}
 
 struct Spread {
     double median = 0, low = 0, high = 0;
@@ -98,22 +85,6 @@ void waitFor(const std::function<bool()> &done, int ms = 20000)
     t.start();
     while (!done() && t.elapsed() < ms)
         QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-// A program home of its own, as a new user has, with ffmpeg in place; the
-// launched children inherit it.
-void makeHome(const QTemporaryDir &home)
-{
-    for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-        qputenv(name, home.filePath(QString::fromLatin1(name)).toUtf8());
-    for (const char *name : {"XDG_DATA_HOME/Morvane6", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "HOME/Videos"})
-        QDir().mkpath(home.filePath(QString::fromLatin1(name)));
-    QDir().mkpath(home.filePath(QStringLiteral("XDG_RUNTIME_DIR")));
-    QFile::setPermissions(home.filePath(QStringLiteral("XDG_RUNTIME_DIR")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (!ffmpeg.isEmpty())
-        QFile::link(ffmpeg, home.filePath(QStringLiteral("XDG_DATA_HOME/Morvane6/FFmpeg")));
 }
 
 // ---- the launched child: prints "painted" at the first paint, then (the
@@ -212,10 +183,10 @@ int main(int argc, char **argv)
     if (argc >= 3 && QByteArray(argv[1]) == "--launch")
         return launchChild(QString::fromLatin1(argv[2]), argc, argv);
     QTemporaryDir home;
-    makeHome(home);
+    Bench::makeProgramHome(home);
     QApplication app(argc, argv);
     const int launches = std::max(1, argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 9);
-    std::printf("load average at the start: %s\n", qPrintable(loadAverage()));
+    std::printf("load average at the start: %s\n", qPrintable(Bench::loadAverage()));
 
     // ---- launch to first paint, the program and a bare window in turn.
     std::vector<double> program, bare, ratios, builds, slices, gaps;
@@ -269,9 +240,9 @@ int main(int argc, char **argv)
         if (it.value() > styled.value(page))
             page = it.key();
     settings->PagePanel1()->setCurrentIndex(page);
-    const double before = residentMB();
+    const double before = Bench::residentMB();
     const double settingsMs = showToPaint(settings);
-    const double grown = residentMB() - before;
+    const double grown = Bench::residentMB() - before;
     std::printf("settings window, first opening to paint (page %d, %d styled controls): %.1f ms (goal under 100), "
                 "+%.1f MB resident; a bare Qt window of its size: %.1f ms\n",
                 page, styled.value(page), settingsMs, grown, plainMs);
@@ -331,7 +302,7 @@ int main(int argc, char **argv)
                 repaint.median, repaint.low, repaint.high, bareRepaint.median);
     std::printf("scroll through 1000 items in 100 steps: %.1f ms, worst step %.2f ms, %d steps over 16 ms (goal none)\n",
                 scrollMs, worstStep, slowSteps);
-    std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
+    std::printf("load average at the end: %s\n", qPrintable(Bench::loadAverage()));
     Properties::batchList.clear();
     return 0;
 }
