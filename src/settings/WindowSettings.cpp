@@ -95,8 +95,9 @@ QFont fontFor(Kind kind, Font font, int size)
     return f;
 }
 
-// A combo box makes its popup list whenever its font changes; a new one takes
-// its font without that, and the list takes the box's font when it is made.
+// A combo box makes its popup list whenever its font changes. The popups of
+// the layout take the font without that, and their list takes it as it
+// opens (StyledControls::fontToList).
 class SkipFontChange : public QObject
 {
 protected:
@@ -106,7 +107,7 @@ protected:
 void setFontQuietly(QWidget *w, const QFont &font)
 {
     auto *combo = qobject_cast<QComboBox *>(w);
-    if (!combo) {
+    if (!combo || !(qobject_cast<PopupMenu *>(w) || qobject_cast<PopupMenuAdv *>(w) || qobject_cast<myPopupMenu *>(w))) {
         w->setFont(font);
         return;
     }
@@ -260,9 +261,6 @@ void WindowSettings::Layout()
     // The canvas pictures of the Cropping and Padding pages live in the core
     // library, whose resources load only when asked for.
     Q_INIT_RESOURCE(pictures);
-    // The dark controls' style sheet goes on before they are made, so each is
-    // styled once as it is made instead of all again when the window shows.
-    StyledControls::applyTo(this);
     // A titled, closable, minimisable utility panel that the user cannot resize;
     // set before the controls exist, as changing it later restyles every one.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -276,6 +274,10 @@ void WindowSettings::Layout()
     p.setColor(QPalette::Base, Qt::white);
     p.setColor(QPalette::Text, Qt::black);
     setPalette(p);
+    // The dark controls' style sheet goes on before they are made, so each is
+    // styled once as it is made instead of all again when the first of them
+    // shows; after the palette, which a sheet set first would not let through.
+    StyledControls::applyTo(this);
 }
 
 void WindowSettings::ResizeWindow(int width, int height)

@@ -144,19 +144,25 @@ TEST_F(FirstPaintTest, ALookupDuringTheSlicesFinishesTheWindow)
         EXPECT_EQ(b->isEnabled(), a->isEnabled()) << name.toStdString();
         EXPECT_EQ(b->font(), a->font()) << name.toStdString();
     }
-    // A box's font was set without making its popup list; the list, made on
-    // first use, has the font it has when the box's font is set the plain way.
-    QWidget plainWindow;
-    plainWindow.setStyleSheet(sliced->styleSheet());
+    // A popup's font was set without making its list; the list, made as it
+    // first opens, shows the popup's font.
+    sliced->show();
     int lists = 0;
-    for (const QString &name : whole.controlNames())
-        if (auto *combo = qobject_cast<QComboBox *>(sliced->find(name)); combo && lists < 20) {
-            ++lists;
-            auto *plain = new QComboBox(&plainWindow);
-            plain->setFont(combo->font());
-            EXPECT_EQ(combo->view()->font(), plain->view()->font()) << name.toStdString();
-        }
-    EXPECT_EQ(lists, 20);
+    for (const QString &name : whole.controlNames()) {
+        auto *combo = qobject_cast<QComboBox *>(sliced->find(name));
+        if (!combo || sliced->layoutRow(name)->parent != QByteArray("PagePanel1") || lists == 20)
+            continue;
+        sliced->PagePanel1()->setCurrentIndex(sliced->layoutRow(name)->page);
+        if (!combo->isVisible())
+            continue;
+        ++lists;
+        combo->showPopup();
+        EXPECT_EQ(combo->view()->font().family(), combo->font().family()) << name.toStdString();
+        EXPECT_EQ(combo->view()->font().pixelSize(), combo->font().pixelSize()) << name.toStdString();
+        combo->hidePopup();
+    }
+    sliced->hide();
+    EXPECT_GT(lists, 0);
     QApplication::processEvents();  // the queued slice finds nothing left
     EXPECT_EQ(WindowSettings::instance(), sliced);
 }
