@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake ninja-build ccache pkg-config git qt6-base-dev
           libgl-dev libgtest-dev ffmpeg mediainfo dvdauthor genisoimage
-          libssl-dev openssl unzip zip desktop-file-utils)
+          libssl-dev openssl unzip zip desktop-file-utils xorriso
+          xvfb openbox x11-utils xdotool)
 
 # One query for all of them, read by the shell itself: a start should cost no
 # more than the build check.

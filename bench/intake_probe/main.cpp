@@ -1,13 +1,16 @@
 // Drops folders of made media files on the running program's window, the way a
 // user does, and prints:
 //  - for 1,000 files: the peak resident memory once every item is in the batch
-//    list, and the longest gap between two turns of the event loop from the
-//    drop to the end of the run (the longest the window stays frozen);
-//  - for 200 files: items/s of one drop against files/s of a plain sequential
-//    ffprobe loop over the same files, measured one after the other, and their
-//    ratio.
+//    list (and again once the settings window is open), and the longest gap
+//    between two turns of the event loop from the drop to the end of the run
+//    (the longest the window stays frozen);
+//  - for 100 files: items/s of one drop against files/s of a plain sequential
+//    ffprobe loop over the same files, taken in turns (drop, loop, drop, ...)
+//    so both meet the same load, with the ratio of each pair and the median;
+//  - a stall watch: whenever the main thread misses its heartbeat for more
+//    than 50 ms, a watchdog thread interrupts it and prints its stack.
 // From the source folder, after `cmake --build build`:
-//   build/bench/bench_intake_probe [ratio files, default 200] [memory files, default 1000]
+//   build/bench/bench_intake_probe [ratio files, default 100] [memory files, default 1000] [pairs, default 3]
 #include "app/Morvane.h"
 #include "intake/AddFiles.h"
 #include "intake/DropRouting.h"
@@ -28,10 +31,19 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cxxabi.h>
+#include <execinfo.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -69,6 +81,110 @@ double residentMB()
     if (!f.open(QIODevice::ReadOnly))
         return 0;
     return f.readAll().split(' ').value(1).toDouble() * 4096 / (1024.0 * 1024.0);
+}
+
+
+// The stall watch. The main thread beats from a timer; a watchdog thread that
+// finds the beat more than kStallMs late interrupts the main thread with a
+// signal, whose handler records the stack (only async-signal-safe work there);
+// the watchdog then prints it, demangled, once per stall.
+constexpr qint64 kStallMs = 50;
+
+std::atomic<qint64> g_beatMs{0};
+void *g_frames[64];
+std::atomic<int> g_frameCount{-1};
+
+qint64 nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+extern "C" void recordStack(int)
+{
+    g_frameCount.store(backtrace(g_frames, 64));
+}
+
+QString frameName(void *address)
+{
+    char **symbols = backtrace_symbols(&address, 1);
+    QString line = symbols ? QString::fromLocal8Bit(symbols[0]) : QStringLiteral("?");
+    std::free(symbols);
+    // "binary(mangled+0x12) [0x...]": demangle the part in brackets.
+    const qsizetype open = line.indexOf(u'('), plus = line.indexOf(u'+', open);
+    if (open >= 0 && plus > open + 1) {
+        const QByteArray mangled = line.mid(open + 1, plus - open - 1).toLatin1();
+        int status = 0;
+        char *plain = abi::__cxa_demangle(mangled.constData(), nullptr, nullptr, &status);
+        if (status == 0 && plain) {
+            line = QString::fromLocal8Bit(plain);
+            std::free(plain);
+        }
+    }
+    return line;
+}
+
+class StallWatch
+{
+public:
+    StallWatch() : m_main(pthread_self())
+    {
+        struct sigaction action {};
+        action.sa_handler = recordStack;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGUSR2, &action, nullptr);
+        g_beatMs = nowMs();
+        m_beat.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_beat, &QTimer::timeout, [] { g_beatMs = nowMs(); });
+        m_beat.start(5);
+        m_thread = std::thread([this] { watch(); });
+    }
+    ~StallWatch()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    int stalls() const { return m_stalls; }
+
+private:
+    void watch()
+    {
+        qint64 reportedBeat = -1;
+        while (!m_stop) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const qint64 beat = g_beatMs;
+            if (nowMs() - beat <= kStallMs || beat == reportedBeat)
+                continue;
+            reportedBeat = beat;
+            ++m_stalls;
+            g_frameCount = -1;
+            pthread_kill(m_main, SIGUSR2);
+            for (int i = 0; i < 200 && g_frameCount.load() < 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const int n = g_frameCount.load();
+            std::fprintf(stderr, "stall: main thread over %lld ms late; its stack:\n",
+                         static_cast<long long>(kStallMs));
+            // Frame 0-1 are the handler and the signal trampoline.
+            for (int i = 2; i < n && i < 40; ++i)
+                std::fprintf(stderr, "  %s\n", qPrintable(frameName(g_frames[i])));
+        }
+    }
+
+    pthread_t m_main;
+    QTimer m_beat;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_stalls{0};
+};
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 struct Drop {
@@ -126,8 +242,9 @@ int main(int argc, char **argv)
     QFile::setPermissions(home.filePath(QStringLiteral("XDG_RUNTIME_DIR")),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QApplication app(argc, argv);
-    const int ratioCount = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
+    const int ratioCount = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100;
     const int memoryCount = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
+    const int pairs = argc > 3 ? qMax(1, QString::fromLocal8Bit(argv[3]).toInt()) : 3;
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
     const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
     if (ffmpeg.isEmpty() || ffprobe.isEmpty() || ratioCount < 1 || memoryCount < 1) {
@@ -167,43 +284,64 @@ int main(int argc, char **argv)
 
     const double residentBefore = residentMB();
     const bool settingsWindowBefore = WindowSettings::exists();
+    const StallWatch stallWatch;
     const Drop big = dropFolder(media.filePath(QStringLiteral("big drop")), memoryCount);
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     const double peakMB = usage.ru_maxrss / 1024.0;
     const double residentAfter = residentMB();
-    Properties::batchList.clear();
-    MainWindow::instance()->populateBatchListbox();
+    // The settings window opened on the last item, as a user would next.
+    WindowSettings::instance()->show();
     QApplication::processEvents();
-
-    const Drop small = dropFolder(media.filePath(QStringLiteral("drop")), ratioCount);
-    QElapsedTimer clock;
-    clock.start();
-    int probed = 0;
-    for (const QString &path : ratioFiles)
-        probed += run(ffprobe, {"-v", "error", "-show_streams", "-show_format", path}) ? 1 : 0;
-    const double probeSeconds = clock.nsecsElapsed() / 1e9;
-    const double dropRate = small.items / small.seconds;
-    const double loopRate = probed / probeSeconds;
-
-    std::printf("drop of %d files: %lld items in %.2f s = %.1f items/s\n", ratioCount,
-                static_cast<long long>(small.items), small.seconds, dropRate);
-    std::printf("plain ffprobe loop: %d files in %.2f s = %.1f files/s\n", probed, probeSeconds, loopRate);
-    std::printf("ratio drop / loop: %.2f (target at least 2.0)\n", dropRate / loopRate);
+    getrusage(RUSAGE_SELF, &usage);
+    const double peakWithSettingsMB = usage.ru_maxrss / 1024.0;
+    WindowSettings::instance()->hide();
+    const bool settingsBuiltByDrop = !settingsWindowBefore && WindowSettings::exists();
     std::printf("drop of %d files: %lld items in %.2f s = %.1f items/s\n", memoryCount,
                 static_cast<long long>(big.items), big.seconds, big.items / big.seconds);
     std::printf("peak resident memory with %lld items: %.0f MB (target under 200 MB for 1,000); %.0f MB before "
-                "the drop, %.0f MB after it\n",
-                static_cast<long long>(big.items), peakMB, residentBefore, residentAfter);
-    std::printf("longest event-loop gap during the %d-file drop: %lld ms (target at most 50); %d-file drop: %lld ms\n",
-                memoryCount, static_cast<long long>(big.longestGapMs), ratioCount,
-                static_cast<long long>(small.longestGapMs));
+                "the drop, %.0f MB after it; %.0f MB once the settings window is open\n",
+                static_cast<long long>(big.items), peakMB, residentBefore, residentAfter, peakWithSettingsMB);
+    std::printf("longest event-loop gap during the %d-file drop: %lld ms (target at most 50)\n", memoryCount,
+                static_cast<long long>(big.longestGapMs));
+
+    // Drop and loop in turns, so each pair meets the same load.
+    std::vector<double> ratios;
+    qsizetype smallItems = 0;
+    qint64 smallGap = 0;
+    for (int pair = 0; pair < pairs; ++pair) {
+        Properties::batchList.clear();
+        MainWindow::instance()->populateBatchListbox();
+        QApplication::processEvents();
+        const Drop small = dropFolder(media.filePath(QStringLiteral("drop")), ratioCount);
+        smallItems = small.items;
+        smallGap = std::max(smallGap, small.longestGapMs);
+        QElapsedTimer clock;
+        clock.start();
+        int probed = 0;
+        for (const QString &path : ratioFiles)
+            probed += run(ffprobe, {"-v", "error", "-show_streams", "-show_format", path}) ? 1 : 0;
+        const double probeSeconds = clock.nsecsElapsed() / 1e9;
+        const double dropRate = small.items / small.seconds;
+        const double loopRate = probed / probeSeconds;
+        ratios.push_back(dropRate / loopRate);
+        std::printf("pair %d: drop of %d files %.2f s = %.1f items/s; plain ffprobe loop %.2f s = %.1f files/s; "
+                    "ratio %.2f (load %s)\n",
+                    pair + 1, ratioCount, small.seconds, dropRate, probeSeconds, loopRate, dropRate / loopRate,
+                    qPrintable(loadAverage()));
+    }
+    std::printf("ratio drop / plain ffprobe loop, median of %d: %.2f (target at least 2.0)\n", pairs,
+                median(ratios));
+    std::printf("longest event-loop gap during the %d-file drops: %lld ms\n", ratioCount,
+                static_cast<long long>(smallGap));
+    std::printf("stalls over %lld ms seen by the stall watch: %d\n", static_cast<long long>(kStallMs),
+                stallWatch.stalls());
     // The program builds the settings window once the main window is up; say so if a drop did.
-    if (!settingsWindowBefore && WindowSettings::exists())
-        std::printf("  (the %d-file drop, the session's first, built the settings window in one step of %.0f ms)\n",
-                    memoryCount, WindowSettings::instance()->buildNanoseconds() / 1e6);
+    if (settingsBuiltByDrop)
+        std::printf("  (the settings window was first built after the %d-file drop, in %.0f ms)\n", memoryCount,
+                    WindowSettings::instance()->buildNanoseconds() / 1e6);
     std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
     Properties::batchList.clear();
-    const bool complete = big.items == memoryCount && small.items == ratioCount && boxes == 0;
+    const bool complete = big.items == memoryCount && smallItems == ratioCount && boxes == 0;
     return complete ? 0 : 2;
 }

@@ -53,6 +53,8 @@ void Morvane::start(const QStringList &arguments)
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/morvane.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("morvane"));
+    // The About window shows it.
+    QCoreApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
     installProgramWiring();
     MainMenuBar *bar = MainMenuBar::instance();
     bindMenuHandlers(bar);

@@ -68,18 +68,6 @@ void redrawBatchList()
 
 WindowPreferences *prefs() { return WindowPreferences::instance(); }
 
-TerminalWindow *terminalOf(batchObject &item)
-{
-    if (item.newTerminalWindows.isNull())
-        item.newTerminalWindows = new TerminalWindow;
-    TerminalWindow *t = item.newTerminalWindows.data();
-    // The window keeps its own item, whatever its place in the list becomes.
-    if (!t->item())
-        for (const std::shared_ptr<batchObject> &listed : Properties::batchList)
-            if (listed.get() == &item)
-                t->setItem(listed);
-    return t;
-}
 
 // Adding files, with the preferences window, the job starter, the terminal
 // windows and the main window's timers behind it.
@@ -119,9 +107,10 @@ public:
     void addActiveFFmpegBinary(const QString &name, const QString &plainPath) override
     {
         prefs()->activateExecutable(name, plainPath);
+        // "No FFmpeg binary found!" is no longer true.
+        if (NoFFmpegWindow::exists())
+            NoFFmpegWindow::instance()->close();
     }
-
-    void attachTerminalWindow(batchObject &item) override { terminalOf(item); }
 };
 
 void installEngineHooks()
@@ -148,15 +137,22 @@ void installEngineHooks()
             w->popup->close();
     });
 
+    // An item's terminal window is made when first opened; until then the
+    // item keeps the title and the text it shows.
     fill(h.terminalJobStarted, [](batchObject &item, qint64 index, const QString &title) {
-        TerminalWindow *t = terminalOf(item);
-        t->setWindowTitle(title);
-        t->TerminalBatchNumber = index;
+        item.TerminalTitle = title;
+        if (TerminalWindow *t = item.newTerminalWindows.data()) {
+            t->setWindowTitle(title);
+            t->TerminalBatchNumber = index;
+        }
     });
     fill(h.terminalVisible, [](batchObject &item) {
         return !item.newTerminalWindows.isNull() && item.newTerminalWindows->isVisible();
     });
-    fill(h.setTerminalText, [](batchObject &item, const QString &text) { terminalOf(item)->setText(text); });
+    fill(h.setTerminalText, [](batchObject &item, const QString &text) {
+        if (TerminalWindow *t = item.newTerminalWindows.data())
+            t->setText(text);
+    });
     fill(h.showErrorWindow, [](const QString &output) { WindowProtection::showOutput(output); });
 
     fill(h.notify, [](const QString &title, const FileRef &file) {
@@ -169,8 +165,12 @@ void installEngineHooks()
             QApplication::alert(w);
     });
     fill(h.resetDockIcon, [] { DesktopServices::clearLauncherProgress(); });
-    // Later, so the job's own completion ends before the windows close.
-    fill(h.quitApplication, [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+    // Two seconds later, through the main window's close (which refuses while
+    // anything encodes), so the job's own completion ends first.
+    fill(h.quitApplication, [] {
+        if (MainWindow *w = window())
+            w->QuitFFmpeg->start();
+    });
     fill(h.shutDown, [] { Functions::Go_Shut_Down(); });
     fill(h.goToSleep, [] { Functions::Go_To_Sleep(); });
 }
@@ -280,6 +280,14 @@ void installWindowNeighbours()
     fill(Neighbours::trimmingVisible, [] { return WindowTrimming::exists() && WindowTrimming::instance()->isVisible(); });
     fill(Neighbours::initialiseTrimming, [](const QString &playTime) { WindowTrimming::instance()->initialise(playTime); });
     fill(Neighbours::previewVisible, [] { return WindowPreview::exists() && WindowPreview::instance()->isVisible(); });
+    fill(Neighbours::raisePreviewAndTrimming, [] {
+        for (QWidget *w : {WindowPreview::exists() ? static_cast<QWidget *>(WindowPreview::instance()) : nullptr,
+                           WindowTrimming::exists() ? static_cast<QWidget *>(WindowTrimming::instance()) : nullptr})
+            if (w && w->isVisible()) {
+                w->raise();
+                w->activateWindow();
+            }
+    });
     fill(Neighbours::showPreview,
          [](qint64 item, const QString &playTime) { WindowPreview::instance()->open(item, playTime); });
     fill(PreviewHooks::PreviewUpdate, [] { WindowPreview::instance()->PreviewUpdate(); });

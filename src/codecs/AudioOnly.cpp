@@ -99,6 +99,8 @@ bool SetWMASettingsAudio() { return runNamed("WMA2"); }
 
 bool setWindowAudioOnly(const QString &format)
 {
+    if (!leaveShownItem())
+        return false;
     runAudioOnly(format);
     reloadPanes();
     return false;

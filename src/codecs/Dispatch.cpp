@@ -3,28 +3,48 @@
 #include "codecs/ContainerTable.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "platform/FlagScope.h"
 #include "services/ListDisplay.h"
 #include "settings/PageLoaders.h"
-#include "settings/PageRecords.h"
+#include "settings/WindowItem.h"
 
 namespace setCodecWindows {
 
 void reloadPanes()
 {
     Functions::populateSettingsListbox();
-    Properties::dontChange = true;
     const qint64 i = Properties::selectedBatch;
-    // The Advanced and Filter panes have no loader yet; theirs come second and eighth.
+    const std::shared_ptr<batchObject> item = WindowItem::bindAt(i);
+    // A page handler reads the filter index, and an item without filters
+    // must not leave it on the previous item's filter.
+    Properties::selectedFilterStream = item && !item->EncodeFilterObjects.isEmpty() ? 0 : -1;
+    FlagScope guard(Properties::dontChange);
     Functions::Load_WindowGeneralOptions(i);
+    Functions::Load_WindowAdvancedOptions(i);
     Functions::Load_WindowMetadataOptions(i);
     Functions::Load_WindowVideoOptions(i);
     Functions::Load_WindowAudioOptions(i, 0);
     Functions::Load_WindowSoftSubtitleOptions(i, 0);
     Functions::Load_WindowHardSubtitleOptions(i, 0);
+    Functions::Load_WindowFilterOptions(i, 0);
     Functions::Load_WindowChaptersOptions(i);
 }
 
+bool leaveShownItem()
+{
+    if (!WindowItem::commitPendingEdits())
+        return false;
+    WindowItem::bindAt(Properties::selectedBatch);
+    return true;
+}
+
 namespace {
+
+std::shared_ptr<batchObject> selectedBatchItem()
+{
+    const qint64 i = Properties::selectedBatch;
+    return i >= 0 && i < Properties::batchList.size() ? Properties::batchList.at(i) : nullptr;
+}
 
 // The row's audio setter with the codec the mode asks for; nothing for an
 // item without video.
@@ -39,8 +59,8 @@ void runAudioRow(const ContainerRow &row, const batchObject &item, qint64 mode)
 
 bool setWindow(const QString &container, qint64 mode)
 {
-    batchObject *item = SettingsHandlers::Pages::selectedItem();
-    if (!item)
+    const std::shared_ptr<batchObject> item = selectedBatchItem();
+    if (!item || !leaveShownItem())
         return false;
     const ContainerRow *row = containerRow(container);
     if (row && row->video && !item->EncodeVideoStreamsObjects.isEmpty()) {
@@ -55,7 +75,7 @@ bool setWindow(const QString &container, qint64 mode)
 
 bool setAudio(const QString &container, qint64 mode)
 {
-    batchObject *item = SettingsHandlers::Pages::selectedItem();
+    const std::shared_ptr<batchObject> item = selectedBatchItem();
     if (!item)
         return false;
     if (const ContainerRow *row = containerRow(container))

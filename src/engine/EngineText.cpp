@@ -224,6 +224,29 @@ bool hasErrorText(const QString &output, bool multiPassList)
     return false;
 }
 
+QString errorLinesFirst(const QString &output)
+{
+    static const QRegularExpression word(
+        QStringLiteral("error|failed|invalid|cannot|can not|could not|unable|not supported|unsupported|no such|"
+                       "unknown|unrecognized|not found|permission denied|does not|matches no"),
+        QRegularExpression::CaseInsensitiveOption);
+    // What ffmpeg prints about itself and its files, and the command line shown first.
+    static const QRegularExpression notAReason(
+        QStringLiteral("^(ffmpeg version|\\s+(built with|configuration:|lib\\w+\\s)|Input #|Output #|\\s+Stream #|"
+                       "\\s+Duration:|\\s+Metadata:|Stream mapping:|Press \\[q\\]|frame=|size=)"));
+    QStringList reasons;
+    const QStringList lines = splitConsoleLines(output);
+    for (const QString &line : lines) {
+        if (line.trimmed().isEmpty() || notAReason.match(line).hasMatch() || line.contains(QStringLiteral(" -i ")))
+            continue;
+        if ((word.match(line).hasMatch() || hasErrorText(line, true)) && !reasons.contains(line))
+            reasons << line;
+    }
+    if (reasons.isEmpty())
+        return output;
+    return reasons.join(u'\n') + QStringLiteral("\n\n") + output;
+}
+
 QString lastCropFilter(const QString &output)
 {
     const QStringList lines = splitConsoleLines(output);

@@ -61,6 +61,12 @@ QString sizeText(qint64 kilobytes, qint64 seconds, qint64 totalSeconds);
 // A known ffmpeg error text in the output. The multi-pass list adds
 // "Unknown pixel format req" in front.
 bool hasErrorText(const QString &output, bool multiPassList);
+// The output with ffmpeg's error lines (a known error text, or a word such as
+// "Error", "failed", "Invalid") copied in front and a blank line between, so
+// the reason comes before the command and the build banner. The command line,
+// the banner and the stream listing never count; output without such a line
+// comes back as it is.
+QString errorLinesFirst(const QString &output);
 // ffmpeg echoes its file names; a name that holds an error text ("Conversion
 // failed.mp4") is taken out of the output before the check.
 QString outputWithoutArguments(const QString &output, const QStringList &argumentLines);

@@ -62,6 +62,8 @@ void MainEngine::Initialize()
     if (!m_item)
         return;
     batchObject &item = *m_item;
+    if (!preview)
+        item.LastRunFailed = false;
 
     mTimer = std::make_unique<QTimer>();
     void (MainEngine::*action)() = &MainEngine::TimerAction;
@@ -403,6 +405,8 @@ std::span<const MainEngine::EndingStep> MainEngine::endingSteps(const JobKind &k
 
 void MainEngine::runEnding(Outcome outcome, qsizetype from)
 {
+    if (from == 0 && !preview)
+        m_item->LastRunFailed = outcome == Outcome::Error;
     const std::span<const EndingStep> steps = endingSteps(*this, outcome);
     for (qsizetype i = from; i < qsizetype(steps.size()); ++i) {
         if (steps[i] == EndingStep::WorkerAwaited && ffmpeg && !ffmpeg->isFinished()) {

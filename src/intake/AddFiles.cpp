@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QSaveFile>
@@ -35,6 +36,8 @@
 
 namespace {
 constexpr auto CI = Qt::CaseInsensitive;
+
+constexpr qint64 kRowsInterval = 200; // ms between showing new rows during a run
 
 bool g_runActive = false;
 bool g_quitAsked = false;
@@ -55,6 +58,9 @@ QString copyPreset(const FileRef &file)
     const QByteArray data = in.readAll();
     if (in.error() != QFileDevice::NoError)
         return in.errorString();
+    // A file the preset reader would refuse is not worth a place in the codec menu.
+    if (const QString refusal = PresetFiles::installRefusal(QString::fromUtf8(data)); !refusal.isEmpty())
+        return refusal;
     QSaveFile out(QDir(SpecialFolders::appFolder()).filePath(file->name()));
     if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
         return out.errorString();
@@ -63,13 +69,13 @@ QString copyPreset(const FileRef &file)
 
 enum class SubtitleStep { Done, CancelRun };
 
-SubtitleStep associatedSubtitles(batchObject &item)
+// `found` is the item's associated subtitle file, looked for off the main thread.
+SubtitleStep associatedSubtitles(batchObject &item, const FileRef &found)
 {
     IntakeUi &ui = intakeUi();
     const int row = ui.subsAutoAddingRow();
     if (row <= 0)
         return SubtitleStep::Done;
-    const FileRef found = Intake::associatedSubtitle(item.sourcePath);
     if (!found)
         return SubtitleStep::Done;
     bool hard = row == 3;
@@ -120,8 +126,9 @@ void addItem(const std::shared_ptr<batchObject> &item, const QString &rotation)
     const qint64 previousSelection = Properties::selectedBatch;
     Properties::batchList.append(item);
     try {
+        // A new item has no chapter file to remove: its folder is named after
+        // the item's own serial, so nothing of an earlier item can be there.
         const qint64 index = Properties::batchList.size() - 1;
-        Functions::removeChapterTempFile(index);
         Properties::selectedBatch = index;
         Properties::dontChange = false;
         Functions::UserPresets_Load(item->EncodePresetName, Properties::currentEncodeLoadMethode);
@@ -140,8 +147,8 @@ void finishRun(bool foundPrfFiles)
 {
     IntakeUi &ui = intakeUi();
     if (foundPrfFiles) {
-        ui.alert(QStringLiteral("Found Morvane .prf files !\n\nThe presets files are copied to Application "
-                                "Support/Morvane folder and are now available in the codec menu"));
+        ui.alert(QStringLiteral("Found Morvane .prf files !\n\nThe presets files are copied to the Morvane data "
+                                "folder and are now available in the codec menu"));
     }
     if (Properties::batchList.isEmpty())
         return;
@@ -253,6 +260,7 @@ void runOnce(const std::shared_ptr<FileFeed> &feed)
     if (!nextEntry(*feed, 0))
         return;
 
+    QElapsedTimer rowsShown;
     const qint64 selected = Properties::selectedBatch;
     if (selected >= 0 && selected < Properties::batchList.size())
         Functions::cloneBatchListtoDefaultObject(Properties::batchList.at(selected));
@@ -300,10 +308,17 @@ void runOnce(const std::shared_ptr<FileFeed> &feed)
                 ui.alert(Intake::notMediaMessage(name));
                 continue;
             }
-            values.sizeText = Functions::ConvertToMB(quint64(qMax<qint64>(0, file->length())));
+            const qint64 size = ready.size >= 0 ? ready.size : qMax<qint64>(0, file->length());
+            values.sizeText = Functions::ConvertToMB(quint64(size));
             const auto item = Intake::makeProbedItem(file, values, &ready.thumbnail);
             addItem(item, values.rotation);
-            if (associatedSubtitles(*item) == SubtitleStep::CancelRun)
+            // Rows show as items are made, a batch at a time, so a long run
+            // neither looks idle nor redraws the list for every file.
+            if (!rowsShown.isValid() || rowsShown.elapsed() >= kRowsInterval) {
+                ui.showNewRows();
+                rowsShown.start();
+            }
+            if (associatedSubtitles(*item, ready.subtitle) == SubtitleStep::CancelRun)
                 break;
             ui.addToRecentMenu(file->nativePath());
         } catch (const std::exception &e) {
@@ -416,7 +431,6 @@ std::shared_ptr<batchObject> makeProbedItem(const FileRef &file, const ProbeValu
     }
     if (!v.audioList.isEmpty())
         item->EncodeAudioStreamsObjects.append(std::make_shared<AudioObject>());
-    intakeUi().attachTerminalWindow(*item);
     item->AnimInitialise();
     return item;
 }
@@ -463,20 +477,7 @@ void setAssociatedSubtitle(batchObject &item, const FileRef &subtitle, bool hard
 
 namespace Functions {
 
-void ProcesDroppedFiles()
-{
-    // An ffmpeg executable chosen with Add File or named on the command line is
-    // installed, as a dropped one is, never probed as media.
-    QList<FileRef> snapshot;
-    for (const FileRef &file : std::as_const(Properties::bestanden)) {
-        if (Intake::looksLikeFFmpeg(file))
-            Intake::installDroppedFFmpeg(file);
-        else
-            snapshot.append(file);
-    }
-    if (!snapshot.isEmpty())
-        Intake::addFiles(std::make_shared<FileFeed>(snapshot));
-}
+void ProcesDroppedFiles() { Intake::startProcesDroppedFiles(); }
 
 void AddFiles()
 {

@@ -13,9 +13,10 @@ class FileFeed;
 
 namespace Functions {
 
-// Turns the files waiting in Properties::bestanden into batch items. The run
-// works on a copy of the queue taken when it is called; a run asked for while
-// another is under way (a drop during a probe) follows it with its own copy.
+// Turns the files waiting in Properties::bestanden into batch items, after the
+// hand-overs queued before them (Intake::startProcesDroppedFiles). The run
+// takes the files out of the queue when it is called; a run asked for while
+// another is under way (a drop during a probe) follows it with its own files.
 void ProcesDroppedFiles();
 
 // The open-file dialog: queues the chosen files and adds them at once.

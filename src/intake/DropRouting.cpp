@@ -13,10 +13,16 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 constexpr auto CI = Qt::CaseInsensitive;
 
+// Every hand-over waiting for a run, oldest first.
 QList<std::shared_ptr<FileFeed>> g_droppedQueues;
+// What the last drop left in Properties::bestanden.
+QList<FileRef> g_dropMirror;
 
 const QString kExtensions = QStringLiteral(
     ".prf.flv.mov.dv.vob.3gp.mkv.mka.mod.3g2.mtv.roq.gsm.mj2.mpc.mp4.m4v.mpe.mpeg.mpg.m1s.m1v.m1a.m75.m15.mp2."
@@ -134,43 +140,111 @@ bool acceptsFolderFile(const QString &fileName)
     return kExtensions.contains(QLatin1Char('.') + nameExtension(fileName) + QLatin1Char('.'), CI);
 }
 
+bool naturalLess(const QString &a, const QString &b)
+{
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a.at(i).isDigit() && b.at(j).isDigit()) {
+            // Runs of digits compare as numbers: "clip2" before "clip10".
+            qsizetype ei = i, ej = j;
+            while (ei < a.size() && a.at(ei).isDigit())
+                ++ei;
+            while (ej < b.size() && b.at(ej).isDigit())
+                ++ej;
+            qsizetype si = i, sj = j;
+            while (si + 1 < ei && a.at(si) == u'0')
+                ++si;
+            while (sj + 1 < ej && b.at(sj) == u'0')
+                ++sj;
+            if (ei - si != ej - sj)
+                return ei - si < ej - sj;
+            if (const int c = QStringView(a).sliced(si, ei - si).compare(QStringView(b).sliced(sj, ej - sj)); c != 0)
+                return c < 0;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        const QChar ca = a.at(i).toCaseFolded(), cb = b.at(j).toCaseFolded();
+        if (ca != cb)
+            return ca < cb;
+        ++i;
+        ++j;
+    }
+    if ((a.size() - i) != (b.size() - j))
+        return a.size() - i < b.size() - j;
+    // Names equal but for letter case or leading zeros still get one order.
+    return a < b;
+}
+
 void walkFolder(const FileRef &folder, const std::function<void(const FileRef &)> &found,
                 const std::atomic<bool> &stop)
 {
     if (!folder || !folder->exists())
         return;
-    QList<QString> stack{folder->nativePath()};
-    while (!stack.isEmpty() && !stop) {
-        const QString path = stack.takeLast();
-        const QFileInfo info(path);
-        if (!info.isDir()) {
-            if (acceptsFolderFile(info.fileName()))
-                found(makeFileRef(path));
+    // One frame per open folder: its entries in name order and the next to visit.
+    struct Frame
+    {
+        QFileInfoList entries;
+        qsizetype next = 0;
+    };
+    const auto open = [](const QString &path) {
+        QFileInfoList entries =
+            QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::NoSort);
+        std::sort(entries.begin(), entries.end(),
+                  [](const QFileInfo &a, const QFileInfo &b) { return naturalLess(a.fileName(), b.fileName()); });
+        return Frame{entries};
+    };
+    const QFileInfo top(folder->nativePath());
+    if (!top.isDir()) {
+        if (acceptsFolderFile(top.fileName()))
+            found(makeFileRef(top.absoluteFilePath()));
+        return;
+    }
+    QList<Frame> frames{open(top.absoluteFilePath())};
+    while (!frames.isEmpty() && !stop) {
+        Frame &frame = frames.last();
+        if (frame.next >= frame.entries.size()) {
+            frames.removeLast();
             continue;
         }
-        const QFileInfoList entries = QDir(path).entryInfoList(
-            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name | QDir::IgnoreCase);
-        for (const QFileInfo &entry : entries) {
-            // An alias ends the walk through its folder; this also keeps a
-            // link loop from walking forever.
-            if (entry.isSymLink())
-                break;
-            stack.append(entry.absoluteFilePath());
+        const QFileInfo entry = frame.entries.at(frame.next++);
+        // An alias ends the walk through its folder; this also keeps a link
+        // loop from walking forever.
+        if (entry.isSymLink()) {
+            frames.removeLast();
+            continue;
         }
+        if (entry.isDir())
+            frames.append(open(entry.absoluteFilePath()));
+        else if (acceptsFolderFile(entry.fileName()))
+            found(makeFileRef(entry.absoluteFilePath()));
     }
 }
 
 void startProcesDroppedFiles()
 {
-    if (g_droppedQueues.isEmpty()) {
-        Functions::ProcesDroppedFiles();
-        return;
+    // Files another route left in the queue (Add, the command line, a second
+    // instance, a watch folder) follow the drops routed before them; the
+    // list a drop mirrors there is already queued.
+    QList<FileRef> handed = std::exchange(Properties::bestanden, {});
+    if (handed == std::exchange(g_dropMirror, {}))
+        handed.clear();
+    QList<FileRef> media;
+    for (const FileRef &file : std::as_const(handed)) {
+        if (!file)
+            continue;
+        // An ffmpeg executable chosen with Add File or named on the command
+        // line is installed, as a dropped one is, never probed as media.
+        if (looksLikeFFmpeg(file))
+            installDroppedFFmpeg(file);
+        else
+            media.append(file);
     }
+    if (!media.isEmpty())
+        g_droppedQueues.append(std::make_shared<FileFeed>(media));
     while (!g_droppedQueues.isEmpty()) {
         const std::shared_ptr<FileFeed> feed = g_droppedQueues.takeFirst();
-        Properties::bestanden = feed->files();
-        // Entries of a drop never name an ffmpeg executable (every one has a
-        // listed extension), so the run takes them as they come.
+        // A run under way takes this one after itself, in turn.
         addFiles(feed);
         if (quitRequested())
             g_droppedQueues.clear();
@@ -250,6 +324,7 @@ void ProccesDragItem(const QList<FileRef> &items)
     feed->close();
     // The walks go on after the drop: the run reads the feed as it grows.
     Properties::bestanden = feed->files();
+    g_dropMirror = Properties::bestanden;
     g_droppedQueues.append(feed);
     ui.armStartProcesDroppedFiles();
 }

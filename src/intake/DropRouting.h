@@ -34,19 +34,26 @@ bool acceptsFolderFile(const QString &fileName);
 // The text after the last "." of a name; empty without one.
 QString nameExtension(const QString &fileName);
 
+// Names in natural order: letter case aside, runs of digits compare as
+// numbers ("clip2" before "clip10").
+bool naturalLess(const QString &a, const QString &b);
+
 // Hands `found` the files of a dropped folder the way a drop queues them
-// (depth first, a folder's entries last to first), until the walk ends or
+// (depth first, a folder's entries in natural name order), until the walk ends or
 // `stop` is set. Touches no window: drops run it on a thread of their own.
 void walkFolder(const FileRef &folder, const std::function<void(const FileRef &)> &found,
                 const std::atomic<bool> &stop);
 
-// The action of the main window's one-shot StartProcesDroppedFiles timer: adds
-// the files of every drop routed since it last ran, each drop as its own run.
-// A drop whose folders are still being walked is added as its files arrive.
+// The action of the main window's one-shot StartProcesDroppedFiles timer and
+// of every other hand-over: the files waiting in Properties::bestanden (put
+// there by Add, the command line, a second instance or a watch folder) join
+// the queue after the drops routed before them, and every queued hand-over
+// becomes its own run, in the order it came. A drop whose folders are still
+// being walked is added as its files arrive.
 void startProcesDroppedFiles();
 
-// The files of the drops routed since the timer last ran, oldest first; each
-// may still be growing.
+// The hand-overs waiting for a run, oldest first; a drop's may still be
+// growing.
 QList<std::shared_ptr<FileFeed>> droppedFeeds();
 
 // The batch row under a drag, as the batch list reports it (-1 for none). It

@@ -8,10 +8,10 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
 #include "platform/Executable.h"
+#include "model/Properties.h"
 #include "platform/SpecialFolders.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QTreeWidgetItem>
 
 namespace {
 std::shared_ptr<IntakeUi> g_ui;
@@ -88,11 +89,9 @@ IntakeUi::Button IntakeUi::ask(const Question &q)
 
 void IntakeUi::processEvents(int ms)
 {
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
-    } while (clock.elapsed() < ms);
+    // Returns once nothing is pending: waiting out the whole time would cost
+    // a run of 1,000 files seconds of idle main thread.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
 }
 
 void IntakeUi::showStatus(const QString &text)
@@ -107,6 +106,15 @@ void IntakeUi::showStatus(const QString &text)
 }
 
 void IntakeUi::armStartProcesDroppedFiles() { startTimer()->start(); }
+
+void IntakeUi::showNewRows()
+{
+    EventListBox *list = batchList();
+    if (!list)
+        return;
+    for (qsizetype n = list->ListCount(); n < Properties::batchList.size(); ++n)
+        new QTreeWidgetItem(list);
+}
 
 QSize IntakeUi::mainWindowContentSize() const
 {

@@ -57,6 +57,8 @@ public:
     virtual void selectBatchRow(qint64 row);
     virtual int batchListHeight() const;
     virtual void refreshBatchList();
+    // Rows for the items made so far in a run that has not ended.
+    virtual void showNewRows();
     virtual void repaintBatchList();
 
     // Preferences window
@@ -72,7 +74,6 @@ public:
     // Neighbouring subsystems
     virtual void setCodecWindows(const QString &container, bool hasVideo);
     virtual void addToRecentMenu(const QString &nativePath);
-    virtual void attachTerminalWindow(batchObject &item) {}
     virtual void showFFmpegInfo(const QString &text);  // the information sheet, modal
     // The open dialog for an ffmpeg executable; empty when cancelled.
     virtual QString chooseFFmpegFile();

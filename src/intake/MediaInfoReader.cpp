@@ -196,7 +196,6 @@ bool ReadMediaFile1(const QString &path, bool full)
         item->EncodeVideoStreamsObjects.append(std::make_shared<VideoObject>());
     if (!v.audioFormat.isEmpty())
         item->EncodeAudioStreamsObjects.append(std::make_shared<AudioObject>());
-    intakeUi().attachTerminalWindow(*item);
     item->AnimInitialise();
 
     Properties::batchList.append(item);

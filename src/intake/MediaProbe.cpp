@@ -105,6 +105,50 @@ QStringList probeArguments(const QString &sourcePath)
             QStringLiteral("100M"), QStringLiteral("-i"), fileArgument(sourcePath)};
 }
 
+QStringList batchProbeArguments(const QStringList &sourcePaths)
+{
+    QStringList args;
+    for (const QString &path : sourcePaths)
+        args += probeArguments(path);
+    return args;
+}
+
+QStringList splitBatchReport(const QString &reportIn, qsizetype inputs)
+{
+    QString report = reportIn;
+    report.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    report.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // Stream and chapter ids carry the input's number: "Stream #3:1" alone is "Stream #0:1".
+    static const QRegularExpression numbered(QStringLiteral("^(\\s+(?:Stream|Chapter) #)\\d+:"));
+    QStringList sections(inputs);
+    qsizetype current = -1;
+    for (const QString &line : report.split(QLatin1Char('\n'))) {
+        // ffmpeg's own lines of an input are its header at the margin and the
+        // indented lines under it; any other line at the margin (an error, the
+        // next input's header, the closing complaint) ends the section.
+        if (!line.isEmpty() && !line.at(0).isSpace()) {
+            current = -1;
+            static const QRegularExpression header(QStringLiteral("^Input #(\\d+), "));
+            const auto m = header.match(line);
+            if (!m.hasMatch())
+                continue;
+            const qsizetype k = m.captured(1).toLongLong();
+            if (k < 0 || k >= inputs || !sections.at(k).isEmpty())
+                continue;
+            current = k;
+            sections[k] = QStringLiteral("Input #0, ") + line.mid(m.capturedLength()) + QLatin1Char('\n');
+            continue;
+        }
+        if (current < 0)
+            continue;
+        const auto id = numbered.match(line);
+        sections[current] += (id.hasMatch() ? id.captured(1) + QStringLiteral("0:") + line.mid(id.capturedLength())
+                                            : line)
+                             + QLatin1Char('\n');
+    }
+    return sections;
+}
+
 bool waitWithEvents(Shell &shell, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer::Forever : timeoutMs);

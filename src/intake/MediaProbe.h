@@ -43,6 +43,16 @@ constexpr int kThumbnailTimeoutMs = 30000;
 // 100M -i <path>", the path made so it can never read as an option.
 QStringList probeArguments(const QString &sourcePath);
 
+// One run describing several sources: probeArguments' options and input for
+// each, in order.
+QStringList batchProbeArguments(const QStringList &sourcePaths);
+
+// The description of each input of a batch run's report, as a run for that
+// source alone describes it: the input's header and its indented lines, with
+// its input number made 0. Empty for an input ffmpeg did not describe (one it
+// could not open, and every one after it).
+QStringList splitBatchReport(const QString &report, qsizetype inputs);
+
 // A path as one ffmpeg input or output argument: absolute, so a leading "-"
 // or a protocol-like name is always a plain file.
 QString fileArgument(const QString &path);

@@ -1,5 +1,6 @@
 #include "intake/ProbeLookAhead.h"
 
+#include "intake/AddFiles.h"
 #include "intake/FileFeed.h"
 #include "intake/IntakeUi.h"
 #include "intake/MediaProbe.h"
@@ -57,18 +58,42 @@ struct ProbeLookAhead::State {
         return false;
     }
 
-    Result make(const FileRef &file)
+    // The probe report of a file alone, as a run for it gives it.
+    QString probeAlone(const FileRef &file)
+    {
+        Shell probe;
+        if (!probe.Start(ffmpeg, MediaProbe::probeArguments(file->nativePath())))
+            return probe.ErrorText();
+        runToEnd(probe, MediaProbe::kProbeTimeoutMs);  // a run cut short gives what it printed
+        return probe.Result();
+    }
+
+    // Reports for several files from one run: starting ffmpeg costs more than
+    // describing a file. A file the run did not describe gets a run of its own.
+    QStringList probeTogether(const QList<FileRef> &batch)
+    {
+        QStringList reports(batch.size());
+        if (batch.size() > 1) {
+            QStringList paths;
+            for (const FileRef &f : batch)
+                paths << f->nativePath();
+            Shell probe;
+            if (probe.Start(ffmpeg, MediaProbe::batchProbeArguments(paths))
+                && runToEnd(probe, MediaProbe::kProbeTimeoutMs))
+                reports = MediaProbe::splitBatchReport(probe.Result(), batch.size());
+        }
+        for (qsizetype i = 0; i < batch.size() && !stop; ++i)
+            if (reports.at(i).isEmpty())
+                reports[i] = probeAlone(batch.at(i));
+        return reports;
+    }
+
+    Result make(const FileRef &file, const QString &report)
     {
         Result r;
-        if (!file || !probed(file))
-            return r;
-        Shell probe;
-        if (probe.Start(ffmpeg, MediaProbe::probeArguments(file->nativePath()))) {
-            runToEnd(probe, MediaProbe::kProbeTimeoutMs);  // a run cut short gives what it printed
-            r.report = probe.Result();
-        } else {
-            r.report = probe.ErrorText();
-        }
+        r.report = report;
+        r.size = qMax<qint64>(0, file->length());
+        r.subtitle = Intake::associatedSubtitle(file);
         const ProbeValues values = MediaProbe::readProbeReport(r.report, file->nativePath());
         // No run for a file without a picture stream; the placeholder is
         // drawn on the main thread (text drawing is not for workers).
@@ -80,18 +105,55 @@ struct ProbeLookAhead::State {
         return r;
     }
 
-    void work()
+    void publish(qsizetype i, Result r)
+    {
+        {
+            std::lock_guard lock(mutex);
+            results[i] = std::move(r);
+        }
+        ready.notify_all();
+    }
+
+    // The next entries for one worker, in feed order: as many of those found
+    // so far as share out evenly over the pool, at most kBatch. Empty once the
+    // feed has ended or the pool stops.
+    static constexpr qsizetype kBatch = 4;
+    std::mutex claiming;
+    QList<qsizetype> claim(int pool)
+    {
+        std::lock_guard lock(claiming);
+        const qsizetype first = next;
+        if (!arrived(first))
+            return {};
+        const qsizetype waiting = files->size() - first;
+        const qsizetype count = qBound<qsizetype>(1, waiting / pool, kBatch);
+        QList<qsizetype> indexes;
+        for (qsizetype i = first; i < first + count; ++i)
+            indexes << i;
+        next = first + count;
+        return indexes;
+    }
+
+    void work(int pool)
     {
         while (!stop) {
-            const qsizetype i = next++;
-            if (!arrived(i))
+            const QList<qsizetype> claimed = claim(pool);
+            if (claimed.isEmpty())
                 return;
-            Result r = make(files->at(i));
-            {
-                std::lock_guard lock(mutex);
-                results[i] = std::move(r);
+            QList<qsizetype> described;
+            QList<FileRef> batch;
+            for (const qsizetype i : claimed) {
+                const FileRef file = files->at(i);
+                if (file && probed(file)) {
+                    described << i;
+                    batch << file;
+                } else {
+                    publish(i, {});
+                }
             }
-            ready.notify_all();
+            const QStringList reports = probeTogether(batch);
+            for (qsizetype k = 0; k < batch.size(); ++k)
+                publish(described.at(k), stop ? Result{} : make(batch.at(k), reports.at(k)));
         }
     }
 };
@@ -107,8 +169,9 @@ ProbeLookAhead::ProbeLookAhead(const FileRef &ffmpeg, std::shared_ptr<const File
     m->probed = std::move(probed);
     if (m->ffmpeg.isEmpty() || !m->files)
         return;
-    for (int w = 0; w < poolSize(); ++w)
-        m->workers.emplace_back(QThread::create([state = m.get()] { state->work(); }));
+    const int pool = poolSize();
+    for (int w = 0; w < pool; ++w)
+        m->workers.emplace_back(QThread::create([state = m.get(), pool] { state->work(pool); }));
     for (auto &t : m->workers)
         t->start();
 }

@@ -28,9 +28,12 @@ public:
     ProbeLookAhead(const ProbeLookAhead &) = delete;
     ProbeLookAhead &operator=(const ProbeLookAhead &) = delete;
 
+    // What the main thread needs of the file, so it touches no disk for it.
     struct Result {
         QString report;    // ffmpeg's description of the file
         QImage thumbnail;  // the placeholder when the file gave no picture
+        qint64 size = -1;  // bytes; -1 when not looked at
+        FileRef subtitle;  // the associated subtitle file beside it, if any
     };
     // The result of the feed's entry at `index`, once it is ready; an empty
     // report when that entry was not probed or there is no ffmpeg.

@@ -25,8 +25,18 @@ const QString kDown = QString(QChar(31));
 // Sixtieths of a second, as the double-click test counts them.
 qint64 ticks() { return QDateTime::currentMSecsSinceEpoch() * 60 / 1000; }
 
-// Sets the settings-window load guard for one scope.
 bool validIndex(qint64 i) { return i >= 0 && i < Properties::batchList.size(); }
+
+// The settings window follows the selected row: the dispatch first commits
+// what the window holds for the item it showed, then loads this one.
+void followSelection(qint64 row)
+{
+    FlagScope loading(Properties::dontChange);
+    if (Neighbours::setWindow)
+        Neighbours::setWindow(Properties::batchList.at(row)->EncodeContainer, 1);
+    else
+        WindowCalls::populateSettingsListbox();
+}
 
 } // namespace
 
@@ -34,14 +44,17 @@ bool validIndex(qint64 i) { return i >= 0 && i < Properties::batchList.size(); }
 
 bool MainWindow::BatchListBox_MouseDown(qint64 x, qint64 y)
 {
-    if (WindowCalls::previewOrTrimmingVisible())
+    if (WindowCalls::previewOrTrimmingVisible()) {
+        Hooks::call(Neighbours::raisePreviewAndTrimming);
         return false;
+    }
     Properties::globalY = y;
     ClickedRow = BatchListBox->RowFromXY(int(x), int(y));
     if (ClickedRow == -1) {
-        Properties::selectedBatch = -1;
+        // The close commits the window's edits before the selection goes.
         if (WindowCalls::settingsWindowVisible())
             WindowCalls::closeSettingsWindow();
+        Properties::selectedBatch = -1;
         PagePanel2->setValue(1);
     } else {
         PagePanel2->setValue(0);
@@ -73,13 +86,7 @@ bool MainWindow::BatchListBox_CellClick(qint64 row, qint64 column, qint64 x, qin
         return false;
 
     Properties::selectedBatch = row;
-    {
-        FlagScope loading(Properties::dontChange);
-        if (Neighbours::setWindow)
-            Neighbours::setWindow(Properties::batchList.at(row)->EncodeContainer, 1);
-        else
-            WindowCalls::populateSettingsListbox();
-    }
+    followSelection(row);
     if (!validIndex(row))
         return false;
     const std::shared_ptr<batchObject> item = Properties::batchList.at(row);
@@ -169,17 +176,20 @@ void MainWindow::BatchListBox_KeyUp(const QString &key)
             BatchListBox->Invalidate(true);
             if (PagePanel2->Value() != 0)
                 PagePanel2->setValue(0);
+            followSelection(k);
+        } else {
+            WindowCalls::populateSettingsListbox();
         }
-        WindowCalls::populateSettingsListbox();
     }
 }
 
 void MainWindow::removeSelectedRows()
 {
-    WindowCalls::hideSettingsWindow();
     // A merge or disc-image job reads the whole list: nothing leaves it meanwhile.
-    if (Properties::isMakeISOorMerging)
+    if (Properties::isMakeISOorMerging) {
+        WindowCalls::hideSettingsWindow();
         return;
+    }
     // Running jobs address their items by index: only rows after the last of them go.
     qint64 bound = -1;
     for (qint64 i = Properties::batchList.size() - 1; i >= 0; --i) {
@@ -195,6 +205,12 @@ void MainWindow::removeSelectedRows()
             removed = true;
         }
     }
+    // Closed after the removal, so the edits of a removed item go nowhere and
+    // those of an item that stays are kept.
+    if (WindowCalls::settingsWindowVisible())
+        WindowCalls::closeSettingsWindow();
+    else
+        WindowCalls::hideSettingsWindow();
     if (!removed)
         return;
     // Indexes kept from before the change would now name other items.
@@ -205,6 +221,10 @@ void MainWindow::removeSelectedRows()
     BatchListBox->Invalidate(true);
     if (!Properties::batchList.isEmpty()) {
         BatchListBox->SetListIndex(int(Properties::selectedBatch));
+        // A close that kept the window open (its edits could not be written)
+        // keeps it on its item.
+        if (!WindowCalls::settingsWindowVisible())
+            followSelection(Properties::selectedBatch);
     } else {
         WindowCalls::FadeAndChangePanel(1);
         ClickedRow = -1;

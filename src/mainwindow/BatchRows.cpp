@@ -140,7 +140,9 @@ bool MainWindow::BatchListBox_CellTextPaint(Graphics &g, qint64 row, qint64 colu
     g.DrawString(QStringLiteral("Filesize   ") + item->EncodedFileSize.get(), I + 90, P - 12);
     g.DrawString(QStringLiteral("Time       ") + item->EncodeElapsedTime, I + 90, P - 28);
     g.DrawString(QStringLiteral("Remaining   ") + item->EncodeRemainingTime, I + 210, P - 28);
-    g.DrawString(item->StatusText.get(), I + 90, P - 46);
+    // The job's own text says "Encoding.." all through the run, a paused one too.
+    const bool paused = Properties::isPaused && item->status.load() == 2;
+    g.DrawString(paused ? QStringLiteral("Paused") : item->StatusText.get(), I + 90, P - 46);
 
     drawScaled(g,
                (Properties::ProgressSheetHighlighted && underPointer) ? QStringLiteral("TabCloseH.png")
@@ -186,6 +188,18 @@ bool MainWindow::BatchListBox_CellTextPaint(Graphics &g, qint64 row, qint64 colu
 
     const bool startLit = Properties::StartButtonHighlighted && underPointer;
     drawScaled(g, startButtonPicture(item->status.load(), item->IsConverted, startLit), CW - 85, 52, 42, 42);
+    // Its last run failed: a red mark on the start button, so the row does not
+    // look untouched (the error window may have been closed long ago).
+    if (item->LastRunFailed && item->status.load() == 0) {
+        g.ForeColor = QColor(214, 40, 40);
+        g.FillOval(CW - 56, 48, 18, 18);
+        g.ForeColor = QColor(255, 255, 255);
+        g.TextFont = QStringLiteral("Helvetica Neue");
+        g.TextSize = 13;
+        g.Bold = true;
+        g.DrawString(QStringLiteral("!"), CW - 47 - g.StringWidth(QStringLiteral("!")) * 0.5, 62);
+        g.Bold = false;
+    }
 
     if (item->IsConverted) {
         const bool lit = Properties::ShowEncodedFileHighlighted && underPointer;

@@ -4,9 +4,11 @@
 #include "mainwindow/Graphics.h"
 #include "mainwindow/Neighbours.h"
 #include "mainwindow/WindowCalls.h"
+#include "model/ItemCopies.h"
 #include "model/Properties.h"
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
+#include "platform/DesktopWindows.h"
 #include "platform/FirstPaint.h"
 #include "platform/FlagScope.h"
 #include "platform/SleepInhibitor.h"
@@ -65,6 +67,7 @@ MainWindow::MainWindow()
 {
     Layout();
     CreateControls();
+    DesktopWindows::setMainWindow(this);
     // Reaches whichever window exists when an item asks, never a deleted one.
     Hooks::fill(ModelHooks::repaintBatchListBand, [](int left, int width) {
         if (!exists() || !instance()->BatchListBox)
@@ -207,6 +210,13 @@ void MainWindow::CreateControls()
     PagePanelListboxMergingISO = new PagePanel(5, PagePanel1->page(0));
     PagePanelListboxMergingISO->setObjectName(QStringLiteral("PagePanelListboxMergingISO"));
     m_layout->add(PagePanelListboxMergingISO, PagePanel1, {-2, 57, 694, 443}, LTRB);
+    // Back on the batch list without a job: item 0 gets back what a pane prepared away.
+    connect(PagePanelListboxMergingISO, &QStackedWidget::currentChanged, this, [](int page) {
+        if (page == 0 && Functions::putBackPaneSettings()) {
+            WindowCalls::populateBatchListbox();
+            WindowCalls::populateSettingsListbox();
+        }
+    });
     PagePanel *inner = PagePanelListboxMergingISO;
 
     auto header = [this](DrawnCanvas *c, const QString &title, double size, double offset) {

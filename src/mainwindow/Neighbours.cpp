@@ -16,7 +16,7 @@ Hooks::Table table()
              MORVANE_HOOK(runVideoSetter), MORVANE_HOOK(runAudioSetter), MORVANE_HOOK(runAudioOnly), MORVANE_HOOK(PrefMaxBatchThreads),
              MORVANE_HOOK(PrefShowDockIconProgress), MORVANE_HOOK(PrefStartEncodingSystemsleeps),
              MORVANE_HOOK(setPrefOutputFolder), MORVANE_HOOK(AddFFmpegBinary), MORVANE_HOOK(looksLikeFFmpeg), MORVANE_HOOK(showInstallGuide),
-             MORVANE_HOOK(previewVisible), MORVANE_HOOK(trimmingVisible), MORVANE_HOOK(showNoFFmpegWindow),
+             MORVANE_HOOK(previewVisible), MORVANE_HOOK(trimmingVisible), MORVANE_HOOK(raisePreviewAndTrimming), MORVANE_HOOK(showNoFFmpegWindow),
              MORVANE_HOOK(showUpgradeOffer), MORVANE_HOOK(installToolbar), MORVANE_HOOK(makePane),
              MORVANE_HOOK(paintSettingsButton), MORVANE_HOOK(settingsButtonAction),
              MORVANE_HOOK(showPreview), MORVANE_HOOK(showSaveUserPreset), MORVANE_HOOK(showMenuSubtitles),

@@ -67,6 +67,9 @@ inline std::function<void()> showInstallGuide;                 // WindowHowToIns
 // Other windows.
 inline std::function<bool()> previewVisible;    // WindowPreview
 inline std::function<bool()> trimmingVisible;   // WindowTrimming
+// Brings the open preview and trimming windows to the front: the batch list
+// ignores clicks while they are open, and this shows why.
+inline std::function<void()> raisePreviewAndTrimming;
 inline std::function<void()> showNoFFmpegWindow;    // NoFFmpegWindow.Show
 inline std::function<void()> showUpgradeOffer;  // WindowPellion, modal
 

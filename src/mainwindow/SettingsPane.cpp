@@ -162,10 +162,9 @@ void mediaInfoAction(MainWindow &, batchObject &item, int, int)
 
 void terminalAction(MainWindow &, batchObject &item, int, int)
 {
-    if (item.newTerminalWindows) {
-        item.newTerminalWindows->show();
-        item.newTerminalWindows->raise();
-    }
+    TerminalWindow *t = TerminalWindow::of(item);
+    t->show();
+    t->raise();
 }
 
 void addVideo(MainWindow &, batchObject &item, int, int)
@@ -500,8 +499,8 @@ bool MainWindow::SettingsListbox_CellClick(qint64 row, qint64 column, qint64 x, 
     if (column != 0 || !item)
         return false;
     if (converting(item)) {
-        if (row == 1 && ClickedRow != -1 && item->newTerminalWindows)
-            item->newTerminalWindows->show();
+        if (row == 1 && ClickedRow != -1)
+            TerminalWindow::of(*item)->show();
         return false;
     }
     if (mouseOverCloseButton && row > 1) {

@@ -2,8 +2,10 @@
 
 #include "model/Properties.h"
 #include "model/RecordCopies.h"
+#include "platform/Framework.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -104,22 +106,142 @@ bool isSelected(const batchObject &item)
 
 // What every settings copy carries besides its own video rule: the settings
 // fields, the general and advanced records, a lone metadata record, and copies
-// of the audio, filter and subtitle records.
-void copyCommonSettings(const batchObject &S, batchObject &T)
+// of the audio, filter and subtitle records (given apart, so a caller can leave
+// some out).
+void copyCommonSettings(const batchObject &S, batchObject &T, const QList<AudioRef> &audio,
+                        const QList<SubtitleRef> &subtitles)
 {
     copySettingsFields(S, T);
     placeFirst(S.EncodeGeneralObject, T.EncodeGeneralObject);
     placeFirst(S.EncodeAdvancedObject, T.EncodeAdvancedObject);
     if (S.EncodeMetadataObjects.size() == 1)
         place(T.EncodeMetadataObjects, 0, copyOf(S.EncodeMetadataObjects.at(0)));
-    placeCopies(S.EncodeAudioStreamsObjects, T.EncodeAudioStreamsObjects);
+    placeCopies(audio, T.EncodeAudioStreamsObjects);
     placeCopies(S.EncodeFilterObjects, T.EncodeFilterObjects);
-    placeCopies(S.EncodeSubtitleObjects, T.EncodeSubtitleObjects);
+    placeCopies(subtitles, T.EncodeSubtitleObjects);
 }
+
+void copyCommonSettings(const batchObject &S, batchObject &T)
+{
+    copyCommonSettings(S, T, S.EncodeAudioStreamsObjects, S.EncodeSubtitleObjects);
+}
+
+// The tag values a metadata record holds; its key names and switches are settings.
+constexpr QString MetadataObject::*kTagValues[] = {
+    &MetadataObject::Title,     &MetadataObject::Author,      &MetadataObject::Composer,
+    &MetadataObject::EpisodeID, &MetadataObject::Comment,     &MetadataObject::Description,
+    &MetadataObject::Date,      &MetadataObject::Tracknumber, &MetadataObject::Album,
+    &MetadataObject::Genre,     &MetadataObject::Language,    &MetadataObject::Copyright,
+    &MetadataObject::Show,      &MetadataObject::ServiceName, &MetadataObject::ServiceProvider,
+};
+
+bool isExternalSubtitle(const SubtitleObject &s)
+{
+    return (s.Type.compare(QLatin1String("Soft"), Qt::CaseInsensitive) == 0 && s.SoftUseExternalFile)
+           || (s.Type.compare(QLatin1String("Hard"), Qt::CaseInsensitive) == 0 && s.HardburningUseExternalFile);
+}
+
+// Whether the item's source has the stream an entry reads; an external
+// track reads none of it.
+bool hasSourceStream(const AudioObject &a, const batchObject &item)
+{
+    return !a.ExternalFile && a.streamID >= 0 && a.streamID < SplitLines(item.AudioStreams).size();
+}
+
+bool hasSourceStream(const SubtitleObject &s, const batchObject &item)
+{
+    if (isExternalSubtitle(s))
+        return false;
+    const qsizetype streams = SplitLines(item.SubtitlesStreams).size();
+    if (s.Type.compare(QLatin1String("Soft"), Qt::CaseInsensitive) == 0)
+        return s.StreamCopy >= 1 ? s.StreamCopy <= streams : streams > 0;
+    if (s.Type.compare(QLatin1String("Hard"), Qt::CaseInsensitive) == 0)
+        return s.StreamHardBurnStreamID >= 0 && s.StreamHardBurnStreamID < streams;
+    return true;
+}
+
+template <class R>
+QList<std::shared_ptr<R>> withSourceStream(const QList<std::shared_ptr<R>> &records, const batchObject &item)
+{
+    QList<std::shared_ptr<R>> kept;
+    for (const auto &r : records)
+        if (r && hasSourceStream(*r, item))
+            kept.append(r);
+    return kept;
+}
+
+// A template holds settings only: nothing its item read from its own source or
+// took from files beside it may reach another item.
+void dropSourceOwnParts(batchObject &T)
+{
+    T.EncodeAudioStreamsObjects.removeIf([](const AudioRef &a) { return !a || a->ExternalFile; });
+    T.EncodeSubtitleObjects.removeIf([](const SubtitleRef &s) { return !s || isExternalSubtitle(*s); });
+    for (const SubtitleRef &s : std::as_const(T.EncodeSubtitleObjects)) {
+        s->ExternalSoftSubtitleFile = nullptr;
+        s->ExternalHardburningSubtitleFile = nullptr;
+    }
+    for (const MetadataRef &m : std::as_const(T.EncodeMetadataObjects))
+        for (const auto value : kTagValues)
+            (*m).*value = QString();
+}
+
+// Every record of `from`, copied.
+template <class R>
+QList<std::shared_ptr<R>> allCopies(const QList<std::shared_ptr<R>> &from)
+{
+    QList<std::shared_ptr<R>> copies;
+    for (const auto &r : from)
+        copies.append(copyOf(r));
+    return copies;
+}
+
+// The settings fields and every record list of `from` replace those of `to`.
+void replaceSettings(const batchObject &from, batchObject &to)
+{
+    copySettingsFields(from, to);
+    to.EncodeVideoStreamsObjects = allCopies(from.EncodeVideoStreamsObjects);
+    to.EncodeAudioStreamsObjects = allCopies(from.EncodeAudioStreamsObjects);
+    to.EncodeFilterObjects = allCopies(from.EncodeFilterObjects);
+    to.EncodeSubtitleObjects = allCopies(from.EncodeSubtitleObjects);
+    to.EncodeMetadataObjects = allCopies(from.EncodeMetadataObjects);
+    to.EncodeGeneralObject = allCopies(from.EncodeGeneralObject);
+    to.EncodeAdvancedObject = allCopies(from.EncodeAdvancedObject);
+}
+
+struct KeptSettings
+{
+    std::weak_ptr<batchObject> item;
+    std::shared_ptr<batchObject> copy;
+};
+KeptSettings g_kept;
 
 } // namespace
 
 namespace Functions {
+
+void keepPaneSettings(const std::shared_ptr<batchObject> &item)
+{
+    g_kept = {};
+    if (!item)
+        return;
+    auto copy = std::make_shared<batchObject>();
+    replaceSettings(*item, *copy);
+    g_kept = {item, std::move(copy)};
+}
+
+void forgetPaneSettings() { g_kept = {}; }
+
+bool putBackPaneSettings()
+{
+    const KeptSettings kept = std::exchange(g_kept, {});
+    const std::shared_ptr<batchObject> item = kept.item.lock();
+    if (!item || !kept.copy || item->IsConverting)
+        return false;
+    replaceSettings(*kept.copy, *item);
+    if (isSelected(*item))
+        clampSelectedStreams(*item);
+    return true;
+}
 
 const std::vector<SettingsField> &settingsFields() { return g_settingsFields; }
 
@@ -161,6 +283,7 @@ bool cloneBatchListtoDefaultObject(const std::shared_ptr<batchObject> &item)
 
     placeFirst(S.EncodeVideoStreamsObjects, T.EncodeVideoStreamsObjects);
     copyCommonSettings(S, T);
+    dropSourceOwnParts(T);
 
     Properties::DefaultBatchSettings = std::move(templ);
     return true;
@@ -175,7 +298,9 @@ bool cloneDefaulttoBatchObject(const std::shared_ptr<batchObject> &item)
     batchObject &T = *item;
 
     replaceFirstWhenBothHave(S.EncodeVideoStreamsObjects, T.EncodeVideoStreamsObjects);
-    copyCommonSettings(S, T);
+    // An entry for a stream the new source lacks would reach no stream.
+    copyCommonSettings(S, T, withSourceStream(S.EncodeAudioStreamsObjects, T),
+                       withSourceStream(S.EncodeSubtitleObjects, T));
 
     if (isSelected(T))
         clampSelectedStreams(T);

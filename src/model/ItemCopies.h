@@ -24,11 +24,21 @@ const std::vector<SettingsField> &settingsFields();
 bool cloneBatchList(qint64 source, qint64 target);
 
 // Replaces Properties::DefaultBatchSettings with a new template holding copies of
-// the item's settings. False, and the old template kept, for a null item.
+// the item's settings: never its external audio or subtitle files nor the tag
+// values of its metadata record. False, and the old template kept, for a null item.
 bool cloneBatchListtoDefaultObject(const std::shared_ptr<batchObject> &item);
 
-// Copies the template's settings onto the item. False, and nothing changed, when
+// Copies the template's settings onto the item; audio and subtitle entries for
+// streams the item's source lacks are left out. False, and nothing changed, when
 // there is no template or no item.
 bool cloneDefaulttoBatchObject(const std::shared_ptr<batchObject> &item);
+
+// The merge and disc-image panes prepare item 0 for their job. Its settings
+// and records as they were before are kept here (one item at a time) and put
+// back whole when the pane is left without a job; a started job forgets them.
+void keepPaneSettings(const std::shared_ptr<batchObject> &item);
+void forgetPaneSettings();
+// True when an item got its kept settings back (it must exist and not convert).
+bool putBackPaneSettings();
 
 } // namespace Functions

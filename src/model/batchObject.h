@@ -96,7 +96,10 @@ public:
     FileRef outputFile;
     std::shared_ptr<MainEngine> Engine;
     std::atomic<bool> IsConverting{false}; // cleared by the preview runner
+    // Made when first opened; it then shows EncodeTerminalOutput and this title
+    // (the output name of the item's latest job).
     QPointer<TerminalWindow> newTerminalWindows;
+    QString TerminalTitle;
     qint64 EncodeAudioSyncType = 0;
     bool EncodeAudioNormalisation = false;
     bool EncodeAudioSplitChannels = false;
@@ -126,6 +129,7 @@ public:
     qint64 EncodePresetLoadMethode = 0;
     QString StatusOutputFileText;
     bool IsConverted = false;
+    bool LastRunFailed = false; // the row's error mark, until the item runs again; never copied
     std::atomic<qint64> qValue{0}; // job thread
     qint64 EncodeAudioNormalisationTreshold = 0;
     QList<ChaptersRef> EncodeChaptersObjects;

@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTreeWidget>
+
+#include <utility>
 #include <QUrl>
 
 // ---- executable list ----
@@ -178,7 +180,7 @@ void WindowPreferences::PushButton4_Action()
 
 // ---- folders ----
 
-bool WindowPreferences::pickFolder(const QString &title, QLineEdit *field, FileRef &property)
+bool WindowPreferences::pickFolder(const QString &title, const QString &prompt, QLineEdit *field, FileRef &property)
 {
     QString folder;
     if (chooseFolder) {
@@ -188,7 +190,7 @@ bool WindowPreferences::pickFolder(const QString &title, QLineEdit *field, FileR
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);
         dialog.setLabelText(QFileDialog::Accept, Translations::Warning_Select());
-        dialog.setLabelText(QFileDialog::LookIn, Translations::Warning_SelectFolder());
+        dialog.setLabelText(QFileDialog::LookIn, prompt);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             folder = dialog.selectedFiles().constFirst();
     }
@@ -207,7 +209,7 @@ bool WindowPreferences::pickFolder(const QString &title, QLineEdit *field, FileR
 
 void WindowPreferences::PushButton1_Action()
 {
-    if (!pickFolder(QStringLiteral("Destination Folder"), PrefOutputFolder, Properties::OutputPath))
+    if (!pickFolder(QStringLiteral("Destination Folder"), Translations::Warning_SelectFolder(), PrefOutputFolder, Properties::OutputPath))
         return;
     if (!Properties::batchList.isEmpty())
         message(QStringLiteral("The new destination folder will be used for newly added batch files.\n\n"
@@ -216,7 +218,7 @@ void WindowPreferences::PushButton1_Action()
 
 void WindowPreferences::PushButton7_Action()
 {
-    if (!pickFolder(QStringLiteral("Set Watch Folder"), PrefWatchFolder, Properties::volumetoWatch))
+    if (!pickFolder(QStringLiteral("Set Watch Folder"), QStringLiteral("Choose Watch Folder"), PrefWatchFolder, Properties::volumetoWatch))
         return;
     // A running watch moves to the new folder.
     if (PrefEnableWatchFolder->isChecked()) {
@@ -228,6 +230,9 @@ void WindowPreferences::PushButton7_Action()
 void WindowPreferences::PrefEnableWatchFolder_Action()
 {
     if (!PrefEnableWatchFolder->isChecked()) {
+        for (const Overridden &o : std::exchange(m_watchOverrides, {}))
+            if (o.box->isChecked() == o.forced)
+                o.box->setChecked(o.own);
         Hooks::call(watchFolderSwitched, false);
         return;
     }
@@ -236,8 +241,20 @@ void WindowPreferences::PrefEnableWatchFolder_Action()
         PrefEnableWatchFolder->setChecked(false);
         return;
     }
-    PrefStartEncodingAfterAddingFiles->setChecked(true);
-    PrefEditCommandLine->setChecked(false);
-    PrefOutputFolderSameAsSource->setChecked(false);
+    m_watchOverrides.clear();
+    for (const auto &[box, value] : {std::pair{PrefStartEncodingAfterAddingFiles, true},
+                                     std::pair{PrefEditCommandLine, false},
+                                     std::pair{PrefOutputFolderSameAsSource, false}}) {
+        m_watchOverrides.append({box, box->isChecked(), value});
+        box->setChecked(value);
+    }
     Hooks::call(watchFolderSwitched, true);
+}
+
+bool WindowPreferences::ownValue(const QCheckBox *box) const
+{
+    for (const Overridden &o : m_watchOverrides)
+        if (o.box == box && box->isChecked() == o.forced)
+            return o.own;
+    return box->isChecked();
 }

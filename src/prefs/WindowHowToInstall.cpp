@@ -64,7 +64,8 @@ WindowHowToInstall::WindowHowToInstall()
 {
     Q_INIT_RESOURCE(guide);
     setObjectName(QStringLiteral("WindowHowToInstall"));
-    setWindowTitle(QStringLiteral("Untitled"));
+    // Task bars and window lists show the title even though the window draws none.
+    setWindowTitle(QStringLiteral("How to install FFmpeg"));
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(850, 520);
     setModal(true);

@@ -91,6 +91,10 @@ public:
     // The media player a preview may use ("vlc" on PATH); empty when none.
     static QString vlcPlayer();
 
+    // A box's value as the user set it: while the watch folder overrides the
+    // box, the value it had before (what the preferences file keeps).
+    bool ownValue(const QCheckBox *box) const;
+
     // The close request: when quitting, writes the preferences file and lets
     // the window close (true); otherwise hides the window and cancels (false).
     bool Event_CancelClose(bool appQuitting);
@@ -142,10 +146,18 @@ private:
     bool ask(const QString &message, const QString &explanation, const QString &yes);
     // Lets the user choose a folder; a writable one is shown in the field and
     // stored in the property (true).
-    bool pickFolder(const QString &title, QLineEdit *field, FileRef &property);
+    bool pickFolder(const QString &title, const QString &prompt, QLineEdit *field, FileRef &property);
     int toolbarHeight() const;
 
     QHash<QString, QWidget *> m_controls;
     QHash<QObject *, PrefsLayout::Handler> m_keyHandlers;  // list box -> its delete-key handler
     QPropertyAnimation *m_resize = nullptr;
+    // Boxes the watch folder set on switching on, with the user's value and the
+    // value it set; switching off puts back each the user has not changed since.
+    struct Overridden
+    {
+        QCheckBox *box;
+        bool own, forced;
+    };
+    QList<Overridden> m_watchOverrides;
 };

@@ -100,7 +100,7 @@ struct Rows : Makers {
     row("VideoMBcmp", "EncodeOption_MBcmp"),
     row("VideoILDCTcmp", "EncodeOption_ILDCTcmp"),
     row("VideoMotionQuality", "EncodeOption_MotionQuality"),
-    slider("VideoMERange", "EncodeOption_MERange"),
+    offSlider("VideoMERange", "EncodeOption_MERange", 0),
     row("VideoVisMotionVectors", "EncodeOption_VisMotionVectors"),
     row("VideoPredictionMethode", "EncodeOption_PredictionMethode"),
     box("Convert_AdvancedPelMotion", "EncodeOption_PelMotion"),

@@ -6,6 +6,7 @@
 #include "settings/PageRecords.h"
 #include "settings/SettingsHandlers.h"
 #include "settings/WindowEditMetadata.h"
+#include "settings/WindowItem.h"
 #include "settings/WindowSettings.h"
 
 #include <QCheckBox>
@@ -15,8 +16,8 @@
 #include <QStackedWidget>
 
 // The Chapters page: the switches store into the item's chapters record at
-// once; the chapter list lives in the list box until the window is closed on
-// this page, which writes it into the item's chapter file.
+// once; the chapter list lives in the list box until the window leaves its
+// item or is closed on this page, which writes it into the item's chapter file.
 namespace SettingsHandlers {
 
 using namespace Pages;
@@ -139,7 +140,7 @@ bool editChapterText(WindowSettings &, QWidget *, EventArgs &)
     const QString program = ffmpeg ? ffmpeg->nativePath() : QString();
     if (!file->exists())
         ChapterFile::extract(program, item->sourcePath->nativePath(), file->nativePath());
-    WindowEditMetadata::instance()->open(Properties::batchList.at(Properties::selectedBatch));
+    WindowEditMetadata::instance()->open(WindowItem::current());
     return false;
 }
 
@@ -160,13 +161,24 @@ bool writeChapterList(WindowSettings &w, QString *error)
 {
     if (w.PagePanel1()->currentIndex() != kChaptersPage || !w.find(QStringLiteral("Convert_ChapterListbox")))
         return true;
-    const batchObject *item = selectedItem();
+    // The item the list was loaded from, whatever is selected now; a removed
+    // item keeps nothing.
+    const std::shared_ptr<batchObject> item = WindowItem::current();
     if (!item || !item->sourcePath)
+        return true;
+    // A list as it was loaded or last written is no edit: writing it again
+    // would make a chapter file for an item that had none.
+    ListBoxNSScroll *list = chapterList(w);
+    const QList<ChapterFile::ListRow> rows = chapterListRows(w);
+    const QString text = ChapterFile::text(rows);
+    if (list->property(kKeptList).toString() == text)
         return true;
     const FileRef file = EncodeFunctions::chapterMetadataFile(*item);
     QString why;
-    if (ChapterFile::write(file->nativePath(), chapterListRows(w), &why))
+    if (ChapterFile::write(file->nativePath(), rows, &why)) {
+        list->setProperty(kKeptList, text);
         return true;
+    }
     if (error)
         *error = QStringLiteral("The chapters could not be saved to \"%1\": %2").arg(file->nativePath(), why);
     return false;

@@ -1,6 +1,7 @@
 #include "settings/FilterDialogs.h"
 
 #include "platform/Fonts.h"
+#include "settings/ValueBindings.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -30,15 +31,26 @@ Hooks &hooks()
 // Fills the font menu while it holds one row or none. The menu's shown font
 // stays when the new rows hold it; otherwise no row is shown, so whatever the
 // user then picks is a change. Nothing reaches the record here.
-void fillFontMenu(QComboBox &popup)
+void fillFontMenu(QComboBox &popup, const QString &stored)
 {
-    if (popup.count() > 1)
-        return;
     const QSignalBlocker quiet(popup);
-    const QString shown = popup.currentText();
-    popup.clear();
-    popup.addItems(FilterDialogs::hooks().fontNames());
-    popup.setCurrentIndex(popup.findText(shown));
+    if (popup.count() <= 1) {
+        const QString shown = popup.currentText();
+        popup.clear();
+        popup.addItems(FilterDialogs::hooks().fontNames());
+        popup.setCurrentIndex(popup.findText(shown));
+    }
+    if (stored.isNull())
+        return;
+    // The previous record's missing font goes; this record's comes, so the
+    // popup never shows a font other than the one the record names.
+    for (int i = popup.count() - 1; i >= 0; --i)
+        if (popup.itemData(i, ValueBindings::kRowValueRole).isValid())
+            popup.removeItem(i);
+    if (!stored.isEmpty() && popup.findText(stored, Qt::MatchFixedString) < 0) {
+        popup.insertItem(0, stored + QStringLiteral(" (not installed)"));
+        popup.setItemData(0, stored, ValueBindings::kRowValueRole);
+    }
 }
 
 } // namespace FilterDialogs

@@ -31,7 +31,10 @@ struct Hooks {
 Hooks &hooks();
 
 // Fills the Draw Text font menu from fontNames() while it holds one row or
-// none; the shown font stays when the rows hold it. Raises nothing.
-void fillFontMenu(QComboBox &popup);
+// none; the shown font stays when the rows hold it. Given the record's font
+// (`stored` not null), a font the rows lack gets a row of its own, marked
+// "(not installed)" and standing for that name (ValueBindings::kRowValueRole),
+// in place of an earlier such row. Raises nothing.
+void fillFontMenu(QComboBox &popup, const QString &stored = QString());
 
 } // namespace FilterDialogs

@@ -3,6 +3,7 @@
 #include "settings/SettingsControls.h"
 #include "settings/SettingsHandlers.h"
 #include "settings/ValueBindings.h"
+#include "settings/WindowItem.h"
 #include "settings/WindowSettings.h"
 
 #include "app/SliderHUD.h"
@@ -49,12 +50,6 @@ void addEach(Registry &registry, const Row (&rows)[N], const char *event, Fn fn)
         add(registry, row.control, event, [&row, fn](WindowSettings &w, QWidget *c, EventArgs &args) {
             return fn(row, w, c, args);
         });
-}
-
-batchObject *selectedItem()
-{
-    const qint64 i = Properties::selectedBatch;
-    return i >= 0 && i < Properties::batchList.size() ? Properties::batchList.at(i).get() : nullptr;
 }
 
 // ---- Cropping and Padding -------------------------------------------------
@@ -113,7 +108,7 @@ void fillScaleSize(WindowSettings &window)
     if (r < 0 || r == 1)
         return;
     if (r == 0) {
-        const batchObject *item = selectedItem();
+        const batchObject *item = WindowItem::current().get();
         if (!item)
             return;
         const QString s = item->VideoResolution;

@@ -190,7 +190,7 @@ constexpr LayoutRow kRows[] = {
     masked(withText(field(806, "Convert_Audioitoffset", 4, 159, 50, 57, 22, 25, "Open TextChange"),
                     "", "0"),
            "&#####"),
-    withHelp(choice(836, "Convert_AudioNormalisationTreshold", K::myPopupMenu, 4, 371, 473, 55, 20, 28,
+    withHelp(choice(836, "Convert_AudioNormalisationTreshold", K::myPopupMenu, 4, 362, 473, 66, 20, 28,
                     "0 dB\r-1 dB\r-2 dB\r-3 dB\r-4 dB\r-5 dB"),
              "\rEnabling this can resolve audio sync issues."),
     choice(840, "Convert_AudioMapChannelMapping", K::myPopupMenu, 4, 155, 135, 270, 20, 29),

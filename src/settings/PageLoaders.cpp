@@ -12,6 +12,8 @@
 #include "services/Conversions.h"
 #include "settings/ChannelLayouts.h"
 #include "settings/SettingsControls.h"
+#include "settings/SettingsHandlers.h"
+#include "settings/WindowItem.h"
 #include "settings/WindowSettings.h"
 
 #include <QAbstractButton>
@@ -119,11 +121,10 @@ template <class R, size_t N> void run(const Write<R> (&rows)[N], const Rec<R> &r
     }
 }
 
+// The item a loader shows; the window is bound to it from here on.
 std::shared_ptr<const batchObject> itemAt(qint64 index)
 {
-    if (index < 0 || index >= Properties::batchList.size())
-        return nullptr;
-    return Properties::batchList.at(index);
+    return WindowItem::bindAt(index);
 }
 
 template <class R> std::shared_ptr<const R> recordAt(const QList<std::shared_ptr<R>> &records, qint64 index)
@@ -341,6 +342,7 @@ void loadChapterList(WindowSettings &w, const ChaptersCtx &c)
 {
     auto *list = w.control<ListBoxNSScroll>(QStringLiteral("Convert_ChapterListbox"));
     list->clear();
+    list->setProperty(SettingsHandlers::kKeptList, QVariant());
     if (!c.item.sourcePath)
         return;
     const QString path = EncodeFunctions::chapterMetadataFile(c.item)->nativePath();
@@ -363,6 +365,7 @@ void loadChapterList(WindowSettings &w, const ChaptersCtx &c)
             cell(4, chapter.timebase, false);
     }
     list->doRefresh();
+    list->setProperty(SettingsHandlers::kKeptList, ChapterFile::text(SettingsHandlers::chapterListRows(w)));
 }
 
 constexpr Write<ChaptersObject> kChapters[] = {
@@ -374,7 +377,51 @@ constexpr Write<ChaptersObject> kChapters[] = {
     {"Convert_CreateChapterMarkers", &ChaptersObject::ChaptersCreateChapterMarkers},
 };
 
+QVariant asVariant(const Value &value)
+{
+    return std::visit(Overloaded{[](const QString &t) { return QVariant(t); },
+                                 [](qint64 n) { return QVariant(n); },
+                                 [](bool on) { return QVariant(on); },
+                                 [](const FileRef &f) { return QVariant(f ? f->shellPath() : QString()); }},
+                      value);
+}
+
+template <class R, size_t N>
+void collect(const Write<R> (&rows)[N], const batchObject &item, const QList<std::shared_ptr<R>> &records,
+             qsizetype index, QList<LoadedValue> &out)
+{
+    if (index < 0 || index >= records.size())
+        return;
+    const Rec<R> rec{item, *records.at(index)};
+    for (const Write<R> &row : rows) {
+        if (row.read)
+            out.append({QString::fromLatin1(row.control), asVariant(row.read(rec))});
+        else
+            std::visit(Overloaded{[](std::monostate) {},
+                                  [&](auto member) {
+                                      out.append({QString::fromLatin1(row.control), asVariant(Value(rec.r.*member))});
+                                  }},
+                       row.field);
+    }
+}
+
 } // namespace
+
+QList<LoadedValue> mainPageValues(qint64 index)
+{
+    QList<LoadedValue> out;
+    if (index < 0 || index >= Properties::batchList.size())
+        return out;
+    const batchObject &b = *Properties::batchList.at(index);
+    collect(kGeneral, b, b.EncodeGeneralObject, 0, out);
+    collect(kVideo, b, b.EncodeVideoStreamsObjects, b.EncodeVideoStreamsObjects.size() - 1, out);
+    collect(kAudio, b, b.EncodeAudioStreamsObjects, 0, out);
+    collect(kSoftSubtitle, b, b.EncodeSubtitleObjects, 0, out);
+    collect(kHardSubtitle, b, b.EncodeSubtitleObjects, 0, out);
+    collect(kMetadata, b, b.EncodeMetadataObjects, 0, out);
+    collect(kChapters, b, b.EncodeChaptersObjects, 0, out);
+    return out;
+}
 
 QStringList probeLines(const QString &text)
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <span>
 
@@ -26,6 +27,17 @@ bool Load_WindowFilterOptions(qint64 item, qint64 filterIndex);
 // The nineteen advanced pages from the item's advanced record. An empty GIF
 // loop, GIF delay or segment time gets its default text in the record first.
 bool Load_WindowAdvancedOptions(qint64 item);
+
+// What the loaders of the General, Video, Audio, subtitle, Metadata and
+// Chapters pages give each control they set from a value, for the item at
+// `index` (its first audio and subtitle entry): text, whole number (a row
+// index, slider value or colour), Boolean, or a file as its shell path.
+// Rows that rebuild a popup's rows give nothing. Binds and changes nothing.
+struct LoadedValue {
+    QString control;
+    QVariant value;
+};
+QList<LoadedValue> mainPageValues(qint64 index);
 
 // The controls those two loaders set, in their order.
 std::span<const char *const> filterLoadRows();

@@ -3,6 +3,7 @@
 #include "model/Records.h"
 #include "model/batchObject.h"
 #include "settings/SettingsHandlers.h"
+#include "settings/WindowItem.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -16,13 +17,9 @@
 // nothing), and store rows "control event -> record field".
 namespace SettingsHandlers::Pages {
 
-inline batchObject *selectedItem()
-{
-    const qint64 i = Properties::selectedBatch;
-    if (i < 0 || i >= Properties::batchList.size())
-        return nullptr;
-    return Properties::batchList.at(i).get();
-}
+// The item the window shows (WindowItem), which is the selected one
+// whenever the window has followed the selection.
+inline batchObject *selectedItem() { return WindowItem::current().get(); }
 
 template <class R> R *first(QList<std::shared_ptr<R>> &records)
 {

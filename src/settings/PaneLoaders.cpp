@@ -9,6 +9,7 @@
 #include "settings/FilterDialogs.h"
 #include "settings/SettingsControls.h"
 #include "settings/ValueBindings.h"
+#include "settings/WindowItem.h"
 #include "settings/WindowSettings.h"
 
 #include <QComboBox>
@@ -196,16 +197,20 @@ struct Extra {
     const char *control;
     const char *defaultText = nullptr;  // stored first when the field is empty
     bool onlyWhenSet = false;           // an empty field leaves the control alone
-    void (*before)(QWidget *control) = nullptr;
+    void (*before)(QWidget *control, const QVariant &value) = nullptr;
     void (*after)(WindowSettings &window, QWidget *control) = nullptr;
 };
 
 constexpr Extra kFilterExtras[] = {
     // A filter without a file keeps the path the field last showed.
     {.control = "Convert_FilterLUT3DFIle", .onlyWhenSet = true},
-    // The system's fonts, so a stored font other than the layout's one row shows.
+    // The system's fonts, so a stored font other than the layout's one row
+    // shows, and a stored font the system lacks as a row of its own.
     {.control = "Convert_FilterDrawTextFont",
-     .before = [](QWidget *c) { FilterDialogs::fillFontMenu(*qobject_cast<QComboBox *>(c)); }},
+     .before = [](QWidget *c, const QVariant &v) {
+         const QString font = v.toString();
+         FilterDialogs::fillFontMenu(*qobject_cast<QComboBox *>(c), font.isNull() ? QStringLiteral("") : font);
+     }},
     // The slots of the layout shown, also when the popup's row did not change.
     {.control = "Convert_FilterChannelMapLayout",
      .after = [](WindowSettings &w, QWidget *c) {
@@ -256,16 +261,17 @@ template <class R> void showRows(std::span<const char *const> controls, std::spa
         if (extra && extra->onlyWhenSet && value.toString().isEmpty())
             continue;
         if (extra && extra->before)
-            extra->before(control);
+            extra->before(control, value);
         ValueBindings::show(row, control, value);
         if (extra && extra->after)
             extra->after(w, control);
     }
 }
 
+// The item a loader shows; the window is bound to it from here on.
 batchObject *itemAt(qint64 index)
 {
-    return index >= 0 && index < Properties::batchList.size() ? Properties::batchList.at(index).get() : nullptr;
+    return WindowItem::bindAt(index).get();
 }
 
 template <class R> R *recordAt(const QList<std::shared_ptr<R>> &records, qint64 index)

@@ -69,8 +69,12 @@ void installAudioPageHandlers(Registry &registry);
 
 // The Chapters page's list as the close writes it: title, start, end, timebase.
 QList<ChapterFile::ListRow> chapterListRows(WindowSettings &window);
-// When the window shows the Chapters page, writes its list into the selected
-// item's chapter file; false with the reason when the file could not be written.
+// The list box property holding the chapter file text its rows were loaded
+// from or last written as; rows that still give it are not written again.
+inline constexpr const char *kKeptList = "keptChapterList";
+// When the window shows the Chapters page, writes its list into the chapter
+// file of the item the window shows (WindowItem::current; nothing for a
+// removed item, nothing when the rows are as loaded); false with the reason when the file could not be written.
 bool writeChapterList(WindowSettings &window, QString *error);
 
 } // namespace SettingsHandlers

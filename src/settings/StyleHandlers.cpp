@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 
 // Open handlers that only give a control its look on the dark panel.
@@ -184,6 +185,47 @@ double alphaUnder(WindowSettings &window, const QWidget *backdrop)
     return 0.8;
 }
 
+// Text of a field that cannot be edited: grey on either backdrop.
+const QString kDisabledText = QStringLiteral("#8a8a8a");
+
+// The backdrop drawn under a field is its box: it follows the field's enabled
+// state, so a field that cannot be edited never sits in a bright box.
+class BackdropFollower : public QObject
+{
+public:
+    BackdropFollower(WindowSettings &window, QWidget *field) : QObject(field), m_window(window) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::EnabledChange && watched == parent()) {
+            auto *field = static_cast<QWidget *>(watched);
+            if (QWidget *backdrop = backdropUnder(field))
+                backdrop->setEnabled(field->isEnabled());
+        }
+        return false;
+    }
+
+private:
+    QWidget *backdropUnder(const QWidget *field) const
+    {
+        for (QObject *o : field->parentWidget()->children()) {
+            auto *backdrop = qobject_cast<PopupMenu *>(o);
+            const SettingsLayout::LayoutRow *row = backdrop ? m_window.layoutRow(backdrop->objectName()) : nullptr;
+            if (row && row->kind == SettingsLayout::Kind::PopupMenu
+                && backdrop->geometry().contains(field->geometry().center()))
+                return backdrop;
+        }
+        return nullptr;
+    }
+
+    WindowSettings &m_window;
+};
+
+void followedByBackdrop(WindowSettings &window, QWidget *field)
+{
+    field->installEventFilter(new BackdropFollower(window, field));
+}
+
 } // namespace
 
 void installStyleHandlers(Registry &registry)
@@ -214,8 +256,9 @@ void installStyleHandlers(Registry &registry)
         });
     }
     for (const FieldLook &look : kBorderlessFields) {
-        registry.add(openOf(look.name), [white = look.whiteText](WindowSettings &, QWidget *c, EventArgs &) {
+        registry.add(openOf(look.name), [white = look.whiteText](WindowSettings &w, QWidget *c, EventArgs &) {
             auto *field = as<QLineEdit>(c);
+            followedByBackdrop(w, field);
             field->setFrame(false);
             const QColor text = white ? Qt::white : Qt::black;
             QPalette p = field->palette();
@@ -225,17 +268,21 @@ void installStyleHandlers(Registry &registry)
             // The window gets a style sheet from its popups, under which a field
             // paints its own background whatever its palette says; a rule of
             // its own keeps it clear (and costs nothing on the other controls).
-            field->setStyleSheet(QStringLiteral("background: transparent; border: none; color: %1;").arg(text.name()));
+            field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; }"
+                                                " QLineEdit:disabled { color: %2; }")
+                                     .arg(text.name(), kDisabledText));
             return false;
         });
     }
     for (const ComboLook &look : kBorderlessCombos) {
-        registry.add(openOf(look.name), [&look](WindowSettings &, QWidget *c, EventArgs &) {
+        registry.add(openOf(look.name), [&look](WindowSettings &w, QWidget *c, EventArgs &) {
             auto *combo = as<QComboBox>(c);
+            followedByBackdrop(w, combo);
             combo->setFrame(false);
             combo->setStyleSheet(QStringLiteral("QComboBox { background: transparent; border: none; color: %1; }"
+                                                " QComboBox:disabled { color: %2; }"
                                                 " QComboBox::drop-down { border: none; }")
-                                     .arg(QColor(look.whiteText ? Qt::white : Qt::black).name()));
+                                     .arg(QColor(look.whiteText ? Qt::white : Qt::black).name(), kDisabledText));
             if (QLineEdit *edit = combo->lineEdit())
                 edit->setAlignment(look.align);
             if (look.frameTop > 0)

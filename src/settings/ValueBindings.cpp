@@ -7,6 +7,7 @@
 #include "platform/Framework.h"
 #include "settings/SettingsControls.h"
 #include "settings/SettingsHandlers.h"
+#include "settings/WindowItem.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -18,14 +19,6 @@ namespace ValueBindings {
 
 namespace {
 
-batchObject *selectedItem()
-{
-    const qint64 i = Properties::selectedBatch;
-    if (i < 0 || i >= Properties::batchList.size())
-        return nullptr;
-    return Properties::batchList.at(i).get();
-}
-
 template <class R> R *at(QList<std::shared_ptr<R>> &list, qint64 index)
 {
     return index >= 0 && index < list.size() ? list.at(index).get() : nullptr;
@@ -34,7 +27,7 @@ template <class R> R *at(QList<std::shared_ptr<R>> &list, qint64 index)
 // Runs `fn` on the selected record of that kind; false when there is none.
 template <class Fn> bool withRecord(Record record, Fn &&fn)
 {
-    batchObject *item = selectedItem();
+    batchObject *item = WindowItem::current().get();
     if (!item)
         return false;
     switch (record) {
@@ -117,6 +110,8 @@ QVariant read(const Binding &row, const QWidget *control)
             return {};
         if (row.conversion == Conversion::RowIndex)
             return qint64(popup->currentIndex());
+        if (const QVariant value = popup->currentData(kRowValueRole); value.isValid())
+            return value.toString();
         return popup->currentText();
     }
     case Conversion::Value:
@@ -221,7 +216,9 @@ void show(const Binding &row, QWidget *control, const QVariant &value)
         break;
     case Conversion::RowText:
         if (auto *popup = qobject_cast<QComboBox *>(control)) {
-            const int i = popup->findText(value.toString(), Qt::MatchFixedString);
+            int i = popup->findData(value.toString(), kRowValueRole, Qt::MatchFixedString);
+            if (i < 0)
+                i = popup->findText(value.toString(), Qt::MatchFixedString);
             popup->setCurrentIndex(i >= 0 ? i : (popup->count() > 0 ? 0 : -1));
         }
         break;

@@ -36,6 +36,10 @@ enum class Conversion : quint8 {
 
 inline constexpr int kNoOff = -1000000;
 
+// Item data of a popup row that shows more than the value it stands for
+// ("Arial (not installed)" for "Arial"): reading and showing use the value.
+inline constexpr int kRowValueRole = 0x0100 + 41;  // a Qt::UserRole
+
 struct Binding {
     const char *control;  // layout name
     const char *event;    // "Change", "valueChanged", "Action", "TextChange" or "MouseUp"

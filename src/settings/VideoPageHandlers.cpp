@@ -185,8 +185,9 @@ void widthChange(WindowSettings &w, QWidget *c)
 void presetChange(WindowSettings &w, QWidget *c)
 {
     const bool manual = qobject_cast<QComboBox *>(c)->currentIndex() == 0;
-    setEnabled(w, {"PopupMenuBack", "PopupMenuBack15", "PopupMenuBack151", "VideoBufsize", "VideoMaxrate"}, true);
-    setEnabled(w, {"VideoBitrateManual"}, manual);
+    setEnabled(w, {"PopupMenuBack15", "PopupMenuBack151", "VideoBufsize", "VideoMaxrate"}, true);
+    // The Bitrate field's backdrop is its box: bright only when the field takes a value.
+    setEnabled(w, {"PopupMenuBack", "VideoBitrateManual"}, manual);
     VideoObject *video = videoRecord();
     if (Properties::dontChange || !video)
         return;

@@ -7,6 +7,7 @@
 #include "platform/FlagScope.h"
 #include "settings/SettingsControls.h"
 #include "settings/SettingsPages.h"
+#include "settings/WindowItem.h"
 #include "text/Translations.h"
 
 #include <QApplication>
@@ -183,6 +184,23 @@ void setColour(QWidget *w, QPalette::ColorRole role, qint64 rgb)
     w->setPalette(p);
 }
 
+// A one-line caption wider than the place its row gives it (this system's
+// fonts run wider than those the layout was drawn with) takes a smaller font,
+// down to 9 pixels, rather than losing its ends.
+void fitCaption(QWidget *w, const QString &text, int room)
+{
+    if (text.isEmpty() || text.contains(u'\n') || room <= 0)
+        return;
+    QFont f = w->font();
+    if (f.pixelSize() <= 0)
+        f.setPixelSize(QFontInfo(f).pixelSize());
+    const int start = f.pixelSize();
+    while (f.pixelSize() > 9 && QFontMetricsF(f).horizontalAdvance(text) > room)
+        f.setPixelSize(f.pixelSize() - 1);
+    if (f.pixelSize() != start)
+        w->setFont(f);
+}
+
 } // namespace
 
 WindowSettings *WindowSettings::instance()
@@ -240,14 +258,24 @@ WindowSettings::WindowSettings(std::span<const std::span<const LayoutRow>> table
     Layout();
     CreateControls(tables);
     buildRows(-1);
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { mQuitting = true; });
+    connectQuit();
 }
 
 WindowSettings::WindowSettings(Sliced, std::span<const std::span<const LayoutRow>> tables)
 {
     Layout();
     CreateControls(tables);
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { mQuitting = true; });
+    connectQuit();
+}
+
+void WindowSettings::connectQuit()
+{
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        mQuitting = true;
+        // The chapter list waits for a close that a quit never makes.
+        if (this == gInstance)
+            WindowItem::commitPendingEdits(true);
+    });
 }
 
 WindowSettings::~WindowSettings()
@@ -497,6 +525,8 @@ void WindowSettings::apply(QWidget *w, const LayoutRow &row)
         label->setAlignment((align == 0 ? Qt::AlignLeft : align == 1 ? Qt::AlignHCenter : Qt::AlignRight) |
                             Qt::AlignVCenter);
         label->setWordWrap(row.flags & Multiline);
+        if (!(row.flags & Multiline))
+            fitCaption(label, label->text(), row.width - 2);
         // Set on each label: the window's style sheet stops the window's palette
         // from reaching them.
         setColour(w, QPalette::WindowText, row.textColor == kKindColour ? 0xFFFFFF : row.textColor);
@@ -537,6 +567,8 @@ void WindowSettings::apply(QWidget *w, const LayoutRow &row)
         auto *box = static_cast<QAbstractButton *>(w);
         box->setText(text);
         box->setChecked(row.value != 0);
+        // The indicator and its gap take about 22 points of the row.
+        fitCaption(box, text, row.width - 22);
         break;
     }
     case Kind::PushButton:

@@ -91,7 +91,7 @@ public:
     bool raiseEvent(QWidget *control, const QString &event, SettingsHandlers::EventArgs &args);
 
     // Every close request but the application's quit: writes the chapter file
-    // when the Chapters page is shown, then hides. A write that fails keeps
+    // of the item shown when the Chapters page is shown, then hides. A write that fails keeps
     // the window open. True: the close is cancelled.
     bool Event_CancelClose(bool appQuitting);
 
@@ -111,6 +111,7 @@ private:
     struct Sliced {};
     WindowSettings(Sliced, std::span<const std::span<const SettingsLayout::LayoutRow>> tables);
     void Layout();
+    void connectQuit();  // the quit's flag and pending edits
     // Sorts and checks the rows; buildRows then takes the build's steps (every
     // row, the tab order, each opening handler, the built handlers) until the
     // budget is spent, or all of them for a budget below 0.

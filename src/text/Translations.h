@@ -53,7 +53,7 @@
     X(AddasHardSubtitles, "Add as Hard burned Subtitles") \
     X(StartEncodingafteradding, "Start Encoding after adding files") \
     X(CloseSettingswindowwhenstarting, "Close Settings window when starting encoding") \
-    X(ShowDockIconProgress, "Show DockIcon Progress") \
+    X(ShowDockIconProgress, "Show Progress on the Launcher Icon") \
     X(PrefsAutosizewindow, "Auto size window to fill all batch files") \
     X(Destinationfoldersameassource, "Destination folder is same as source") \
     X(Alwaysoverwritefiles, "Always overwrite files") \
@@ -61,7 +61,7 @@
     X(DeletetargetfileafterFFmpegerror, "Delete target file after FFmpeg error") \
     X(EnableFFmpegcommandlineediting, "Enable FFmpeg commandline editing") \
     X(KeepOriginalCreationDate, "Keep Original Creation/Modified Date from source file") \
-    X(AddtoiTunes, "Add to iTunes") \
+    X(AddtoiTunes, "Add to Music Library (none on Linux)") \
     X(SendSourcetoTrash, "Send Source File to the Trash") \
     X(EnableWatchFolder, "Enable Watch Folder") \
     X(PlayAudioSound, "Play audio notification") \

@@ -149,7 +149,7 @@ void FFmpegInfoSheet::present(const QString &text, QWidget *parent)
 FFmpegInfoSheet::FFmpegInfoSheet() : QWidget(nullptr, Qt::Dialog)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Untitled"));
+    setWindowTitle(QStringLiteral("FFmpeg Information"));
     setFixedSize(600, 355);
     PushButton1 = new QPushButton(QStringLiteral("OK"), this);
     PushButton1->setGeometry(481, 320, 99, 20);

@@ -1,5 +1,6 @@
 #include "tools/TerminalWindow.h"
 
+#include "model/Properties.h"
 #include "model/batchObject.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -63,6 +64,22 @@ TerminalWindow::TerminalWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
     connect(PushButton3, &QPushButton::clicked, this, &TerminalWindow::Clear);
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_quitting = true; });
     setVisible(false);
+}
+
+TerminalWindow *TerminalWindow::of(batchObject &item)
+{
+    if (!item.newTerminalWindows.isNull())
+        return item.newTerminalWindows.data();
+    auto *t = new TerminalWindow;
+    item.newTerminalWindows = t;
+    // The window keeps its own item, whatever its place in the list becomes.
+    for (const std::shared_ptr<batchObject> &listed : std::as_const(Properties::batchList))
+        if (listed.get() == &item)
+            t->setItem(listed);
+    if (!item.TerminalTitle.isEmpty())
+        t->setWindowTitle(item.TerminalTitle);
+    t->setText(item.EncodeTerminalOutput.get());
+    return t;
 }
 
 void TerminalWindow::setText(const QString &text)

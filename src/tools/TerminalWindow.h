@@ -9,8 +9,9 @@ class QPrinter;
 class QPushButton;
 class batchObject;
 
-// The console output of one batch item: made hidden with the item, titled with
-// the output's name at each job start, its text replaced by the job's timers.
+// The console output of one batch item: made hidden when first asked for (the
+// text and title live in the item until then), titled with the output's name
+// at each job start, its text replaced by the job's timers.
 // Save, Print and Clear act on its own item (held weakly, never by index).
 // Closing only hides it unless the application quits; the item's removal deletes it.
 class TerminalWindow : public QWidget
@@ -18,6 +19,9 @@ class TerminalWindow : public QWidget
     Q_OBJECT
 public:
     explicit TerminalWindow(QWidget *parent = nullptr);
+
+    // The item's window, made hidden on first use with the item's text and title.
+    static TerminalWindow *of(batchObject &item);
 
     QPlainTextEdit *TerminalScreen = nullptr;
     QWidget *CanvasSwitch = nullptr;

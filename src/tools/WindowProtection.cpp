@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/EngineText.h"
 #include "tools/WindowKeys.h"
 
 WindowProtection::WindowProtection(QWidget *parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
@@ -39,7 +40,7 @@ WindowProtection::WindowProtection(QWidget *parent) : QWidget(parent, Qt::Window
 WindowProtection *WindowProtection::showOutput(const QString &output)
 {
     auto *w = new WindowProtection;
-    w->ffmpegErrorTxt->setPlainText(output);
+    w->ffmpegErrorTxt->setPlainText(EngineText::errorLinesFirst(output));
     w->show();
     return w;
 }

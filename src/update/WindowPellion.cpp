@@ -107,7 +107,7 @@ WindowPellion::WindowPellion() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
     const QColor white(0xFE, 0xFF, 0xFE);
     Label1 = offerLabel(canvas1, {117, 9, 136, 44}, 40, false, white, Qt::AlignLeft, QStringLiteral("Pellion"));
     Label2 = offerLabel(canvas1, {117, 52, 437, 20}, 16, false, white, Qt::AlignLeft,
-                        QStringLiteral("A Comprehensive Media Tool for macOS"));
+                        QStringLiteral("A Comprehensive Media Tool for Linux"));
     Label3 = offerLabel(canvas1, {258, 26, 160, 28}, 18, false, QColor(0xFF, 0xFE, 0xFE), Qt::AlignLeft,
                         QStringLiteral("(was Morvane)"));
     auto *canvas2 = new OfferCanvas(this, {0, 274, 700, 222}, QColor(0xFF, 0xFE, 0xFE));
@@ -116,7 +116,7 @@ WindowPellion::WindowPellion() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWind
     Label5 = offerLabel(
         canvas2, {20, 336 - 274, 660, 125}, 16, false, Qt::black, Qt::AlignHCenter,
         QStringLiteral("The wait is over. After two and half years in development, the all new Pellion has arrived. "
-                       "Reinforced by your feedback, the completely rewritten Pellion combines the latest macOS "
+                       "Reinforced by your feedback, the completely rewritten Pellion combines the latest Linux "
                        "technologies with the most stunning UI work we've ever done for an application, to redefine "
                        "manipulating media files with FFmpeg. As a token of our gratitude to all registered Morvane "
                        "4.0 and higher users, upgrades are on sale at 50% off for a limited time only."));

@@ -1,5 +1,6 @@
 #include <QTime>
 #include "EngineFixture.h"
+#include "NoPreviewPlayer.h"
 #include "engine/EngineText.h"
 
 #include <QProcess>
@@ -320,8 +321,7 @@ TEST_F(EngineJobs, ImagesToMovieCountsFrames)
 
 TEST_F(EngineJobs, PreviewWithoutAnyPlayerIsReportedAndEnds)
 {
-    if (!QStandardPaths::findExecutable("vlc").isEmpty() || !QStandardPaths::findExecutable("xdg-open").isEmpty())
-        GTEST_SKIP() << "a media player is installed";
+    const NoPreviewPlayer noPlayer;
     QDir().mkpath(path("pv"));
     const QString pv = path("pv/previewtemp.mp4");
     auto item = addItem("lavfi", "00:00:01.00", path("real.mp4"),
@@ -593,4 +593,39 @@ TEST_F(EngineJobs, DvdImageCancelKeepsItemOutputAndLeavesNoVob)
     // The window never waits for the encode to finish its clip (seconds); the
     // bound leaves room for a machine busy with parallel tests.
     EXPECT_LT(longestTick, 1000);
+}
+
+// A failed run marks its row until the item runs again, and the error window's
+// text starts with ffmpeg's reason, not the command or the build banner.
+TEST_F(EngineJobs, FailedRunIsMarkedAndItsReasonComesFirst)
+{
+    const QString out = path("clip.mp4");
+    const struct {
+        QString arguments;
+        const char *reason;
+    } failures[] = {
+        {" -f lavfi -i testsrc=duration=1 -c:v nosuchcodec -y ", "Unknown encoder"},
+        {" -i " + sp(path("missing clip.mkv")) + " -y ", "No such file or directory"},
+        {" -f lavfi -i testsrc=duration=1 -ss abc -y ", "Invalid duration"},
+    };
+    auto item = addItem("lavfi", "00:00:01.00", out, QString());
+    for (const auto &f : failures) {
+        SCOPED_TRACE(f.reason);
+        item->encode_FFmpegCommandLine = f.arguments + sp(out);
+        item->status = 1;
+        QString shown;
+        engineHooks().showErrorWindow = [&](const QString &text) { shown = EngineText::errorLinesFirst(text); };
+        ASSERT_EQ(runJob(item).outcome, MainEngine::Outcome::Error);
+        EXPECT_TRUE(item->LastRunFailed);
+        const QString first = shown.section(u'\n', 0, 0);
+        EXPECT_TRUE(first.contains(QLatin1String(f.reason), Qt::CaseInsensitive)) << shown.left(600).toStdString();
+        EXPECT_FALSE(first.startsWith(sp(TestMedia::ffmpeg())));
+        // Nothing of the output is lost.
+        EXPECT_TRUE(shown.endsWith(item->EncodeTerminalOutput.get()));
+    }
+
+    item->encode_FFmpegCommandLine = " -f lavfi -i testsrc=size=64x48:duration=0.2 -c:v mpeg4 -y " + sp(out);
+    item->status = 1;
+    ASSERT_EQ(runJob(item).outcome, MainEngine::Outcome::Success);
+    EXPECT_FALSE(item->LastRunFailed);
 }

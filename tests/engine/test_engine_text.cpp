@@ -286,3 +286,34 @@ TEST(EngineText, ClockTexts)
     EXPECT_EQ(remainingText(0, play, 10), QString());
     EXPECT_EQ(remainingText(50, QStringLiteral("00:00:00.00"), 10), QString());
 }
+
+// What counts as a reason: ffmpeg's error lines, never the command, the build
+// banner or a file name that holds an error word.
+TEST(EngineText, ErrorLinesComeFirstAndNamesDoNotCount)
+{
+    const QString banner = QStringLiteral(
+        "/usr/bin/ffmpeg -i Error\\ clip.mkv -c:v mpeg4 failed.mp4\n"
+        "ffmpeg version 5.1.6-0+deb12u1 Copyright (c) 2000-2024 the FFmpeg developers\n"
+        "  built with gcc 12 (Debian 12.2.0-14)\n"
+        "  configuration: --prefix=/usr --enable-gpl --disable-error-checks\n"
+        "  libavutil      57. 28.100 / 57. 28.100\n"
+        "Input #0, matroska,webm, from 'Error clip.mkv':\n"
+        "  Duration: 00:00:01.00, start: 0.000000, bitrate: 1 kb/s\n"
+        "  Stream #0:0: Video: h264 (High), yuv420p, 320x240, 25 fps\n");
+    const struct {
+        QString output;
+        QString first;  // empty: the output comes back as it is
+    } cases[] = {
+        {banner + "[vost#0:0 @ 0x5581] Unknown encoder 'nosuchcodec'\nError selecting an encoder\n",
+         "[vost#0:0 @ 0x5581] Unknown encoder 'nosuchcodec'\nError selecting an encoder\n\n"},
+        {banner + "Output #0, mp4, to 'failed.mp4':\nframe=   25 fps=0.0 q=-1.0 size=  1kB time=00:00:01.00\n", {}},
+        {banner + "Conversion failed!\nConversion failed!\n", "Conversion failed!\n\n"},
+    };
+    for (const auto &c : cases) {
+        const QString shown = errorLinesFirst(c.output);
+        if (c.first.isEmpty())
+            EXPECT_EQ(shown, c.output);
+        else
+            EXPECT_EQ(shown, c.first + c.output);
+    }
+}

@@ -32,6 +32,7 @@ public:
     QStringList infoShown;
     QString chosenFFmpeg;       // what the open dialog for an ffmpeg returns
     int documentsArmed = 0;     // kept command-line files handed back
+    QList<qsizetype> rowsShown; // the batch list's size each time a run showed its rows
 
     void alert(const QString &text) override { alerts << text; }
     Button ask(const Question &q) override
@@ -55,6 +56,7 @@ public:
     void showFFmpegInfo(const QString &text) override { infoShown << text; }
     QString chooseFFmpegFile() override { return chosenFFmpeg; }
     void armOpenDocumentTimer() override { ++documentsArmed; }
+    void showNewRows() override { rowsShown << Properties::batchList.size(); }
 };
 
 // A clean global state with Debian's ffmpeg active, a private data folder and

@@ -1,6 +1,7 @@
 #include "TestItems.h"
 #include "IntakeTestSupport.h"
 
+#include "command/EncodeFunctions.h"
 #include "intake/AddFiles.h"
 #include "mainwindow/Neighbours.h"
 #include "intake/MediaProbe.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -159,11 +161,13 @@ TEST(AddFiles, SideFilesPresetsAndProgress)
     Sources src;
     ASSERT_TRUE(TestMedia::makeClip(src.path("clip.mp4")));
     for (const char *name : {"MOVIE.SRT", "notes.txt", "clip.json", "Thumbs.db", "a.DS_Store.mov", "old.ffp",
-                             "old2.ffp", "mine.prf"})
+                             "old2.ffp"})
         ASSERT_TRUE(writeFile(src.path(name), "x"));
+    const QByteArray preset = "<key>EncodeContainer MKV</key><false/>\r";
+    ASSERT_TRUE(writeFile(src.path("mine.prf"), preset));
     // A preset that cannot be copied is reported, not announced as copied: the
     // preset folder's name is taken by a plain file.
-    ASSERT_TRUE(writeFile(src.path("locked.prf"), "y"));
+    ASSERT_TRUE(writeFile(src.path("locked.prf"), preset));
     ASSERT_TRUE(writeFile(SpecialFolders::appFolder(), "in the way"));
 
     for (const char *name : {"MOVIE.SRT", "notes.txt", "clip.json", "Thumbs.db", "a.DS_Store.mov", "old.ffp",
@@ -183,15 +187,28 @@ TEST(AddFiles, SideFilesPresetsAndProgress)
     ASSERT_TRUE(QFile::remove(SpecialFolders::appFolder()));
     ASSERT_TRUE(SpecialFolders::ensureAppFolder());
     ASSERT_TRUE(writeFile(QDir(SpecialFolders::appFolder()).filePath("mine.prf"), "old"));
-    ASSERT_TRUE(writeFile(src.path("mine2.prf"), "z"));
-    Properties::bestanden = {makeFileRef(src.path("mine.prf")), makeFileRef(src.path("mine2.prf"))};
+    ASSERT_TRUE(writeFile(src.path("mine2.prf"), preset));
+    // Files the preset reader cannot read are named and left where they are.
+    ASSERT_TRUE(writeFile(src.path("junk.prf"), QByteArray("\x89PNG\r\n\x1a\n\0\0garbage", 16)));
+    ASSERT_TRUE(writeFile(src.path("empty.prf"), ""));
+    ASSERT_TRUE(writeFile(src.path("huge.prf"), "<key>AudioStreamsCount 5000000</key><false/>\r"));
+    Properties::bestanden = {makeFileRef(src.path("mine.prf")), makeFileRef(src.path("junk.prf")),
+                             makeFileRef(src.path("mine2.prf")), makeFileRef(src.path("empty.prf")),
+                             makeFileRef(src.path("huge.prf"))};
     Functions::ProcesDroppedFiles();
     EXPECT_EQ(Properties::batchList.size(), 1);
-    EXPECT_EQ(env.ui->alerts, QStringList{"Found Morvane .prf files !\n\nThe presets files are copied to Application "
-                                          "Support/Morvane folder and are now available in the codec menu"});
+    ASSERT_EQ(env.ui->alerts.size(), 4) << env.ui->alerts.join("|").toStdString();
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QStringList{"junk.prf", "empty.prf", "huge.prf"}.at(i);
+        EXPECT_TRUE(env.ui->alerts.at(i).startsWith("The preset file " + name + " could not be copied"))
+            << env.ui->alerts.at(i).toStdString();
+        EXPECT_FALSE(QFileInfo::exists(QDir(SpecialFolders::appFolder()).filePath(name))) << name.toStdString();
+    }
+    EXPECT_EQ(env.ui->alerts.at(3), "Found Morvane .prf files !\n\nThe presets files are copied to the Morvane data "
+                                    "folder and are now available in the codec menu");
     QFile copied(QDir(SpecialFolders::appFolder()).filePath("mine.prf"));
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
-    EXPECT_EQ(copied.readAll(), "x");
+    EXPECT_EQ(copied.readAll(), preset);
 }
 
 TEST(AddFiles, SubtitleFilesBesideTheSource)
@@ -233,7 +250,8 @@ TEST(AddFiles, SubtitleFilesBesideTheSource)
     EXPECT_TRUE(entry->CharsetEncoding.isEmpty());
     EXPECT_FALSE(first->EncodeTrimming);
     EXPECT_EQ(first->EncodePresetName, "FromTemplate");
-    EXPECT_EQ(Properties::batchList.at(1)->EncodeSubtitleObjects.size(), 2); // as the template gave them
+    // The template's entries read subtitle streams these sources lack.
+    EXPECT_TRUE(Properties::batchList.at(1)->EncodeSubtitleObjects.isEmpty());
 
     // Row 3 adds a hard entry without asking.
     env.ui->subsRow = 3;
@@ -246,6 +264,80 @@ TEST(AddFiles, SubtitleFilesBesideTheSource)
     EXPECT_EQ(hard.first()->Type, "Hard");
     EXPECT_EQ(hard.first()->CharsetEncoding, "UTF-8");
     EXPECT_EQ(hard.first()->ExternalSubtitleCharEncoding, "Auto");
+}
+
+TEST(AddFiles, NewItemsTakeTheSelectedItemsSettingsButNotItsSourcesOwn)
+{
+    IntakeEnv env;
+    Sources src;
+    ASSERT_TRUE(src.make());
+    Properties::bestanden = {makeFileRef(src.path("twoaudio.mkv"))};
+    Functions::ProcesDroppedFiles();
+    ASSERT_EQ(Properties::batchList.size(), 1);
+    const auto selected = Properties::batchList.first();
+    ASSERT_EQ(Properties::selectedBatch, 0);
+
+    // Settings, two stream entries, an external audio track, external and
+    // embedded subtitles, tags, a chapter record and its file.
+    selected->EncodeAudioNormalisation = true;
+    selected->EncodeAudioStreamsObjects = {std::make_shared<AudioObject>(), std::make_shared<AudioObject>(),
+                                           std::make_shared<AudioObject>()};
+    selected->EncodeAudioStreamsObjects[0]->codec = "AC3";
+    selected->EncodeAudioStreamsObjects[1]->streamID = 1;
+    selected->EncodeAudioStreamsObjects[1]->codec = "MP3";
+    selected->EncodeAudioStreamsObjects[2]->ExternalFile = makeFileRef(src.path("audio.m4a"));
+    for (const bool external : {true, false}) {
+        auto soft = std::make_shared<SubtitleObject>();
+        soft->Type = "Soft";
+        soft->SoftUseExternalFile = external;
+        soft->ExternalSoftSubtitleFile = makeFileRef(src.path("cue.srt"));
+        soft->StreamCopy = 1;
+        selected->EncodeSubtitleObjects << soft;
+    }
+    auto hard = std::make_shared<SubtitleObject>();
+    hard->Type = "Hard";
+    hard->HardburningUseExternalFile = true;
+    hard->ExternalHardburningSubtitleFile = makeFileRef(src.path("cue.srt"));
+    selected->EncodeSubtitleObjects << hard;
+    auto tags = std::make_shared<MetadataObject>();
+    tags->Title = "Old title";
+    tags->Album = "Old album";
+    tags->Copy = true;
+    tags->TitleKeyName = "Name";
+    selected->EncodeMetadataObjects = {tags};
+    selected->EncodeChaptersObjects = {std::make_shared<ChaptersObject>()};
+    const FileRef chapters = EncodeFunctions::chapterMetadataFile(*selected);
+    ASSERT_TRUE(writeFile(chapters->nativePath(), ";FFMETADATA1\n"));
+
+    Properties::bestanden = {makeFileRef(src.path("av.mp4")), makeFileRef(src.path("subs.mkv"))};
+    Functions::ProcesDroppedFiles();
+    ASSERT_EQ(Properties::batchList.size(), 3);
+    for (const char *name : {"av.mp4", "subs.mkv"}) {
+        SCOPED_TRACE(name);
+        const auto item = itemFor(name);
+        ASSERT_TRUE(item);
+        EXPECT_TRUE(item->EncodeAudioNormalisation);
+        // The one audio stream keeps its settings; stream 1 and the track are not there.
+        ASSERT_EQ(item->EncodeAudioStreamsObjects.size(), 1);
+        EXPECT_EQ(item->EncodeAudioStreamsObjects[0]->codec, "AC3");
+        EXPECT_FALSE(item->EncodeAudioStreamsObjects[0]->ExternalFile);
+        for (const auto &s : item->EncodeSubtitleObjects) {
+            EXPECT_FALSE(s->SoftUseExternalFile || s->HardburningUseExternalFile);
+            EXPECT_FALSE(s->ExternalSoftSubtitleFile || s->ExternalHardburningSubtitleFile);
+        }
+        ASSERT_EQ(item->EncodeMetadataObjects.size(), 1);
+        const auto &m = *item->EncodeMetadataObjects.first();
+        EXPECT_TRUE(m.Title.isEmpty());
+        EXPECT_TRUE(m.Album.isEmpty());
+        EXPECT_TRUE(m.Copy);
+        EXPECT_EQ(m.TitleKeyName, "Name");
+        EXPECT_TRUE(item->EncodeChaptersObjects.isEmpty());
+        EXPECT_NE(EncodeFunctions::chapterMetadataFile(*item)->nativePath(), chapters->nativePath());
+    }
+    // The embedded copy reads a stream only the source with subtitles has.
+    EXPECT_TRUE(itemFor("av.mp4")->EncodeSubtitleObjects.isEmpty());
+    ASSERT_EQ(itemFor("subs.mkv")->EncodeSubtitleObjects.size(), 1);
+    EXPECT_EQ(itemFor("subs.mkv")->EncodeSubtitleObjects[0]->StreamCopy, 1);
 }
 
 TEST(AddFiles, DropDuringARunNeitherSkipsNorDuplicates)
@@ -352,6 +444,50 @@ TEST(AddFiles, LastItemWithoutVideoTakesTheAudioOnlyDispatch)
     Neighbours::setWindowAudioOnly = {};
     ASSERT_EQ(Properties::batchList.size(), 3);
     EXPECT_EQ(calls, (QStringList{"audio only MP3 guard=1", "setWindow MP3 1 guard=1"}));
+}
+
+// Every value a report gives, for comparing two reports of one source.
+QStringList valuesOf(const ProbeValues &v)
+{
+    return {v.duration, v.totalBitrate, v.creationTime, v.videoLine, v.videoStreamID, v.videoCodec,
+            v.pixelFormat, v.frameSize, v.aspect, v.videoBitrate, v.fps, v.audioList, v.audioCodec,
+            v.sampleRate, v.channels, v.audioBitrate, v.subtitleList, v.subtitleLanguages, v.chapterList,
+            v.rotation, v.videoFound ? "video" : "-", v.audioFound ? "audio" : "-"};
+}
+
+TEST(MediaProbeRun, OneRunDescribesSeveralSourcesAsSingleRunsDo)
+{
+    IntakeEnv env;
+    Sources src;
+    ASSERT_TRUE(src.make());
+    QStringList paths;
+    for (const char *name : {"twoaudio.mkv", "subs.mkv", "chapters.mkv", "rotated.mp4", "audio.m4a", "av.mp4"})
+        paths << src.path(name);
+    const auto batchReport = [&](const QStringList &batch) {
+        QString report;
+        TestMedia::run(TestMedia::ffmpeg(), MediaProbe::batchProbeArguments(batch), &report);
+        return report;
+    };
+    const QStringList sections = MediaProbe::splitBatchReport(batchReport(paths), paths.size());
+    ASSERT_EQ(sections.size(), paths.size());
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(paths.at(i).toStdString());
+        const ProbeValues alone =
+            MediaProbe::readProbeReport(Functions::getFFmpegdata(makeFileRef(paths.at(i))), paths.at(i));
+        EXPECT_EQ(valuesOf(MediaProbe::readProbeReport(sections.at(i), paths.at(i))), valuesOf(alone));
+    }
+
+    // A file ffmpeg cannot open ends the run: it and the files after it are
+    // not described, those before it are.
+    const QStringList broken{paths.at(0), src.path("notmedia.mp4"), paths.at(1)};
+    const QStringList cut = MediaProbe::splitBatchReport(batchReport(broken), broken.size());
+    ASSERT_EQ(cut.size(), 3);
+    EXPECT_TRUE(cut.at(0).contains("Stream #0:2"));
+    EXPECT_TRUE(cut.at(1).isEmpty());
+    EXPECT_TRUE(cut.at(2).isEmpty());
+    // Nothing but an input's own header and lines counts.
+    EXPECT_EQ(MediaProbe::splitBatchReport("Input #1, x, from 'a':\n  Stream #1:0: Video: h264\nError\n  Stream #1:1: Audio: aac\n", 2),
+              (QStringList{"", "Input #0, x, from 'a':\n  Stream #0:0: Video: h264\n"}));
 }
 
 TEST(MediaProbeRun, FifoDoesNotHang)

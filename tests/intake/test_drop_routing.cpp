@@ -67,7 +67,7 @@ TEST(DropRouting, FolderWalkAndDirectFiles)
     QStringList walked;
     for (const auto &f : feed->files())
         walked << f->name();
-    EXPECT_EQ(walked, (QStringList{"y.prf", "w.ass", "c.mp4", "s2.mp4", "s1.mp4", "a.mp4"}));
+    EXPECT_EQ(walked, (QStringList{"a.mp4", "s1.mp4", "s2.mp4", "c.mp4", "w.ass", "y.prf"}));
     EXPECT_EQ(env.ui->armed, 1);
     EXPECT_TRUE(env.ui->alerts.isEmpty());
     EXPECT_TRUE(env.ui->statuses.isEmpty()); // a walk shows no progress
@@ -98,6 +98,25 @@ TEST(DropRouting, ExtensionTests)
     EXPECT_FALSE(Intake::acceptsDroppedFile("ffmpeg.zip"));
     EXPECT_FALSE(Intake::acceptsFolderFile("README"));
     EXPECT_EQ(Intake::joinedExtensionList().size(), 740);
+}
+
+TEST(DropRouting, NaturalNameOrder)
+{
+    const struct {
+        const char *first, *second;
+    } ordered[] = {
+        {"clip2.mp4", "clip10.mp4"},  {"clip9", "clip300"},     {"Clip1.mp4", "clip2.mp4"},
+        {"a.mp4", "B.mp4"},           {"clip 7", "clip 007b"},   {"track", "track1"},
+        {"ep1 part2", "ep1 part10"},  {"x99y", "x100"},
+    };
+    for (const auto &c : ordered) {
+        EXPECT_TRUE(Intake::naturalLess(c.first, c.second)) << c.first << " < " << c.second;
+        EXPECT_FALSE(Intake::naturalLess(c.second, c.first)) << c.second << " < " << c.first;
+    }
+    // Names that differ only in letter case or leading zeros keep one order.
+    EXPECT_NE(Intake::naturalLess("a1", "A1"), Intake::naturalLess("A1", "a1"));
+    EXPECT_NE(Intake::naturalLess("a01", "a1"), Intake::naturalLess("a1", "a01"));
+    EXPECT_FALSE(Intake::naturalLess("same", "same"));
 }
 
 TEST(DropRouting, SubtitleOnARow)

@@ -2,6 +2,7 @@
 #include "intake/AddFiles.h"
 #include "intake/DropRouting.h"
 #include "intake/FileFeed.h"
+#include "intake/ProbeLookAhead.h"
 #include "platform/SpecialFolders.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +214,35 @@ TEST(LookAhead, AMixedDropGivesTheItemsOfOneAtATimeRuns)
     EXPECT_EQ(thumbnailFiles(), 0);
 }
 
+TEST(LookAhead, ABigMixedDropDescribedSeveralFilesPerRunGivesTheItemsOfOneAtATimeRuns)
+{
+    IntakeEnv env;
+    QTemporaryDir dir;
+    const QString seeds = dir.filePath(QStringLiteral("seeds"));
+    ASSERT_TRUE(QDir().mkpath(seeds));
+    ASSERT_TRUE(TestMedia::makeClip(seeds + "/clip.mp4"));
+    ASSERT_TRUE(writeText(seeds + "/broken.mp4", QByteArray(4000, 'x')));
+    ASSERT_TRUE(TestMedia::makeClip(seeds + "/voice.wav", 1.0, false, true));
+    ASSERT_TRUE(TestMedia::makeClip(seeds + "/film.mkv", 2.0));
+    // Enough files for every probing thread to take several at once.
+    QList<FileRef> files;
+    for (int round = 0; files.size() < 4 * ProbeLookAhead::poolSize(); ++round)
+        for (const QString &seed : QDir(seeds).entryList(QDir::Files, QDir::Name)) {
+            const QString copy = dir.filePath(QStringLiteral("%1 %2").arg(round).arg(seed));
+            ASSERT_TRUE(QFile::copy(seeds + u'/' + seed, copy));
+            files << makeFileRef(copy);
+        }
+
+    const Outcome together = runOf(env, files);
+    const Outcome alone = oneAtATime(env, files, IntakeUi::Button::None);
+    EXPECT_EQ(together.sources.size(), files.size() * 3 / 4);
+    EXPECT_EQ(together.sources, alone.sources);
+    EXPECT_EQ(together.streams, alone.streams);
+    EXPECT_EQ(together.pictures, alone.pictures);
+    EXPECT_EQ(together.alerts, alone.alerts);
+    EXPECT_EQ(thumbnailFiles(), 0);
+}
+
 TEST(LookAhead, CancellingMidRunLeavesNoProcessAndNoPicture)
 {
     IntakeEnv env;
@@ -261,9 +291,9 @@ TEST(LookAhead, ADroppedFolderGivesTheItemsOfOneAtATimeRuns)
     ASSERT_TRUE(feed->finished());
     const Outcome together = outcomeOf(env);
     const Outcome alone = oneAtATime(env, feed->files(), IntakeUi::Button::Cancel);
-    // The walk's order: the last name of a folder first, a folder's files together.
-    EXPECT_EQ(together.sources, (QStringList{tree + "/z last.mp4", tree + "/sub/d film.mkv",
-                                             tree + "/sub/c voice.wav", tree + "/a first.mp4"}));
+    // The walk's order: name order, a folder's files together.
+    EXPECT_EQ(together.sources, (QStringList{tree + "/a first.mp4", tree + "/sub/c voice.wav",
+                                             tree + "/sub/d film.mkv", tree + "/z last.mp4"}));
     EXPECT_EQ(together.sources, alone.sources);
     EXPECT_EQ(together.streams, alone.streams);
     EXPECT_EQ(together.pictures, alone.pictures);
@@ -271,6 +301,76 @@ TEST(LookAhead, ADroppedFolderGivesTheItemsOfOneAtATimeRuns)
     EXPECT_EQ(together.alerts.size(), 1);
     EXPECT_EQ(together.questions, 1);
     EXPECT_EQ(thumbnailFiles(), 0);
+}
+
+TEST(LookAhead, AFolderBecomesItemsInNameOrderAndRowsShowAsTheyAreMade)
+{
+    IntakeEnv env;
+    QTemporaryDir dir;
+    const QString seed = dir.filePath(QStringLiteral("seed.mp4"));
+    ASSERT_TRUE(TestMedia::makeClip(seed, 1.0));
+    const QString folder = dir.filePath(QStringLiteral("clips"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QStringList names{"clip1.mp4", "clip2.mp4", "clip10.mp4", "Clip20.mp4", "clip300.mp4"};
+    for (auto it = names.crbegin(); it != names.crend(); ++it)
+        ASSERT_TRUE(QFile::copy(seed, folder + u'/' + *it));
+    Intake::startProcesDroppedFiles(); // nothing left by earlier tests
+
+    Functions::ProccesDragItem({makeFileRef(folder)});
+    Intake::startProcesDroppedFiles();
+    QStringList made;
+    for (const auto &item : Properties::batchList)
+        made << item->sourcePath->name();
+    EXPECT_EQ(made, names);
+    // The first row showed with the first item, long before the run's end.
+    ASSERT_FALSE(env.ui->rowsShown.isEmpty());
+    EXPECT_EQ(env.ui->rowsShown.first(), 1);
+}
+
+TEST(LookAhead, EveryHandOverBecomesOneItemInTheOrderItCame)
+{
+    IntakeEnv env;
+    QTemporaryDir dir;
+    const QList<FileRef> files = copiesOf(dir, 1.0, 8);
+    ASSERT_EQ(files.size(), 8);
+    Intake::startProcesDroppedFiles(); // nothing left by earlier tests
+
+    // Each route hands over the way its caller does.
+    const auto queueThenRun = [](const FileRef &f) {
+        Properties::bestanden = {f};
+        Functions::ProcesDroppedFiles();
+    };
+    const struct {
+        const char *route;
+        std::function<void(const FileRef &)> handOver;
+    } routes[] = {
+        // Command line and second instance: the open-document timer fills the
+        // queue and calls the drop timer's routine.
+        {"command line",
+         [](const FileRef &f) {
+             Properties::bestanden = {f};
+             Intake::startProcesDroppedFiles();
+         }},
+        {"Add", queueThenRun},
+        {"watch folder", queueThenRun},
+        {"another drop", [](const FileRef &f) { Functions::ProccesDragItem({f}); }},
+    };
+    QStringList expected;
+    int next = 0;
+    for (const auto &r : routes) {
+        SCOPED_TRACE(r.route);
+        // A drop waits for its timer when the other route hands over.
+        Functions::ProccesDragItem({files.at(next)});
+        expected << files.at(next++)->name();
+        r.handOver(files.at(next));
+        expected << files.at(next++)->name();
+        Intake::startProcesDroppedFiles(); // the drop's timer fires late
+        QStringList made;
+        for (const auto &item : Properties::batchList)
+            made << item->sourcePath->name();
+        EXPECT_EQ(made, expected);
+    }
+    EXPECT_TRUE(Intake::droppedFeeds().isEmpty());
 }
 
 // A run fed by a slow walk, with a UI that reports each file done.

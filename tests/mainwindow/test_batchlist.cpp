@@ -3,6 +3,7 @@
 #include "mainwindow/Graphics.h"
 #include "mainwindow/SummaryPopover.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -82,6 +83,14 @@ TEST_F(BatchList, ClicksAreIgnoredDuringMergeAndWhilePreviewShows)
     Neighbours::previewVisible = [] { return true; };
     w->BatchListBox_CellClick(0, 0, 620, 70);
     EXPECT_EQ(Properties::batchList[0]->status.load(), 1);
+    // The press says why: the window that holds the list comes to the front.
+    int raised = 0;
+    Neighbours::raisePreviewAndTrimming = [&] { ++raised; };
+    w->BatchListBox_MouseDown(620, 70);
+    EXPECT_EQ(raised, 1);
+    Neighbours::previewVisible = [] { return false; };
+    w->BatchListBox_MouseDown(620, 70);
+    EXPECT_EQ(raised, 1);
 }
 
 TEST_F(BatchList, PressBelowTheRowsClearsTheSelectionAndADoubleOneAddsFiles)
@@ -374,6 +383,36 @@ TEST_F(BatchList, StartButtonPictureFollowsTheJobState)
     Properties::isMakeISOorMerging = true;
     const QImage merging = button();
     EXPECT_NE(merging, running) << "no start/stop button during a merge";
+}
+
+// A row whose last run failed carries a red mark on its start button until it
+// runs again; queued or running, the button shows the job state alone.
+TEST_F(BatchList, FailedRowIsMarkedUntilItRunsAgain)
+{
+    addItems(1);
+    auto &item = Properties::batchList[0];
+    auto button = [&] { return paintRow(w, 0).copy(694 - 85, 46, 50, 48); };
+    auto reds = [](const QImage &img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.red() > 180 && c.green() < 80 && c.blue() < 80;
+            }
+        return n;
+    };
+    const QImage idle = button();
+    item->LastRunFailed = true;
+    EXPECT_GT(reds(button()), 60);
+    EXPECT_EQ(reds(idle), 0);
+    item->status = 1;
+    EXPECT_EQ(reds(button()), 0);
+    item->status = 0;
+    if (const QString dir = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        w->BatchListBox->viewport()->update();
+        spin(50);
+        w->grab().save(QDir(dir).filePath(QStringLiteral("failed-row.png")));
+    }
 }
 
 TEST_F(BatchList, HoverZonesFollowThePointer)

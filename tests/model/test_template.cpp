@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
     Model, TemplateCapture,
     ::testing::Values(PlacingCase{"VideoOne", Arr::Video, 1, 0, {"f0"}},
                       PlacingCase{"VideoNone", Arr::Video, 0, 0, {}},
-                      PlacingCase{"MetadataOne", Arr::Metadata, 1, 0, {"f0"}},
+                      // Placed, without the tag value that marks it: tag values are the item's own.
+                      PlacingCase{"MetadataOneWithoutItsValues", Arr::Metadata, 1, 0, {""}},
                       PlacingCase{"MetadataNone", Arr::Metadata, 0, 0, {}},
                       PlacingCase{"MetadataTwo", Arr::Metadata, 2, 0, {}},
                       PlacingCase{"AudioThree", Arr::Audio, 3, 0, {"f0", "f1", "f2"}},
@@ -45,6 +46,8 @@ TEST_P(TemplateApply, RecordsOfTheNewItem)
     const PlacingCase &c = GetParam();
     Properties::DefaultBatchSettings = listItem("d");
     auto item = listItem("n");
+    // A source with the audio stream the template's entries read.
+    item->AudioStreams = "0:1\n";
     withArray(c.array, [&](auto member) {
         auto &templ = *Properties::DefaultBatchSettings;
         fill(templ.*member, c.fromCount, "f");
@@ -176,4 +179,56 @@ TEST_F(DefaultTemplate, NothingToApplyOrCaptureChangesNothing)
     EXPECT_FALSE(Functions::cloneBatchListtoDefaultObject(nullptr));
     EXPECT_EQ(Properties::DefaultBatchSettings, templ);
     EXPECT_FALSE(Functions::cloneDefaulttoBatchObject(nullptr));
+}
+
+TEST_F(DefaultTemplate, EntriesReachOnlyStreamsTheNewSourceHas)
+{
+    const auto audio = [](qint64 stream, bool external = false) {
+        auto a = std::make_shared<AudioObject>();
+        a->streamID = stream;
+        if (external)
+            a->ExternalFile = makeFileRef("/tmp/other.m4a");
+        return a;
+    };
+    const auto subtitle = [](const char *type, qint64 stream, bool external = false) {
+        auto s = std::make_shared<SubtitleObject>();
+        s->Type = type;
+        s->StreamCopy = stream;
+        s->StreamHardBurnStreamID = stream;
+        s->SoftUseExternalFile = s->HardburningUseExternalFile = external;
+        return s;
+    };
+    const struct {
+        const char *name;
+        AudioRef audio;
+        SubtitleRef subtitle;
+        const char *audioStreams, *subtitleStreams;
+        bool carried;
+    } cases[] = {
+        {"audio on the one stream", audio(0), nullptr, "0:1\n", "", true},
+        {"audio on a second stream", audio(1), nullptr, "0:1\n", "", false},
+        {"audio without audio", audio(0), nullptr, "", "", false},
+        {"external audio track", audio(0, true), nullptr, "0:1\n", "", false},
+        {"soft copy of all", nullptr, subtitle("Soft", 0), "", "0:2\n", true},
+        {"soft copy without subtitles", nullptr, subtitle("Soft", 0), "", "", false},
+        {"soft copy of a second stream", nullptr, subtitle("Soft", 2), "", "0:2\n", false},
+        {"hardburn of the first stream", nullptr, subtitle("Hard", 0), "", "0:2\n", true},
+        {"hardburn of a second stream", nullptr, subtitle("Hard", 1), "", "0:2\n", false},
+        {"external soft file", nullptr, subtitle("Soft", 1, true), "", "0:2\n", false},
+        {"external hardburn file", nullptr, subtitle("Hard", 0, true), "", "0:2\n", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto templ = listItem("d");
+        if (c.audio)
+            templ->EncodeAudioStreamsObjects = {c.audio};
+        if (c.subtitle)
+            templ->EncodeSubtitleObjects = {c.subtitle};
+        Properties::DefaultBatchSettings = templ;
+        auto item = listItem("n");
+        item->AudioStreams = c.audioStreams;
+        item->SubtitlesStreams = c.subtitleStreams;
+        ASSERT_TRUE(Functions::cloneDefaulttoBatchObject(item));
+        EXPECT_EQ(item->EncodeAudioStreamsObjects.size() + item->EncodeSubtitleObjects.size(), c.carried ? 1 : 0);
+    }
 }

@@ -226,10 +226,16 @@ TEST_F(ChaptersPage, CloseOnThePageWritesTheFileElseNothing)
     EXPECT_EQ(readAll(chapterFile()),
               ";FFMETADATA1\r\n[CHAPTER]\r\nTIMEBASE=1/10000\r\nSTART=2\r\nEND=1200002\r\ntitle=Chapter  1\r\n");
 
-    // A file that cannot be written: a message, and the window stays on its list.
+    // Closed again with the list as written: nothing to write.
     QFile::remove(chapterFile());
+    w->show();
+    w->close();
+    EXPECT_FALSE(QFile::exists(chapterFile()));
+
+    // A file that cannot be written: a message, and the window stays on its list.
     QDir().mkpath(chapterFile());
     w->show();
+    button("BevelButton1")->click();
     w->close();
     QDir().rmdir(chapterFile());
     EXPECT_TRUE(w->isVisible());

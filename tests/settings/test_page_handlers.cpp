@@ -238,9 +238,9 @@ TEST_F(VideoPage, RateFactorAndPresetSwitchTheBitrateControls)
     EXPECT_EQ(c<QLabel>("Label21")->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     EXPECT_EQ(video().CRF, -1);
 
-    preset->setCurrentIndex(3);  // from the popup: box off, backdrop stays on
+    preset->setCurrentIndex(3);  // from the popup: the box and its backdrop off together
     EXPECT_FALSE(c("VideoBitrateManual")->isEnabled());
-    EXPECT_TRUE(w->find("PopupMenuBack")->isEnabled());
+    EXPECT_FALSE(w->find("PopupMenuBack")->isEnabled());
     crf->setValue(30);
     crf->setValue(-1);  // the same preset reached through the slider: both off
     EXPECT_FALSE(w->find("PopupMenuBack")->isEnabled());

@@ -341,13 +341,16 @@ TEST_F(PageLoaders, AudioPageListsTheSourceStreamsAndTheirChannels)
     second.ExternalFile = makeFileRef(audioOnly);
     second.AudioExternalFileFFmpegOutput = Functions::getFFmpegdata(second.ExternalFile) +
                                            "  Metadata: AUDIO: none\nlast line without end Audio:";
-    second.streamID = 7;  // a row it lacks: none shown, the load goes on
+    // A row it lacks: the popup's own handler, guard or not, repairs the
+    // shown item's record to row 0, so page and record agree.
+    second.streamID = 7;
     ASSERT_TRUE(Functions::Load_WindowAudioOptions(i, 1));
     const QStringList external = rowsOf("Convert_AudioStream");
     ASSERT_EQ(external.size(), 2) << external.join('|').toStdString();
     EXPECT_TRUE(external[0].startsWith("Stream #0:0")) << external[0].toStdString();
     EXPECT_EQ(external[1], "No Codec");
-    EXPECT_EQ(at<QComboBox>("Convert_AudioStream")->currentIndex(), -1);
+    EXPECT_EQ(at<QComboBox>("Convert_AudioStream")->currentIndex(), 0);
+    EXPECT_EQ(second.streamID, 0);
     EXPECT_EQ(at<QLineEdit>("Convert_AudioExternalFileDisplay")->text(), "left over.wav");
 
     // A stream past the last, or an item without audio: refused.

@@ -1,3 +1,4 @@
+#include "RecordDiff.h"
 #include "app/SliderHUD.h"
 #include "model/FieldTable.h"
 #include "model/Properties.h"
@@ -40,15 +41,6 @@ template <class T> T *at(const char *name)
     return window().control<T>(QString::fromLatin1(name));
 }
 
-// Every field of two records, through the record's field table.
-template <class R> QStringList changedFields(const R &a, const R &b)
-{
-    QStringList changed;
-    for (const auto &f : R::fields())
-        if (!std::visit([&](auto member) { return a.*member == b.*member; }, f.member))
-            changed << QString::fromLatin1(f.name);
-    return changed;
-}
 
 // Wraps every bound handler: each raised event notes whether the guard was
 // on, then the real handler runs.

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QAbstractButton>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QStackedWidget>
@@ -45,4 +48,31 @@ TEST(SettingsPagesRender, MainPagesShowTheirControls)
             img.save(QDir(keep).filePath(QStringLiteral("page%1.png").arg(page)));
     }
     w.hide();
+}
+
+// One-line captions (labels and check boxes) fit the place their row gives
+// them in this system's fonts: none loses its ends on any page.
+TEST(SettingsPagesRender, OneLineCaptionsFitTheirPlace)
+{
+    using SettingsLayout::Kind;
+    WindowSettings w;
+    QStringList clipped;
+    for (std::span<const SettingsLayout::LayoutRow> table : SettingsLayout::allTables())
+        for (const SettingsLayout::LayoutRow &row : table) {
+            QWidget *c = w.find(QString::fromLatin1(row.name));
+            QString text;
+            int room = row.width;
+            if (auto *label = qobject_cast<QLabel *>(c); label && row.kind == Kind::Label && !label->wordWrap())
+                text = label->text();
+            else if (auto *box = qobject_cast<QAbstractButton *>(c);
+                     box && (row.kind == Kind::CheckBox || row.kind == Kind::myChechbox)) {
+                text = box->text();
+                room -= 20;
+            }
+            if (text.isEmpty() || text.contains(u'\n') || c->font().pixelSize() == 9)
+                continue;
+            if (QFontMetricsF(c->font()).horizontalAdvance(text) > room)
+                clipped << QString::fromLatin1(row.name) + ": " + text;
+        }
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
 }

@@ -147,3 +147,13 @@ TEST_F(TranslationsTest, UnreadableFileChangesNothing)
 }
 
 } // namespace
+
+// No text sends a Linux user to a place or program only macOS has.
+TEST_F(TranslationsTest, NoTextNamesMacOsPlacesOrPrograms)
+{
+    const char *macOnly[] = {"iTunes", "DockIcon", "Dock icon", "Application Support", "Finder", "macOS", "Mac OS"};
+    for (const Translations::TextEntry &e : Translations::table())
+        for (const char *word : macOnly)
+            EXPECT_FALSE(QString::fromLatin1(e.english).contains(QLatin1String(word), Qt::CaseInsensitive))
+                << e.getter << ": " << e.english;
+}
