@@ -9,11 +9,15 @@ PACKAGES=(build-essential cmake ninja-build ccache pkg-config git qt6-base-dev
           libssl-dev openssl unzip zip desktop-file-utils xorriso
           xvfb openbox x11-utils xdotool)
 
-# One query for all of them: a start should cost no more than the build check.
-installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null | grep ' install ok installed$' || true)
+# One query for all of them, read by the shell itself: a start should cost no
+# more than the build check.
+declare -A installed=()
+while read -r name status; do
+  [ "$status" = "install ok installed" ] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null || true)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  grep -q "^$p " <<<"$installed" || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 if ((${#missing[@]})); then
   if [ "$(id -u)" = 0 ]; then
@@ -30,7 +34,17 @@ if ((${#missing[@]})); then
 fi
 
 BUILD=${BUILD_DIR:-build}
-bash scripts/build.sh . "$BUILD"
+# The build re-checks every globbed folder even when nothing changed; a stamp
+# from the last good build lets an unchanged tree (no file or folder newer than
+# it, so nothing edited, added or removed) start at once.
+stamp=$BUILD/.dev-built
+if [ ! -f "$stamp" ] || [ ! -x "$BUILD/morvane" ] ||
+   [ -n "$(find CMakeLists.txt cmake src tests bench resources scripts -newer "$stamp" -print -quit 2>/dev/null)" ]; then
+  mkdir -p "$BUILD"
+  : >"$stamp.new"   # taken before the build: an edit made during it is newer
+  bash scripts/build.sh . "$BUILD"
+  mv -f "$stamp.new" "$stamp"
+fi
 
 case "${1:-run}" in
   run)  exec "$BUILD/morvane" "${@:2}" ;;

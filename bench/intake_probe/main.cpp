@@ -11,6 +11,9 @@
 //    than 50 ms, a watchdog thread interrupts it and prints its stack.
 // From the source folder, after `cmake --build build`:
 //   build/bench/bench_intake_probe [ratio files, default 100] [memory files, default 1000] [pairs, default 3]
+#include "BenchHome.h"
+#include "StallWatch.h"
+
 #include "app/Morvane.h"
 #include "intake/AddFiles.h"
 #include "intake/DropRouting.h"
@@ -31,10 +34,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <cxxabi.h>
-#include <execinfo.h>
-#include <pthread.h>
-#include <signal.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -55,12 +54,6 @@ bool run(const QString &program, const QStringList &args)
     return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-QString loadAverage()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2) : QString();
-}
-
 // A folder of `count` copies of the seed clip.
 QStringList makeFolder(const QString &folder, const QString &seed, int count)
 {
@@ -74,109 +67,8 @@ QStringList makeFolder(const QString &folder, const QString &seed, int count)
     return files;
 }
 
-// The resident memory now.
-double residentMB()
-{
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    return f.readAll().split(' ').value(1).toDouble() * 4096 / (1024.0 * 1024.0);
-}
-
-
-// The stall watch. The main thread beats from a timer; a watchdog thread that
-// finds the beat more than kStallMs late interrupts the main thread with a
-// signal, whose handler records the stack (only async-signal-safe work there);
-// the watchdog then prints it, demangled, once per stall.
+// Longer than this, the main thread counts as stalled.
 constexpr qint64 kStallMs = 50;
-
-std::atomic<qint64> g_beatMs{0};
-void *g_frames[64];
-std::atomic<int> g_frameCount{-1};
-
-qint64 nowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-extern "C" void recordStack(int)
-{
-    g_frameCount.store(backtrace(g_frames, 64));
-}
-
-QString frameName(void *address)
-{
-    char **symbols = backtrace_symbols(&address, 1);
-    QString line = symbols ? QString::fromLocal8Bit(symbols[0]) : QStringLiteral("?");
-    std::free(symbols);
-    // "binary(mangled+0x12) [0x...]": demangle the part in brackets.
-    const qsizetype open = line.indexOf(u'('), plus = line.indexOf(u'+', open);
-    if (open >= 0 && plus > open + 1) {
-        const QByteArray mangled = line.mid(open + 1, plus - open - 1).toLatin1();
-        int status = 0;
-        char *plain = abi::__cxa_demangle(mangled.constData(), nullptr, nullptr, &status);
-        if (status == 0 && plain) {
-            line = QString::fromLocal8Bit(plain);
-            std::free(plain);
-        }
-    }
-    return line;
-}
-
-class StallWatch
-{
-public:
-    StallWatch() : m_main(pthread_self())
-    {
-        struct sigaction action {};
-        action.sa_handler = recordStack;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGUSR2, &action, nullptr);
-        g_beatMs = nowMs();
-        m_beat.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_beat, &QTimer::timeout, [] { g_beatMs = nowMs(); });
-        m_beat.start(5);
-        m_thread = std::thread([this] { watch(); });
-    }
-    ~StallWatch()
-    {
-        m_stop = true;
-        m_thread.join();
-    }
-    int stalls() const { return m_stalls; }
-
-private:
-    void watch()
-    {
-        qint64 reportedBeat = -1;
-        while (!m_stop) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            const qint64 beat = g_beatMs;
-            if (nowMs() - beat <= kStallMs || beat == reportedBeat)
-                continue;
-            reportedBeat = beat;
-            ++m_stalls;
-            g_frameCount = -1;
-            pthread_kill(m_main, SIGUSR2);
-            for (int i = 0; i < 200 && g_frameCount.load() < 0; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            const int n = g_frameCount.load();
-            std::fprintf(stderr, "stall: main thread over %lld ms late; its stack:\n",
-                         static_cast<long long>(kStallMs));
-            // Frame 0-1 are the handler and the signal trampoline.
-            for (int i = 2; i < n && i < 40; ++i)
-                std::fprintf(stderr, "  %s\n", qPrintable(frameName(g_frames[i])));
-        }
-    }
-
-    pthread_t m_main;
-    QTimer m_beat;
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
-    std::atomic<int> m_stalls{0};
-};
 
 double median(std::vector<double> values)
 {
@@ -234,13 +126,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The program in a home of its own, as a new user starts it.
     QTemporaryDir home;
-    for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-        qputenv(name, home.filePath(QString::fromLatin1(name)).toUtf8());
-    for (const char *name : {"XDG_DATA_HOME/Morvane6", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "HOME/Videos"})
-        QDir().mkpath(home.filePath(QString::fromLatin1(name)));
-    QDir().mkpath(home.filePath(QStringLiteral("XDG_RUNTIME_DIR")));
-    QFile::setPermissions(home.filePath(QStringLiteral("XDG_RUNTIME_DIR")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    Bench::makeProgramHome(home);
     QApplication app(argc, argv);
     const int ratioCount = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100;
     const int memoryCount = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
@@ -251,7 +137,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "needs ffmpeg and ffprobe on PATH\n");
         return 1;
     }
-    std::printf("load average at the start: %s\n", qPrintable(loadAverage()));
+    std::printf("load average at the start: %s\n", qPrintable(Bench::loadAverage()));
 
     QTemporaryDir media;
     const QString seed = media.filePath(QStringLiteral("seed.mp4"));
@@ -282,14 +168,14 @@ int main(int argc, char **argv)
     program.start({QStringLiteral("morvane")});
     QApplication::processEvents();
 
-    const double residentBefore = residentMB();
+    const double residentBefore = Bench::residentMB();
     const bool settingsWindowBefore = WindowSettings::exists();
-    const StallWatch stallWatch;
+    const StallWatch stallWatch(kStallMs);
     const Drop big = dropFolder(media.filePath(QStringLiteral("big drop")), memoryCount);
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     const double peakMB = usage.ru_maxrss / 1024.0;
-    const double residentAfter = residentMB();
+    const double residentAfter = Bench::residentMB();
     // The settings window opened on the last item, as a user would next.
     WindowSettings::instance()->show();
     QApplication::processEvents();
@@ -328,7 +214,7 @@ int main(int argc, char **argv)
         std::printf("pair %d: drop of %d files %.2f s = %.1f items/s; plain ffprobe loop %.2f s = %.1f files/s; "
                     "ratio %.2f (load %s)\n",
                     pair + 1, ratioCount, small.seconds, dropRate, probeSeconds, loopRate, dropRate / loopRate,
-                    qPrintable(loadAverage()));
+                    qPrintable(Bench::loadAverage()));
     }
     std::printf("ratio drop / plain ffprobe loop, median of %d: %.2f (target at least 2.0)\n", pairs,
                 median(ratios));
@@ -340,7 +226,7 @@ int main(int argc, char **argv)
     if (settingsBuiltByDrop)
         std::printf("  (the settings window was first built after the %d-file drop, in %.0f ms)\n", memoryCount,
                     WindowSettings::instance()->buildNanoseconds() / 1e6);
-    std::printf("load average at the end: %s\n", qPrintable(loadAverage()));
+    std::printf("load average at the end: %s\n", qPrintable(Bench::loadAverage()));
     Properties::batchList.clear();
     const bool complete = big.items == memoryCount && smallItems == ratioCount && boxes == 0;
     return complete ? 0 : 2;

@@ -10,6 +10,7 @@
 #include "model/ItemCopies.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "platform/FirstPaint.h"
 #include "platform/SpecialFolders.h"
 #include "services/ListDisplay.h"
 #include "services/SystemActions.h"
@@ -22,7 +23,6 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -62,9 +62,10 @@ void Morvane::start(const QStringList &arguments)
     MainWindow *window = MainWindow::instance();
     installApplicationShell(window);
     window->Open();
-    // The settings window is large: built hidden once the main window is up,
-    // so the first run's end or the first click does not stall on it.
-    QTimer::singleShot(0, window, [] { WindowSettings::instance(); });
+    // The settings window is large: built hidden, a slice at a time, once the
+    // main window is on screen, so neither the first paint nor the first click
+    // waits for it.
+    afterFirstPaint(window, [] { WindowSettings::buildInSlices(); });
     for (const QString &path : documentsFromArguments(arguments))
         OpenDocument(makeFileRef(path));
 }

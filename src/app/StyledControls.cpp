@@ -1,5 +1,6 @@
 #include "app/StyledControls.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 #include <QVariant>
 
@@ -49,7 +50,28 @@ void paintBottomArrow(QComboBox *popup)
     p.drawPolygon(arrow, 3);
 }
 
+void fontToList(QComboBox *box)
+{
+    // Both: under a style sheet the view does not inherit the frame's font.
+    QWidget *list = box->view()->window();
+    if (list != box->window())
+        list->setFont(box->font());
+    box->view()->setFont(box->font());
+}
+
 } // namespace StyledControls
+
+void myPopupMenu::showPopup()
+{
+    StyledControls::fontToList(this);
+    QComboBox::showPopup();
+}
+
+void PopupMenuAdv::showPopup()
+{
+    StyledControls::fontToList(this);
+    QComboBox::showPopup();
+}
 
 void myPopupMenu::paintEvent(QPaintEvent *e)
 {

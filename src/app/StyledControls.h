@@ -10,6 +10,10 @@ namespace StyledControls {
 QString styleSheet();
 void applyTo(QWidget *window);  // idempotent
 void paintBottomArrow(QComboBox *popup);  // the single arrow at the bottom right
+// Gives the box's list its font. A box of these classes may get its font
+// before it shows without making its list, which costs more than the box
+// (see WindowSettings); the list, made when first opened, then takes it here.
+void fontToList(QComboBox *box);
 }
 
 // Popup menu with a translucent square bezel and its arrow at the bottom.
@@ -18,6 +22,7 @@ class myPopupMenu : public QComboBox
     Q_OBJECT
 public:
     explicit myPopupMenu(QWidget *parent = nullptr) : QComboBox(parent) {}
+    void showPopup() override;  // with fontToList
 protected:
     void showEvent(QShowEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
@@ -34,6 +39,7 @@ public:
     // Selects row 0, then the first row whose text equals `text` ignoring case.
     // Without rows nothing is selected.
     void setString(const QString &text);
+    void showPopup() override;  // with fontToList
 signals:
     void Open();  // once, after the styling
 protected:

@@ -58,16 +58,29 @@ void Graphics::prepare(bool fill)
     m_p.setFont(currentFont());
 }
 
-void Graphics::drawStep(const QRectF &bounds, const std::function<void(QPainter &)> &step)
+void Graphics::drawStep(const QRectF &bounds, const QString &content, const std::function<void(QPainter &)> &step)
 {
-    paintWithShadow(m_p, m_shadow, bounds, step);
+    paintWithShadow(m_p, m_shadow, bounds, step, m_shadow.active() ? content : QString());
 }
+
+namespace {
+
+// Numbers of a step's content, relative to the top left of its bounds.
+QString numbers(std::initializer_list<double> values)
+{
+    QString text;
+    for (double v : values)
+        text += QString::number(v, 'g', 10) + u' ';
+    return text;
+}
+
+} // namespace
 
 void Graphics::FillRect(double x, double y, double w, double h)
 {
     prepare(true);
     const QRectF r(x, y, w, h);
-    drawStep(r, [r](QPainter &p) { p.drawRect(r); });
+    drawStep(r, QStringLiteral("rect"), [r](QPainter &p) { p.drawRect(r); });
 }
 
 void Graphics::FillRoundRect(double x, double y, double w, double h, double arcW, double arcH)
@@ -75,7 +88,8 @@ void Graphics::FillRoundRect(double x, double y, double w, double h, double arcW
     prepare(true);
     m_p.setRenderHint(QPainter::Antialiasing, true);
     const QRectF r(x, y, w, h);
-    drawStep(r, [=](QPainter &p) { p.drawRoundedRect(r, arcW / 2, arcH / 2); });
+    drawStep(r, QStringLiteral("round ") + numbers({arcW, arcH}),
+             [=](QPainter &p) { p.drawRoundedRect(r, arcW / 2, arcH / 2); });
     m_p.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -83,7 +97,8 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2)
 {
     prepare(false);
     const QRectF r = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().adjusted(-PenWidth, -PenWidth, PenWidth, PenWidth);
-    drawStep(r, [=](QPainter &p) { p.drawLine(QPointF(x1, y1), QPointF(x2, y2)); });
+    drawStep(r, QStringLiteral("line ") + numbers({x1 - r.left(), y1 - r.top(), x2 - r.left(), y2 - r.top()}),
+             [=](QPainter &p) { p.drawLine(QPointF(x1, y1), QPointF(x2, y2)); });
 }
 
 void Graphics::FillOval(double x, double y, double w, double h)
@@ -91,7 +106,7 @@ void Graphics::FillOval(double x, double y, double w, double h)
     prepare(true);
     m_p.setRenderHint(QPainter::Antialiasing, true);
     const QRectF r(x, y, w, h);
-    drawStep(r, [r](QPainter &p) { p.drawEllipse(r); });
+    drawStep(r, QStringLiteral("oval"), [r](QPainter &p) { p.drawEllipse(r); });
     m_p.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -100,7 +115,7 @@ void Graphics::DrawOval(double x, double y, double w, double h)
     prepare(false);
     m_p.setRenderHint(QPainter::Antialiasing, true);
     const QRectF r(x + 0.5, y + 0.5, w - 1, h - 1);
-    drawStep(r.adjusted(-1, -1, 1, 1), [r](QPainter &p) { p.drawEllipse(r); });
+    drawStep(r.adjusted(-1, -1, 1, 1), QStringLiteral("ring"), [r](QPainter &p) { p.drawEllipse(r); });
     m_p.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -115,7 +130,7 @@ void Graphics::FillArc(double cx, double cy, double w, double h, double start, d
     // Qt counts degrees anticlockwise; the arc here runs clockwise on screen.
     const double startDeg = -start * 180.0 / M_PI;
     const double spanDeg = -arc * 180.0 / M_PI;
-    drawStep(r, [=](QPainter &p) {
+    drawStep(r, QStringLiteral("arc ") + numbers({startDeg, spanDeg}), [=](QPainter &p) {
         QPainterPath path(QPointF(cx, cy));
         path.arcTo(r, startDeg, std::clamp(spanDeg, -360.0, 360.0));
         path.closeSubpath();
@@ -140,7 +155,8 @@ void Graphics::DrawPicture(const QImage &picture, double x, double y, double w, 
     m_p.setRenderHint(QPainter::SmoothPixmapTransform, m_smooth);
     const QRectF target(x, y, w, h);
     const QRectF source(sx, sy, sw, sh);
-    drawStep(target, [&](QPainter &p) { p.drawImage(target, picture, source); });
+    drawStep(target, QStringLiteral("picture %1 ").arg(picture.cacheKey()) + numbers({sx, sy, sw, sh}),
+             [&](QPainter &p) { p.drawImage(target, picture, source); });
     m_p.setOpacity(1.0);
 }
 
@@ -156,7 +172,8 @@ void Graphics::DrawString(const QString &text, double x, double y, double width)
     m_p.setRenderHint(QPainter::TextAntialiasing, true);
     QFontMetricsF fm(m_p.font());
     const QRectF bounds(x, y - fm.ascent(), fm.horizontalAdvance(shown) + 1, fm.height());
-    drawStep(bounds, [&](QPainter &p) { p.drawText(QPointF(x, y), shown); });
+    drawStep(bounds, QStringLiteral("text ") + m_p.font().key() + u' ' + numbers({x - bounds.left(), y - bounds.top()}) + shown,
+             [&](QPainter &p) { p.drawText(QPointF(x, y), shown); });
 }
 
 double Graphics::StringWidth(const QString &text)

@@ -60,7 +60,9 @@ public:
 
 private:
     void prepare(bool fill);
-    void drawStep(const QRectF &bounds, const std::function<void(QPainter &)> &step);
+    // `content` names what the step draws relative to the top left of `bounds`,
+    // so its shadow is drawn from the kept ones.
+    void drawStep(const QRectF &bounds, const QString &content, const std::function<void(QPainter &)> &step);
 
     QPainter &m_p;
     int m_width;

@@ -10,6 +10,7 @@
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
 #include "platform/DesktopWindows.h"
+#include "platform/FirstPaint.h"
 #include "platform/FlagScope.h"
 #include "platform/SleepInhibitor.h"
 #include "platform/SpecialFolders.h"
@@ -423,16 +424,7 @@ void MainWindow::Event_Open()
     const bool noFFmpeg = !Properties::FFmpegPath.get();
     if (noFFmpeg)
         PagePanel1->setValue(2);
-    // 14. Notifications.
-    if (UserNotificationCenter::available()) {
-        mNotification = std::make_unique<UserNotificationCenter>();
-        mNotification->onAction = [](const QString &path) {
-            if (Neighbours::RevealNotification)
-                Neighbours::RevealNotification(path);
-            else if (QFileInfo::exists(path) && Neighbours::RevealInFinder)
-                Neighbours::RevealInFinder(makeFileRef(path));
-        };
-    }
+    // 14. Notifications: below, once the window is on screen.
     // 15. Dock pictures.
     Properties::iconPicture = QApplication::windowIcon().pixmap(128, 128).toImage();
     Properties::DockIconpic = QImage(128, 128, QImage::Format_ARGB32);
@@ -460,6 +452,22 @@ void MainWindow::Event_Open()
     // The window now has its opening size: lay the home-screen canvases out on it.
     Event_Resizing();
     Event_Resized();
+    // 14, 20, 21: their D-Bus and network set-up wait until the window is on screen.
+    afterFirstPaint(this, [this] { openBehindTheScreen(); });
+}
+
+void MainWindow::openBehindTheScreen()
+{
+    // 14. Notifications.
+    if (!mNotification && UserNotificationCenter::available()) {
+        mNotification = std::make_unique<UserNotificationCenter>();
+        mNotification->onAction = [](const QString &path) {
+            if (Neighbours::RevealNotification)
+                Neighbours::RevealNotification(path);
+            else if (QFileInfo::exists(path) && Neighbours::RevealInFinder)
+                Neighbours::RevealInFinder(makeFileRef(path));
+        };
+    }
     // 20.
     if (Neighbours::CheckUpdate)
         Neighbours::CheckUpdate(false);

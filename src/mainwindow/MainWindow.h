@@ -137,6 +137,9 @@ public:
     qint64 checkHoogte();
     void QuitFFmpeg_Action();
     void DataSocketPellion_PageReceived(const QString &url, int status, const QByteArray &body);
+    // The opening's steps that wait for its first paint: the notification
+    // service, the silent update check and the upgrade-notice request.
+    void openBehindTheScreen();
     void updateHomeScreen();  // plain version of the home-screen layout
     void updateKeepAwake();   // holds the sleep inhibitor exactly while a job runs
 

@@ -24,5 +24,12 @@ QColor shadowColour(quint32 packed);
 
 // Paints the shadow of `draw` (which would paint inside `bounds`, in the painter's
 // coordinates) and then `draw` itself. Without an active shadow it only draws.
+// A non-empty `content` names what `draw` paints relative to the top left of
+// `bounds` (shape, text, picture, colours); the blurred shadow is then kept and
+// reused wherever the same content is drawn again, on any row, and made anew
+// only when the content changes.
 void paintWithShadow(QPainter &painter, const ShadowSpec &shadow, const QRectF &bounds,
-                     const std::function<void(QPainter &)> &draw);
+                     const std::function<void(QPainter &)> &draw, const QString &content = QString());
+
+// Empties the kept shadows (tests compare a kept shadow with a fresh one).
+void clearShadowCache();

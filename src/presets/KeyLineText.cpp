@@ -1,5 +1,9 @@
 #include "presets/KeyLineText.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+
 namespace KeyLineText {
 namespace {
 
@@ -85,17 +89,54 @@ QString valueAt(const QString &text, qsizetype p, const QString &key)
 
 } // namespace
 
+namespace {
+
+// A key name case-folded into `out`: ASCII letters are lowered directly, which
+// is the whole folding for the names the tables write; any other name takes
+// the full case folding.
+template <class Out>
+void fold(QStringView name, Out &out)
+{
+    out.resize(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c >= 0x80) {
+            const QString folded = name.toString().toCaseFolded();
+            out.resize(folded.size());
+            std::copy(folded.cbegin(), folded.cend(), out.begin());
+            return;
+        }
+        out[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+    }
+}
+
+} // namespace
+
 Index::Index(const QString &text) : m_text(text)
 {
-    for (qsizetype at = m_text.indexOf(kKeyOpen, 0, Qt::CaseInsensitive); at >= 0;
-         at = m_text.indexOf(kKeyOpen, at + 1, Qt::CaseInsensitive)) {
-        if (!atKeyLineStart(m_text, at))
+    const QStringView all(m_text);
+    m_first.reserve(m_text.size() / 48);
+    QString name;
+    for (qsizetype at = all.indexOf(u'<'); at >= 0; at = all.indexOf(u'<', at + 1)) {
+        if (all.size() - at < kKeyOpen.size()
+            || all.sliced(at, kKeyOpen.size()).compare(kKeyOpen, Qt::CaseInsensitive) != 0
+            || !atKeyLineStart(m_text, at))
             continue;
         const qsizetype nameAt = at + kKeyOpen.size();
         qsizetype end = nameAt;
         while (end < m_text.size() && !endsName(m_text.at(end)))
             ++end;
-        m_lines[m_text.mid(nameAt, end - nameAt).toCaseFolded()].append(nameAt);
+        fold(all.sliced(nameAt, end - nameAt), name);
+        const auto it = m_first.constFind(name);
+        if (it == m_first.cend()) {
+            m_first.insert(name, nameAt);
+        } else {
+            qsizetype last = *it;
+            for (auto next = m_nextSameName.constFind(last); next != m_nextSameName.cend();
+                 next = m_nextSameName.constFind(last))
+                last = *next;
+            m_nextSameName.insert(last, nameAt);
+        }
     }
 }
 
@@ -108,10 +149,12 @@ qsizetype Index::keyPosition(const QString &key) const
     // match inside a longer name and takes the plain search.
     if (nameEnd >= key.size() || key.at(nameEnd) != u' ')
         return KeyLineText::keyPosition(m_text, key);
-    const auto found = m_lines.constFind(key.left(nameEnd).toCaseFolded());
-    if (found == m_lines.cend())
+    QVarLengthArray<QChar, 96> folded;
+    fold(QStringView(key).left(nameEnd), folded);
+    const auto found = m_first.constFind(QString::fromRawData(folded.constData(), folded.size()));
+    if (found == m_first.cend())
         return -1;
-    for (const qsizetype p : *found)
+    for (qsizetype p = *found; p >= 0; p = m_nextSameName.value(p, -1))
         if (QStringView(m_text).mid(p, key.size()).compare(key, Qt::CaseInsensitive) == 0)
             return p;
     return -1;

@@ -35,9 +35,11 @@ public:
 
 private:
     QString m_text;
-    // Case-folded key name (up to its first blank or "<") -> where each key line
-    // with that name begins, in text order.
-    QHash<QString, QList<qsizetype>> m_lines;
+    // Case-folded key name (up to its first blank or "<") -> where the first key
+    // line with that name begins; later lines of the same name (rare) chain on
+    // from there in text order.
+    QHash<QString, qsizetype> m_first;
+    QHash<qsizetype, qsizetype> m_nextSameName;
 };
 
 // Writing. Every function returns one complete piece ending with its CR.

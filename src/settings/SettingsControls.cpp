@@ -1,6 +1,14 @@
 #include "settings/SettingsControls.h"
 
+#include "app/StyledControls.h"
+
 #include <QPainter>
+
+void PopupMenu::showPopup()
+{
+    StyledControls::fontToList(this);
+    QComboBox::showPopup();
+}
 
 void PopupMenu::setAlpha(double alpha)
 {

@@ -24,6 +24,9 @@ public:
     void setArrowShown(bool shown);
     bool arrowShown() const { return mArrow; }
 
+    // The list takes the box's font as it opens (see StyledControls::fontToList).
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent *e) override;
 

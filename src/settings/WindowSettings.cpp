@@ -4,6 +4,7 @@
 #include "app/SliderHUD.h"
 #include "app/StyledControls.h"
 #include "command/EncodeFunctions.h"
+#include "platform/FlagScope.h"
 #include "settings/SettingsControls.h"
 #include "settings/SettingsPages.h"
 #include "settings/WindowItem.h"
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -92,6 +94,28 @@ QFont fontFor(Kind kind, Font font, int size)
     if (size > 0)
         f.setPixelSize(size);
     return f;
+}
+
+// A combo box makes its popup list whenever its font changes. The popups of
+// the layout take the font without that, and their list takes it as it
+// opens (StyledControls::fontToList).
+class SkipFontChange : public QObject
+{
+protected:
+    bool eventFilter(QObject *, QEvent *e) override { return e->type() == QEvent::FontChange; }
+};
+
+void setFontQuietly(QWidget *w, const QFont &font)
+{
+    auto *combo = qobject_cast<QComboBox *>(w);
+    if (!combo || !(qobject_cast<PopupMenu *>(w) || qobject_cast<PopupMenuAdv *>(w) || qobject_cast<myPopupMenu *>(w))) {
+        w->setFont(font);
+        return;
+    }
+    static auto *skip = new SkipFontChange;
+    combo->installEventFilter(skip);
+    combo->setFont(font);
+    combo->removeEventFilter(skip);
 }
 
 bool carriesText(Kind kind)
@@ -181,14 +205,49 @@ void fitCaption(QWidget *w, const QString &text, int room)
 
 WindowSettings *WindowSettings::instance()
 {
-    if (!gInstance)
+    if (!gInstance) {
         gInstance = new WindowSettings();
+    } else if (!gInstance->isComplete() && !gInstance->mInSlice) {
+        // Asked for before the slices were done: the rest is built now.
+        try {
+            gInstance->buildRows(-1);
+        } catch (...) {
+            delete gInstance;
+            throw;
+        }
+    }
     return gInstance;
 }
 
 bool WindowSettings::exists()
 {
-    return gInstance != nullptr;
+    return gInstance != nullptr && gInstance->isComplete();
+}
+
+void WindowSettings::buildInSlices()
+{
+    if (gInstance)
+        return;
+    gInstance = new WindowSettings(Sliced{}, allTables());
+    QTimer::singleShot(0, gInstance, &WindowSettings::buildNextSlice);
+}
+
+void WindowSettings::buildNextSlice()
+{
+    if (isComplete())
+        return;
+    try {
+        buildRows(qint64(kSliceMs) * 1'000'000);
+    } catch (...) {
+        // A bad layout row: the instance goes, and the next instance() call
+        // makes the window at once and reports it.
+        deleteLater();
+        if (gInstance == this)
+            gInstance = nullptr;
+        return;
+    }
+    if (!isComplete())
+        QTimer::singleShot(0, this, &WindowSettings::buildNextSlice);
 }
 
 WindowSettings::WindowSettings(QWidget *parent) : WindowSettings(allTables(), parent) {}
@@ -196,14 +255,21 @@ WindowSettings::WindowSettings(QWidget *parent) : WindowSettings(allTables(), pa
 WindowSettings::WindowSettings(std::span<const std::span<const LayoutRow>> tables, QWidget *parent)
     : QWidget(parent)
 {
-    QElapsedTimer timer;
-    timer.start();
     Layout();
     CreateControls(tables);
-    // A titled, closable, minimisable utility panel that the user cannot resize.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
-    mBuildNs = timer.nsecsElapsed();
+    buildRows(-1);
+    connectQuit();
+}
+
+WindowSettings::WindowSettings(Sliced, std::span<const std::span<const LayoutRow>> tables)
+{
+    Layout();
+    CreateControls(tables);
+    connectQuit();
+}
+
+void WindowSettings::connectQuit()
+{
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         mQuitting = true;
         // The chapter list waits for a close that a quit never makes.
@@ -223,6 +289,10 @@ void WindowSettings::Layout()
     // The canvas pictures of the Cropping and Padding pages live in the core
     // library, whose resources load only when asked for.
     Q_INIT_RESOURCE(pictures);
+    // A titled, closable, minimisable utility panel that the user cannot resize;
+    // set before the controls exist, as changing it later restyles every one.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setWindowTitle(QString());
     setFixedSize(SettingsPages::kWindowWidth, 560);
     setAutoFillBackground(true);
@@ -232,6 +302,10 @@ void WindowSettings::Layout()
     p.setColor(QPalette::Base, Qt::white);
     p.setColor(QPalette::Text, Qt::black);
     setPalette(p);
+    // The dark controls' style sheet goes on before they are made, so each is
+    // styled once as it is made instead of all again when the first of them
+    // shows; after the palette, which a sheet set first would not let through.
+    StyledControls::applyTo(this);
 }
 
 void WindowSettings::ResizeWindow(int width, int height)
@@ -282,19 +356,49 @@ void WindowSettings::CreateControls(std::span<const std::span<const LayoutRow>> 
 
     mControls.reserve(rows.size());
     mRows.reserve(rows.size());
-    for (const LayoutRow *row : rows)
-        build(*row);
-    setTabOrders();
+    mPending = rows;
+    mNext = 0;
+}
 
+void WindowSettings::buildRows(qint64 budgetNs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const FlagScope inSlice(mInSlice);
+    while (!mComplete) {
+        buildStep();
+        if (budgetNs >= 0 && timer.nsecsElapsed() >= budgetNs)
+            break;
+    }
+    const qint64 spent = timer.nsecsElapsed();
+    mBuildNs += spent;
+    mLongestSliceNs = std::max(mLongestSliceNs, spent);
+}
+
+void WindowSettings::buildStep()
+{
+    if (mNext < mPending.size()) {
+        build(*mPending.at(mNext++));
+        return;
+    }
+    const qsizetype step = mNext++ - mPending.size();
+    if (step == 0) {
+        setTabOrders();
+        return;
+    }
     EventArgs args;
-    for (const auto &[control, event] : std::as_const(mOpenHandlers))
+    if (step <= mOpenHandlers.size()) {
+        const auto &[control, event] = mOpenHandlers.at(step - 1);
         raiseEvent(control, event, args);
+        return;
+    }
     // Qt raises nothing for a value a later load leaves as it is, so the
     // handlers that keep controls in line with each other run once here.
     const SettingsHandlers::Registry &registry = SettingsHandlers::registry();
     for (const QString &method : registry.methods())
         if (method.startsWith(QLatin1String(SettingsHandlers::kBuiltPrefix)))
             (*registry.find(method))(*this, this, args);
+    mComplete = true;
 }
 
 QWidget *WindowSettings::parentFor(const LayoutRow &row, QPoint *offset) const
@@ -396,7 +500,7 @@ void WindowSettings::apply(QWidget *w, const LayoutRow &row)
     if (*row.help)
         w->setToolTip(displayed(row.help));
     if (carriesText(row.kind))
-        w->setFont(fontFor(row.kind, row.font, row.textSize));
+        setFontQuietly(w, fontFor(row.kind, row.font, row.textSize));
     if ((row.flags & NoTabStop) && w->focusPolicy() != Qt::NoFocus)
         w->setFocusPolicy(Qt::ClickFocus);
     const QString text = composeText(row);

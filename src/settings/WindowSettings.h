@@ -30,10 +30,19 @@ class WindowSettings : public QWidget
 {
     Q_OBJECT
 public:
-    // The single instance, made (hidden) on first use. A layout failure
-    // propagates and leaves no instance behind.
+    // The single instance, made (hidden) on first use, or finished at once when
+    // buildInSlices() started it. A layout failure propagates and leaves no
+    // instance behind.
     static WindowSettings *instance();
+    // True once the single instance is made and complete.
     static bool exists();
+    // Starts making the single instance a few controls at a time between other
+    // events (no slice much over kSliceMs), so the window is ready when first
+    // asked for without stalling the program; nothing when it exists.
+    static void buildInSlices();
+    static constexpr int kSliceMs = 8;
+    // All controls are built and their opening handlers have run.
+    bool isComplete() const { return mComplete; }
 
     // Use instance(); a separate window is only for tests, which may also
     // build one from tables of their own.
@@ -86,8 +95,10 @@ public:
     // the window open. True: the close is cancelled.
     bool Event_CancelClose(bool appQuitting);
 
-    // Time spent building the window and its controls.
+    // Time spent building the window and its controls, and the longest slice of
+    // a build made in slices.
     qint64 buildNanoseconds() const { return mBuildNs; }
+    qint64 longestSliceNanoseconds() const { return mLongestSliceNs; }
 
     // The Qt class a row of this kind builds.
     static const char *className(SettingsLayout::Kind kind);
@@ -97,8 +108,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    struct Sliced {};
+    WindowSettings(Sliced, std::span<const std::span<const SettingsLayout::LayoutRow>> tables);
     void Layout();
+    void connectQuit();  // the quit's flag and pending edits
+    // Sorts and checks the rows; buildRows then takes the build's steps (every
+    // row, the tab order, each opening handler, the built handlers) until the
+    // budget is spent, or all of them for a budget below 0.
     void CreateControls(std::span<const std::span<const SettingsLayout::LayoutRow>> tables);
+    void buildRows(qint64 budgetNs);
+    void buildStep();
+    void buildNextSlice();
     void build(const SettingsLayout::LayoutRow &row);
     QWidget *make(const SettingsLayout::LayoutRow &row, QWidget *parent);
     void apply(QWidget *w, const SettingsLayout::LayoutRow &row);
@@ -117,7 +137,12 @@ private:
     QHash<QObject *, Filtered> mFiltered;  // controls with focus, key or mouse handlers
     QStringList mBoundMethods;
     QList<QPair<QWidget *, QString>> mOpenHandlers;
+    QList<const SettingsLayout::LayoutRow *> mPending;  // every row, in creation order
+    qsizetype mNext = 0;                                 // the next step of the build
+    bool mComplete = false;
+    bool mInSlice = false;
     qint64 mBuildNs = 0;
+    qint64 mLongestSliceNs = 0;
     bool mQuitting = false;
     QVariantAnimation *mResize = nullptr;  // a shown window's resize
 };

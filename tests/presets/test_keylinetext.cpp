@@ -150,11 +150,15 @@ TEST(KeyLineText, IndexAnswersAsThePlainSearch)
         "PresetName ", "XPassEncoding ", "xpassencoding ", "XPassEncoding 9", "GeneralVideoFOURCC ", "NoSuchKey ",
         "AudioCodec1 ", "AudioCodec12 ", "AudioCodec1", "FPS0 ", "FPS", "VSync0 ", "CutValue ", "encodeTrimming ",
         "encodeTrimming 1", "ChapterStreamsCount ", "AddRTP 1", "addrtp 1", "AddRTP 0", "AddHint 1", "Missing 1",
-        "NotCopyChapters 1", "NotCopyChapters", "", " ", "<key>", "Preset Name ", "AddRTP 1</key>", "Cut<Value "};
+        "NotCopyChapters 1", "NotCopyChapters", "", " ", "<key>", "Preset Name ", "AddRTP 1</key>", "Cut<Value ",
+        "Dup 0", "dup 1", "DUP 2", "Dup 3", "Größe 1", "GRÖSSE 1", "GRÖßE 1", "äö x", "ÄÖ "};
+    // Names used on several lines, letters outside ASCII, an upper-case "<KEY>".
+    const QString odd = QStringLiteral("<KEY>Dup 0</key><false/>\r<key>dup 1</key><false/>\r<key>DUP 2</key><false/>\r"
+                                       "<key>Größe 1</key><false/>\r<key>ÄÖ x</key><false/>\r");
     for (const char *eol : {"\r", "\n", "\r\n"}) {
         const QString full = handMadePreset(QString::fromLatin1(eol));
         const QString tail = full.mid(full.indexOf("ChapterStreamsCount") - 1);
-        for (const QString &t : {full, tail, QString(), QStringLiteral("<key>AddRTP 1")}) {
+        for (const QString &t : {full, tail, QString(), QStringLiteral("<key>AddRTP 1"), odd}) {
             const KL::Index index(t);
             for (const QString &k : keys) {
                 SCOPED_TRACE(k.toStdString());
