@@ -29,10 +29,23 @@ if ((${#missing[@]})); then
 fi
 
 BUILD=${BUILD_DIR:-build}
+# The sanitizer suites: each its own build folder; any report fails its test.
+case "${1:-run}" in
+  asan|tsan)
+    BUILD=${BUILD_DIR:-build-$1}
+    sanitizer=$([ "$1" = asan ] && echo address || echo thread)
+    if [ ! -f "$BUILD/build.ninja" ]; then
+      cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_SANITIZE="$sanitizer" >/dev/null
+    fi
+    export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:exitcode=66:detect_leaks=0"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    export TSAN_OPTIONS="halt_on_error=1:exitcode=66:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp"
+    ;;
+esac
 bash scripts/build.sh . "$BUILD"
 
 case "${1:-run}" in
   run)  exec "$BUILD/morvane" "${@:2}" ;;
-  test) cd "$BUILD" && exec ctest --output-on-failure --parallel "$(nproc)" --timeout 600 ;;
-  *)    echo "usage: $0 run|test" >&2; exit 2 ;;
+  test|asan|tsan) cd "$BUILD" && exec ctest --output-on-failure --parallel "$(nproc)" --timeout 600 ;;
+  *)    echo "usage: $0 run|test|asan|tsan" >&2; exit 2 ;;
 esac

@@ -5,6 +5,8 @@
 #include "app/NSToolbarMain.h"
 #include "app/OWRecentItems.h"
 #include "app/ProgramWiring.h"
+#include "engine/JobOptions.h"
+#include "engine/UnfinishedOutputs.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
 #include "model/ItemCopies.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
@@ -60,6 +63,11 @@ void Morvane::start(const QStringList &arguments)
     MainWindow *window = MainWindow::instance();
     installApplicationShell(window);
     window->Open();
+    // What a killed or crashed run left half written goes now; this run's
+    // outputs are recorded while their jobs run.
+    const QString unfinished = QDir(SpecialFolders::appFolder()).filePath(QStringLiteral("unfinished-outputs"));
+    UnfinishedOutputs::removeLeftovers(unfinished, jobOptions().PrefDeleteTargetFile);
+    UnfinishedOutputs::setRecordFile(unfinished);
     // The settings window is large: built hidden once the main window is up,
     // so the first run's end or the first click does not stall on it.
     QTimer::singleShot(0, window, [] { WindowSettings::instance(); });
