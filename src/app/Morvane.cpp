@@ -5,7 +5,6 @@
 #include "app/NSToolbarMain.h"
 #include "app/OWRecentItems.h"
 #include "app/ProgramWiring.h"
-#include "engine/JobOptions.h"
 #include "engine/UnfinishedOutputs.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
@@ -56,6 +55,12 @@ void Morvane::start(const QStringList &arguments)
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/morvane.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("morvane"));
+    // What a killed or crashed run left half written goes first, before any
+    // window can wait for the user; this run's outputs are recorded while their
+    // jobs run.
+    const QString unfinished = QDir(SpecialFolders::appFolder()).filePath(QStringLiteral("unfinished-outputs"));
+    UnfinishedOutputs::removeLeftovers(unfinished, true);
+    UnfinishedOutputs::setRecordFile(unfinished);
     installProgramWiring();
     MainMenuBar *bar = MainMenuBar::instance();
     bindMenuHandlers(bar);
@@ -63,11 +68,6 @@ void Morvane::start(const QStringList &arguments)
     MainWindow *window = MainWindow::instance();
     installApplicationShell(window);
     window->Open();
-    // What a killed or crashed run left half written goes now; this run's
-    // outputs are recorded while their jobs run.
-    const QString unfinished = QDir(SpecialFolders::appFolder()).filePath(QStringLiteral("unfinished-outputs"));
-    UnfinishedOutputs::removeLeftovers(unfinished, jobOptions().PrefDeleteTargetFile);
-    UnfinishedOutputs::setRecordFile(unfinished);
     // The settings window is large: built hidden once the main window is up,
     // so the first run's end or the first click does not stall on it.
     QTimer::singleShot(0, window, [] { WindowSettings::instance(); });

@@ -22,9 +22,10 @@ QStringList all();
 // Returns the files deleted.
 QStringList endAll(bool deleteThem);
 
-// At start: the outputs a previous run recorded and never finished, read from
-// `path`. Removes them when `deleteThem` (each only when it was modified at or
-// after its job's start) and empties the record. Returns the files removed.
+// At start: the outputs a previous run recorded and never finished (it was
+// killed or crashed), read from `path`. Removes them when `deleteThem`, each
+// only when it was modified at or after its job's start, and empties the
+// record. Returns the files removed.
 QStringList removeLeftovers(const QString &path, bool deleteThem);
 
 } // namespace UnfinishedOutputs
