@@ -56,6 +56,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -411,6 +412,18 @@ void releaseJobs()
     Properties::batchList.clear();
 }
 
+// The windows own network requests, timers and watchers: they go while the
+// application object is still there, and a request still under way with them.
+void closeWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!w->parentWidget())
+            windows << w;
+    for (const QPointer<QWidget> &w : std::as_const(windows))
+        delete w.data();
+}
+
 } // namespace
 
 namespace ProgramWiring {
@@ -468,6 +481,7 @@ void installProgramWiring()
     Functions::setPresetMessageHook(ProgramWiring::showMessage);
     fill(Functions::curvesFileFieldHook, [](const QString &path) { WindowSettings::instance()->control<QWidget>(QStringLiteral("Convert_FilterCurvesASVFile"))->setProperty("text", path); });
     fill(EncodeFunctions::alertHook, ProgramWiring::showMessage);
+    ProgramEnd::add("windows", closeWindows);
     ProgramEnd::add("jobs", releaseJobs);
     static bool connected = false;
     if (!connected)
