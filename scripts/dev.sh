@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake ninja-build ccache pkg-config git qt6-base-dev
           libgl-dev libgtest-dev ffmpeg mediainfo dvdauthor genisoimage
-          libssl-dev openssl unzip zip desktop-file-utils)
+          libssl-dev openssl unzip zip desktop-file-utils xorriso)
 
 # One query for all of them: a start should cost no more than the build check.
 installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null | grep ' install ok installed$' || true)

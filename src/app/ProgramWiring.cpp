@@ -175,8 +175,12 @@ void installEngineHooks()
             QApplication::alert(w);
     });
     fill(h.resetDockIcon, [] { DesktopServices::clearLauncherProgress(); });
-    // Later, so the job's own completion ends before the windows close.
-    fill(h.quitApplication, [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+    // Two seconds later, through the main window's close (which refuses while
+    // anything encodes), so the job's own completion ends first.
+    fill(h.quitApplication, [] {
+        if (MainWindow *w = window())
+            w->QuitFFmpeg->start();
+    });
     fill(h.shutDown, [] { Functions::Go_Shut_Down(); });
     fill(h.goToSleep, [] { Functions::Go_To_Sleep(); });
 }

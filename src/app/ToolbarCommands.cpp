@@ -5,6 +5,7 @@
 #include "engine/JobStarters.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
+#include "model/ItemCopies.h"
 #include "model/Properties.h"
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
@@ -183,6 +184,7 @@ void NSToolbarMergeButton::Event_Action()
     if (!offered(AppHooks::readyMergePane, QStringLiteral("Merging")))
         return;
     MainWindow *w = MainWindow::instance();
+    Functions::keepPaneSettings(Properties::batchList.at(0));
     Properties::isMakeISOorMerging = true;
     Properties::selectedBatch = 0;
     w->ClickedRow = 0;

@@ -173,7 +173,7 @@ void ContainerControlIMT::imageStartButton_Action()
         SpecialFolders::desktop());
     if (chosen.isEmpty())
         return;
-    first->outputFile = makeFileRef(chosen + first->EncodeFileExtension);
+    first->outputFile = makeFileRef(PaneDialogs::withExtension(chosen, first->EncodeFileExtension));
     EncodeFunctions::startEncodingITM(0);
 }
 

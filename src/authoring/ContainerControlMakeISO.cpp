@@ -4,6 +4,7 @@
 #include "app/AppHooks.h"
 #include "command/EncodeFunctions.h"
 #include "engine/JobStarters.h"
+#include "model/ItemCopies.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 
@@ -127,7 +128,8 @@ void ContainerControlMakeISO::HUDButtonStartMakeISO1_Action()
     showDiscLook(this, true);
     for (const char *name : kOptions)
         control(name)->setEnabled(false);
-    EncodeFunctions::startEncodingMakeISO(0);
+    if (EncodeFunctions::startEncodingMakeISO(0))
+        Functions::forgetPaneSettings();
 }
 
 void ContainerControlMakeISO::ready()

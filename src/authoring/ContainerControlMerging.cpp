@@ -6,6 +6,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/JobStarters.h"
 #include "mainwindow/Neighbours.h"
+#include "model/ItemCopies.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 
@@ -99,10 +100,11 @@ void ContainerControlMerging::HUDButtonStartMakeISO_Action()
     if (chosen.isEmpty())
         return;
     first->outputFile = makeFileRef(PaneDialogs::withExtension(chosen, first->EncodeFileExtension));
-    if (control<QComboBox>("MergeModeOptions")->currentIndex() == 1)
-        EncodeFunctions::startEncodingMergeComplexFilter(0);
-    else
-        EncodeFunctions::startEncodingMergeConcat(0);
+    const bool started = control<QComboBox>("MergeModeOptions")->currentIndex() == 1
+        ? EncodeFunctions::startEncodingMergeComplexFilter(0)
+        : EncodeFunctions::startEncodingMergeConcat(0);
+    if (started)
+        Functions::forgetPaneSettings();
     for (const char *name : kIdleShown)
         control(name)->hide();
     for (const char *name : kRunningShown)
@@ -121,8 +123,10 @@ void ContainerControlMerging::HUDButtonCancelMakeISO_Action()
 void ContainerControlMerging::HUDButtonStartMakeISO1111_Action()
 {
     Properties::selectedBatch = 0;
-    const QPoint at = mapToGlobal(control("HUDButtonStartMakeISO1111")->geometry().topLeft());
-    Hooks::call(Neighbours::Show_Codec_Menu, qint64(1), qint64(at.x() + 130), qint64(at.y() + 160));
+    // The menu drops down from the button, wherever the panel sits on screen.
+    QWidget *button = control("HUDButtonStartMakeISO1111");
+    const QPoint at = button->mapToGlobal(QPoint(0, button->height()));
+    Hooks::call(Neighbours::Show_Codec_Menu, qint64(1), qint64(at.x()), qint64(at.y()));
     Hooks::call(JobStarters::hooks().invalidateRow, qint64(0));
 }
 

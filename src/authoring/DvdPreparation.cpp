@@ -9,6 +9,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
 #include "mainwindow/WindowCalls.h"
+#include "model/ItemCopies.h"
 #include "model/Properties.h"
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
@@ -106,6 +107,7 @@ bool prepare(ContainerControlMakeISO *pane)
         return false;
     }
     MainWindow *w = MainWindow::instance();
+    Functions::keepPaneSettings(Properties::batchList.first());
     selectItemZero(w);
     {
         const FlagScope loading(Properties::dontChange);

@@ -6,9 +6,6 @@
 #include "platform/Framework.h"
 #include "platform/ShellPath.h"
 #include "platform/SpecialFolders.h"
-#include "text/Translations.h"
-
-#include <cmath>
 
 namespace EncodeFunctions {
 
@@ -86,17 +83,13 @@ bool applyConcatMerge(qint64 index, BuildSections &s, QString *why)
 void applyImagesToMovie(BuildSections &s)
 {
     const ImagesToMovieParameters &p = imagesToMovieParameters;
-    const auto &first = Properties::batchList.at(0);
     s.mainInput = QStringLiteral(" -i ") + shellPath(p.imageSequencePath);
 
     if (sameText(p.ImageSourceFrameDuration, "disabled")) {
         s.customDecode = QStringLiteral(" -framerate ") + shellPath(p.ImageSourceFPS);
     } else {
-        const QString fps = first->EncodeVideoStreamsObjects.isEmpty() ? QString()
-                                                                        : first->EncodeVideoStreamsObjects.at(0)->fps;
-        const bool original = fps.compare(Translations::Resolution_Original(), Qt::CaseInsensitive) == 0;
-        const double rate = std::trunc(original ? Val(first->VideoFPS) : Val(fps));
-        s.customDecode = QStringLiteral(" -framerate 1/") + Str(Val(p.ImageSourceFrameDuration) * rate);
+        // Each image lasts the chosen time; the output rate comes from fps= below.
+        s.customDecode = QStringLiteral(" -framerate 1/") + Str(Val(p.ImageSourceFrameDuration));
     }
 
     // Inside the filter graph the rate is a number, so the text cannot add a filter.

@@ -617,6 +617,30 @@ bool FFmpegEngine::Deletefolder(const FileRef &folder)
 
 // ---------------------------------------------------------------- preview
 
+FFmpegEngine::PreviewPlayer FFmpegEngine::previewPlayerFor(const QString &kind, const QString &ffmpegPath,
+                                                           const QString &file)
+{
+    if (kind == u"VLC") {
+        const QString vlc = QStandardPaths::findExecutable(QStringLiteral("vlc"));
+        if (!vlc.isEmpty())
+            return {vlc, {QStringLiteral("--repeat"), QStringLiteral("--video-on-top"), file}};
+    }
+    QString ffplay = ffmpegPath.isEmpty() ? QString()
+                                          : QStandardPaths::findExecutable(QStringLiteral("ffplay"),
+                                                                           {QFileInfo(ffmpegPath).absolutePath()});
+    if (ffplay.isEmpty())
+        ffplay = QStandardPaths::findExecutable(QStringLiteral("ffplay"));
+    if (!ffplay.isEmpty())
+        return {ffplay,
+                {QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                 QStringLiteral("-loop"), QStringLiteral("0"), QStringLiteral("-window_title"),
+                 QFileInfo(file).fileName(), file}};
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty())
+        return {opener, {file}, false};
+    return {};
+}
+
 bool FFmpegEngine::PreviewCode()
 {
     if (previewPlayer != u"QT" && previewPlayer != u"VLC")
@@ -626,10 +650,10 @@ bool FFmpegEngine::PreviewCode()
     if (PreviewIsStopped.load() || m_abort || !file)
         return true;
     Shell shell;
-    const QString vlc = QStandardPaths::findExecutable(QStringLiteral("vlc"));
-    if (!vlc.isEmpty()) {
-        // VLC stays ours: the job follows it until the user quits it.
-        if (!shell.Start(shellPath(vlc) + QStringLiteral(" --repeat --video-on-top ") + file->shellPath())) {
+    const PreviewPlayer player = previewPlayerFor(previewPlayer, m_in.ffmpegPath, file->nativePath());
+    if (player.followed && !player.program.isEmpty()) {
+        // The player stays ours: the job follows it until the user quits it or Stop ends it.
+        if (!shell.Start(player.program, player.args)) {
             std::lock_guard lock(m_messageMutex);
             m_previewMessage = shell.ErrorText();
         } else {
@@ -652,13 +676,15 @@ bool FFmpegEngine::PreviewCode()
     } else {
         // The desktop's default player takes the file over; there is no process
         // of ours to follow, so the preview job ends once it is handed over.
-        const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
         std::lock_guard lock(m_messageMutex);
-        if (opener.isEmpty())
+        if (player.program.isEmpty())
             m_previewMessage = QStringLiteral("No media player was found to play the preview "
-                                              "(install VLC or set a default video player).");
-        else if (!shell.Execute(opener, {file->nativePath()}, 30000))
+                                              "(install ffplay or VLC, or set a default video player).");
+        else if (!shell.Execute(player.program, player.args, 30000))
             m_previewMessage = shell.ErrorText();
+        else
+            m_previewMessage = QStringLiteral("The preview was handed to the desktop's player, "
+                                              "which cannot be stopped from here.");
     }
     PreviewIsEncoded = true;
     PreviewIsStopped = true;

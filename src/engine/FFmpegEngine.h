@@ -51,6 +51,18 @@ class FFmpegEngine : public QThread, public JobKind
 {
 public:
     explicit FFmpegEngine(JobInputs inputs);
+
+    // The player a preview starts: for "VLC", vlc where installed; otherwise,
+    // and for the system's player, ffplay next to ffmpeg, else on the PATH;
+    // the desktop's opener last, which takes the file over (not followed).
+    struct PreviewPlayer
+    {
+        QString program;  // empty: no player at all
+        QStringList args;
+        bool followed = true;  // ours to follow and stop
+    };
+    static PreviewPlayer previewPlayerFor(const QString &kind, const QString &ffmpegPath, const QString &file);
+
     ~FFmpegEngine() override; // ends our child and waits for the thread
 
     // Shared with the controller; flags are only ever set to true.

@@ -55,6 +55,9 @@ QString copyPreset(const FileRef &file)
     const QByteArray data = in.readAll();
     if (in.error() != QFileDevice::NoError)
         return in.errorString();
+    // A file the preset reader would refuse is not worth a place in the codec menu.
+    if (const QString refusal = PresetFiles::installRefusal(QString::fromUtf8(data)); !refusal.isEmpty())
+        return refusal;
     QSaveFile out(QDir(SpecialFolders::appFolder()).filePath(file->name()));
     if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
         return out.errorString();

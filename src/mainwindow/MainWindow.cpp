@@ -4,6 +4,7 @@
 #include "mainwindow/Graphics.h"
 #include "mainwindow/Neighbours.h"
 #include "mainwindow/WindowCalls.h"
+#include "model/ItemCopies.h"
 #include "model/Properties.h"
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
@@ -206,6 +207,13 @@ void MainWindow::CreateControls()
     PagePanelListboxMergingISO = new PagePanel(5, PagePanel1->page(0));
     PagePanelListboxMergingISO->setObjectName(QStringLiteral("PagePanelListboxMergingISO"));
     m_layout->add(PagePanelListboxMergingISO, PagePanel1, {-2, 57, 694, 443}, LTRB);
+    // Back on the batch list without a job: item 0 gets back what a pane prepared away.
+    connect(PagePanelListboxMergingISO, &QStackedWidget::currentChanged, this, [](int page) {
+        if (page == 0 && Functions::putBackPaneSettings()) {
+            WindowCalls::populateBatchListbox();
+            WindowCalls::populateSettingsListbox();
+        }
+    });
     PagePanel *inner = PagePanelListboxMergingISO;
 
     auto header = [this](DrawnCanvas *c, const QString &title, double size, double offset) {

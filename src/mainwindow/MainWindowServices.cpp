@@ -106,6 +106,10 @@ qint64 MainWindow::checkHoogte()
 void MainWindow::QuitFFmpeg_Action()
 {
     QuitFFmpeg->stop();
+    // A job queued or started since the timer was armed keeps the program;
+    // its own end arms the timer again.
+    if (Functions::checkIfEncoding() || Functions::checkIfCeued())
+        return;
     close();
 }
 

@@ -4,6 +4,7 @@
 #include "model/RecordCopies.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -117,9 +118,63 @@ void copyCommonSettings(const batchObject &S, batchObject &T)
     placeCopies(S.EncodeSubtitleObjects, T.EncodeSubtitleObjects);
 }
 
+// Every record of `from`, copied.
+template <class R>
+QList<std::shared_ptr<R>> allCopies(const QList<std::shared_ptr<R>> &from)
+{
+    QList<std::shared_ptr<R>> copies;
+    for (const auto &r : from)
+        copies.append(copyOf(r));
+    return copies;
+}
+
+// The settings fields and every record list of `from` replace those of `to`.
+void replaceSettings(const batchObject &from, batchObject &to)
+{
+    copySettingsFields(from, to);
+    to.EncodeVideoStreamsObjects = allCopies(from.EncodeVideoStreamsObjects);
+    to.EncodeAudioStreamsObjects = allCopies(from.EncodeAudioStreamsObjects);
+    to.EncodeFilterObjects = allCopies(from.EncodeFilterObjects);
+    to.EncodeSubtitleObjects = allCopies(from.EncodeSubtitleObjects);
+    to.EncodeMetadataObjects = allCopies(from.EncodeMetadataObjects);
+    to.EncodeGeneralObject = allCopies(from.EncodeGeneralObject);
+    to.EncodeAdvancedObject = allCopies(from.EncodeAdvancedObject);
+}
+
+struct KeptSettings
+{
+    std::weak_ptr<batchObject> item;
+    std::shared_ptr<batchObject> copy;
+};
+KeptSettings g_kept;
+
 } // namespace
 
 namespace Functions {
+
+void keepPaneSettings(const std::shared_ptr<batchObject> &item)
+{
+    g_kept = {};
+    if (!item)
+        return;
+    auto copy = std::make_shared<batchObject>();
+    replaceSettings(*item, *copy);
+    g_kept = {item, std::move(copy)};
+}
+
+void forgetPaneSettings() { g_kept = {}; }
+
+bool putBackPaneSettings()
+{
+    const KeptSettings kept = std::exchange(g_kept, {});
+    const std::shared_ptr<batchObject> item = kept.item.lock();
+    if (!item || !kept.copy || item->IsConverting)
+        return false;
+    replaceSettings(*kept.copy, *item);
+    if (isSelected(*item))
+        clampSelectedStreams(*item);
+    return true;
+}
 
 const std::vector<SettingsField> &settingsFields() { return g_settingsFields; }
 

@@ -31,4 +31,12 @@ bool cloneBatchListtoDefaultObject(const std::shared_ptr<batchObject> &item);
 // there is no template or no item.
 bool cloneDefaulttoBatchObject(const std::shared_ptr<batchObject> &item);
 
+// The merge and disc-image panes prepare item 0 for their job. Its settings
+// and records as they were before are kept here (one item at a time) and put
+// back whole when the pane is left without a job; a started job forgets them.
+void keepPaneSettings(const std::shared_ptr<batchObject> &item);
+void forgetPaneSettings();
+// True when an item got its kept settings back (it must exist and not convert).
+bool putBackPaneSettings();
+
 } // namespace Functions

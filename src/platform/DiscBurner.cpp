@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -32,6 +34,8 @@ QStringList burnArguments(const Choice &choice, const QString &image)
                      QStringLiteral("dev=") + choice.writer};
     if (choice.testBurn)
         args.append(QStringLiteral("-dummy"));
+    if (choice.appendable)
+        args.append(QStringLiteral("-multi"));
     args.append(image);
     return args;
 }
@@ -54,34 +58,28 @@ bool dialog(const QStringList &writers, Choice &choice)
     auto *list = new QComboBox(&d);
     list->addItems(writers);
     auto *test = new QCheckBox(QStringLiteral("Test burn only"), &d);
+    auto *appendable = new QCheckBox(QStringLiteral("Leave the disc appendable (where the disc allows)"), &d);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Burn"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     layout->addWidget(list);
     layout->addWidget(test);
+    layout->addWidget(appendable);
     layout->addWidget(buttons);
     if (d.exec() != QDialog::Accepted)
         return false;
     choice.writer = list->currentText();
     choice.testBurn = test->isChecked();
+    choice.appendable = appendable->isChecked();
     return true;
 }
 
-} // namespace
-
-void offer(const QString &image)
+void burn(const QString &xorriso, const QString &image, const QStringList &writers)
 {
     const QString name = QFileInfo(image).fileName();
-    const QString xorriso = QStandardPaths::findExecutable(QStringLiteral("xorriso"));
-    QStringList writers;
-    if (!xorriso.isEmpty()) {
-        Shell probe;
-        probe.Execute(xorriso, {QStringLiteral("--devices")}, 30000);
-        writers = parseDevices(probe.Result());
-    }
     if (writers.isEmpty()) {
-        say(QStringLiteral("No disc writer was found. The disc image %1 was made and can be burnt later.").arg(name));
+        say(noWriterText(name));
         return;
     }
     Choice choice;
@@ -107,6 +105,42 @@ void offer(const QString &image)
                                     : QStringLiteral("Burning %1 failed:\n\n%2").arg(name, shell->Result()));
     });
     poll->start(250);
+}
+
+} // namespace
+
+QString noXorrisoText(const QString &imageName)
+{
+    return QStringLiteral("Burning needs the program xorriso, which was not found. The disc image %1 was made and "
+                          "can be burnt later.")
+        .arg(imageName);
+}
+
+QString noWriterText(const QString &imageName)
+{
+    return QStringLiteral("No disc writer was found. The disc image %1 was made and can be burnt later.").arg(imageName);
+}
+
+void offer(const QString &image)
+{
+    const QString xorriso = QStandardPaths::findExecutable(QStringLiteral("xorriso"));
+    if (xorriso.isEmpty()) {
+        say(noXorrisoText(QFileInfo(image).fileName()));
+        return;
+    }
+    // Looking for writers can take half a minute: a thread asks, the event
+    // loop goes on, and the offer continues when the answer is in.
+    auto output = std::make_shared<QString>();
+    QThread *probe = QThread::create([xorriso, output] {
+        Shell devices;
+        devices.Execute(xorriso, {QStringLiteral("--devices")}, 30000);
+        *output = devices.Result();
+    });
+    QObject::connect(probe, &QThread::finished, qApp, [probe, xorriso, image, output] {
+        probe->deleteLater();
+        burn(xorriso, image, parseDevices(*output));
+    });
+    probe->start();
 }
 
 } // namespace DiscBurner

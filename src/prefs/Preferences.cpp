@@ -234,7 +234,7 @@ QString executableLines(const WindowPreferences &w)
         text += flagLine(indexed(QStringLiteral("FFmpegBinaryDefault"), i), w.versionChecked(i));
         lastPath = path;
     }
-    return text + flagLine(QStringLiteral("PrefEditCommandLine"), w.PrefEditCommandLine->isChecked());
+    return text + flagLine(QStringLiteral("PrefEditCommandLine"), w.ownValue(w.PrefEditCommandLine));
 }
 
 QString optionLines(const WindowPreferences &w)
@@ -250,7 +250,7 @@ QString optionLines(const WindowPreferences &w)
             break;
         case Kind::Flag:
         case Kind::WatchEnable:
-            text += flagLine(name, (w.*key.box)->isChecked());
+            text += flagLine(name, w.ownValue(w.*key.box));
             break;
         case Kind::OutputPath:
             if (Properties::OutputPath)

@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTreeWidget>
+
+#include <utility>
 #include <QUrl>
 
 // ---- executable list ----
@@ -228,6 +230,9 @@ void WindowPreferences::PushButton7_Action()
 void WindowPreferences::PrefEnableWatchFolder_Action()
 {
     if (!PrefEnableWatchFolder->isChecked()) {
+        for (const Overridden &o : std::exchange(m_watchOverrides, {}))
+            if (o.box->isChecked() == o.forced)
+                o.box->setChecked(o.own);
         Hooks::call(watchFolderSwitched, false);
         return;
     }
@@ -236,8 +241,20 @@ void WindowPreferences::PrefEnableWatchFolder_Action()
         PrefEnableWatchFolder->setChecked(false);
         return;
     }
-    PrefStartEncodingAfterAddingFiles->setChecked(true);
-    PrefEditCommandLine->setChecked(false);
-    PrefOutputFolderSameAsSource->setChecked(false);
+    m_watchOverrides.clear();
+    for (const auto &[box, value] : {std::pair{PrefStartEncodingAfterAddingFiles, true},
+                                     std::pair{PrefEditCommandLine, false},
+                                     std::pair{PrefOutputFolderSameAsSource, false}}) {
+        m_watchOverrides.append({box, box->isChecked(), value});
+        box->setChecked(value);
+    }
     Hooks::call(watchFolderSwitched, true);
+}
+
+bool WindowPreferences::ownValue(const QCheckBox *box) const
+{
+    for (const Overridden &o : m_watchOverrides)
+        if (o.box == box && box->isChecked() == o.forced)
+            return o.own;
+    return box->isChecked();
 }

@@ -91,6 +91,10 @@ public:
     // The media player a preview may use ("vlc" on PATH); empty when none.
     static QString vlcPlayer();
 
+    // A box's value as the user set it: while the watch folder overrides the
+    // box, the value it had before (what the preferences file keeps).
+    bool ownValue(const QCheckBox *box) const;
+
     // The close request: when quitting, writes the preferences file and lets
     // the window close (true); otherwise hides the window and cancels (false).
     bool Event_CancelClose(bool appQuitting);
@@ -148,4 +152,12 @@ private:
     QHash<QString, QWidget *> m_controls;
     QHash<QObject *, PrefsLayout::Handler> m_keyHandlers;  // list box -> its delete-key handler
     QPropertyAnimation *m_resize = nullptr;
+    // Boxes the watch folder set on switching on, with the user's value and the
+    // value it set; switching off puts back each the user has not changed since.
+    struct Overridden
+    {
+        QCheckBox *box;
+        bool own, forced;
+    };
+    QList<Overridden> m_watchOverrides;
 };

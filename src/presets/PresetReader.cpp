@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 // The built-in presets are compiled into the static core library; without a
 // reference the linker would leave them out.
@@ -60,6 +61,16 @@ QString refusalReason(const QString &text)
         return {};
     return QStringLiteral("The preset could not be loaded.\n\nIt lists more than %1 streams of one kind.")
         .arg(kMaxStreams);
+}
+
+QString installRefusal(const QString &text)
+{
+    // Without a single key line nothing of the text could be read.
+    static const QRegularExpression keyLine(QStringLiteral("(^|[\r\n])<key>[^ <]+ "),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (!text.contains(keyLine))
+        return QStringLiteral("It holds no preset settings.");
+    return refusalReason(text);
 }
 
 } // namespace PresetFiles

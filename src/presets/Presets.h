@@ -62,5 +62,8 @@ bool isPlainName(const QString &name);
 QString location(const QString &name, qint64 loadMethod);
 // Why the preset text is refused, or empty when it is not.
 QString refusalReason(const QString &text);
+// Why a preset file is not taken into the user preset folder: it holds no key
+// line at all, or the reader refuses it; empty when it is taken.
+QString installRefusal(const QString &text);
 
 } // namespace PresetFiles

@@ -70,6 +70,7 @@ TEST(ImtPane, ControlsAsDesigned)
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 TEST(ImtPane, TrailingDigitRun)
@@ -222,10 +223,14 @@ TEST_F(ImtStart, RefusalsAndChosenName)
 
     Properties::batchList.at(1)->sourcePath = makeFileRef(dir.filePath(QStringLiteral("a.b.c9.png")));
     pane.initialise();
-    answer = dir.filePath(QStringLiteral("holiday.mp4"));
-    pane.imageStartButton_Action();
-    ASSERT_TRUE(item->outputFile);
-    EXPECT_EQ(item->outputFile->name(), QStringLiteral("holiday.mp4.mp4"));
+    // The extension is added only when the typed name lacks it.
+    for (const auto &[typed, kept] : {std::pair{"holiday.mp4", "holiday.mp4"}, std::pair{"holiday.MP4", "holiday.mp4"},
+                                      std::pair{"holiday", "holiday.mp4"}, std::pair{"holiday.mkv", "holiday.mkv.mp4"}}) {
+        answer = dir.filePath(QLatin1String(typed));
+        pane.imageStartButton_Action();
+        ASSERT_TRUE(item->outputFile);
+        EXPECT_EQ(item->outputFile->name(), QLatin1String(kept));
+    }
     EXPECT_EQ(messages.size(), 3);
 }
 
@@ -263,6 +268,40 @@ TEST_F(ImtStart, PngSequenceBecomesAMovie)
                    &frames);
     EXPECT_EQ(frames.trimmed(), QStringLiteral("20")) << item->encode_FFmpegCommandLine.get().toStdString() << "\n"
                                                       << item->EncodeTerminalOutput.get().toStdString();
+}
+
+// "Image Time": every image stays on screen for the chosen time, at the chosen
+// frame rate, whatever the item's rate was.
+TEST_F(ImtStart, ImageTimeSetsEachImagesDuration)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    Properties::FFmpegPath.set(makeFileRef(TestMedia::ffmpeg()));
+    ASSERT_TRUE(writeImages(QStringLiteral("testsrc=size=64x48:rate=20"), 20, QStringLiteral("still_%02d.png")));
+    auto item = images(dir.path(), QStringLiteral("still_01.png"), QStringLiteral("still_20.png"), QStringLiteral("25"));
+    describeImages(*item, "rgb24");
+    item->VideoResolution = QStringLiteral("64x48");
+    item->destinationPath = makeFileRef(dir.path());
+    ContainerControlIMT pane;
+    pane.initialise();
+    pane.control<QComboBox>("ImageSourceFPS")->setCurrentText(QStringLiteral("5"));
+    pane.control<QComboBox>("ImageSourceFrameDuration")->setCurrentText(QStringLiteral("2 seconds"));
+    PaneDialogs::saveFile = [&](const QString &, const QString &, const QString &, const QString &) {
+        return dir.filePath(QStringLiteral("slides"));
+    };
+    pane.control<QPushButton>("imageStartButton")->click();
+    const std::shared_ptr<MainEngine> engine = item->Engine;
+    ASSERT_TRUE(engine);
+    ASSERT_TRUE(waitFor([&] { return engine->outcome() != MainEngine::Outcome::Running; }, 120000));
+    QString out;
+    TestMedia::run(TestMedia::ffprobe(),
+                   {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                    QStringLiteral("-show_entries"), QStringLiteral("stream=r_frame_rate:format=duration"),
+                    QStringLiteral("-of"), QStringLiteral("default=nw=1"), dir.filePath(QStringLiteral("slides.mp4"))},
+                   &out);
+    const QString log = item->encode_FFmpegCommandLine.get() + u'\n' + item->EncodeTerminalOutput.get();
+    EXPECT_TRUE(out.contains(QStringLiteral("r_frame_rate=5/1"))) << out.toStdString() << log.toStdString();
+    const QRegularExpression duration(QStringLiteral("duration=([0-9.]+)"));
+    EXPECT_NEAR(duration.match(out).captured(1).toDouble(), 40.0, 0.25) << out.toStdString() << log.toStdString();
 }
 
 // Fifty half-transparent PNGs: an MP4 keeps every frame, a WebM with the

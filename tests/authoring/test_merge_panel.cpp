@@ -6,6 +6,7 @@
 #include "engine/JobStarters.h"
 #include "engine/MainEngine.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/Neighbours.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "PaneJobTest.h"
@@ -75,6 +76,31 @@ TEST_F(MergePanel, ControlsAsDesigned)
     EXPECT_TRUE(pane.control("HUDButtonStartMakeISO1111")->isEnabled());
     pane.control<QCheckBox>("MergingSameFormatAsSource")->click();
     EXPECT_FALSE(pane.control("HUDButtonStartMakeISO1111")->isEnabled());
+}
+
+// "Choose Format" drops its menu down from the button itself, wherever the
+// panel is on screen.
+TEST_F(MergePanel, FormatMenuOpensAtItsButton)
+{
+    clip(QStringLiteral("a.mp4"));
+    QList<QPoint> asked;
+    const auto saved = Neighbours::Show_Codec_Menu;
+    Neighbours::Show_Codec_Menu = [&](qint64 place, qint64 x, qint64 y) {
+        EXPECT_EQ(place, 1);
+        asked << QPoint(int(x), int(y));
+        return false;
+    };
+    ContainerControlMerging pane;
+    for (const QPoint &origin : {QPoint(40, 30), QPoint(300, 210)}) {
+        pane.move(origin);
+        pane.show();
+        QWidget *button = pane.control("HUDButtonStartMakeISO1111");
+        button->setEnabled(true);
+        static_cast<QPushButton *>(button)->click();
+        ASSERT_FALSE(asked.isEmpty());
+        EXPECT_EQ(asked.takeLast(), button->mapToGlobal(QPoint(0, button->height())));
+    }
+    Neighbours::Show_Codec_Menu = saved;
 }
 
 TEST_F(MergePanel, SuggestedNames)

@@ -133,7 +133,7 @@ TEST_F(ImagesToMovie, FrameDurationLoopAndLength)
     p.ImageSourceLength = QStringLiteral("10");
     item->EncodeGeneralObject.at(0)->EncodeOption_XPassEncoding = 1; // not read in this mode
     const QString line = build(QStringLiteral("ITM"));
-    EXPECT_TRUE(line.startsWith(QStringLiteral(" -framerate 1/50 -start_number 1 -start_number_range 119 -loop 1 ") + input()))
+    EXPECT_TRUE(line.startsWith(QStringLiteral(" -framerate 1/2 -start_number 1 -start_number_range 119 -loop 1 ") + input()))
         << line.toStdString();
     EXPECT_TRUE(line.endsWith(QStringLiteral(" -vf fps=25 -pix_fmt yuv420p -flags +loop -t 10 -y ")
                               + item->outputFile->shellPath()));
@@ -154,10 +154,15 @@ TEST_F(ImagesToMovie, RatesAndTransparency)
     EXPECT_TRUE(line.startsWith(QStringLiteral(" -framerate 30 -start_number 1 ")));
     EXPECT_TRUE(line.contains(QStringLiteral(" -vf fps=30 -pix_fmt yuva420p -flags +loop -metadata:s:v:0 alpha_mode='1' -y ")));
 
-    // "Original" takes the probed rate, cut to its whole part.
-    item->EncodeVideoStreamsObjects.at(0)->fps = QStringLiteral("Original");
-    p.ImageSourceFrameDuration = QStringLiteral("2");
-    EXPECT_TRUE(build(QStringLiteral("ITM")).startsWith(QStringLiteral(" -framerate 1/58 ")));
+    // An image lasts the chosen time whatever the item's rate.
+    for (const char *rate : {"Original", "25", "30"}) {
+        item->EncodeVideoStreamsObjects.at(0)->fps = QLatin1String(rate);
+        for (const auto &[shown, written] : {std::pair{"2 seconds", " -framerate 1/2 "},
+                                             std::pair{"0.5 seconds", " -framerate 1/0.5 "}}) {
+            p.ImageSourceFrameDuration = QLatin1String(shown);
+            EXPECT_TRUE(build(QStringLiteral("ITM")).startsWith(QLatin1String(written))) << rate << shown;
+        }
+    }
 
     // A typed rate cannot add a filter or a word.
     p.ImageSourceFPS = QStringLiteral("25,drawtext=x -y");

@@ -90,7 +90,7 @@ int main(int argc, char **argv)
             if (!batch.at(i)->IsConverting.load() || batch.at(i)->Encoding_Progress.load() <= 0)
                 return;
         const QList<qint64> children = childrenOfThisProcess();
-        // The stand-in player the tests put on PATH as "vlc" runs "sleep".
+        // The stand-in players the tests put on PATH run "sleep".
         if (preview && !childNamed(children, "sleep"))
             return;
         poll.stop();

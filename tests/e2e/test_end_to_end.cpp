@@ -10,12 +10,15 @@
 #include "authoring/PaneTable.h"
 #include "command/EncodeFunctions.h"
 #include "engine/EngineHooks.h"
+#include "engine/JobOptions.h"
 #include "engine/JobStarters.h"
 #include "intake/DropRouting.h"
 #include "intake/Thumbnail.h"
 #include "mainwindow/MainWindow.h"
 #include "settings/WindowSettings.h"
 #include "mainwindow/Neighbours.h"
+#include "presets/Presets.h"
+#include "mainwindow/CodecMenu.h"
 #include "model/Properties.h"
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
@@ -26,12 +29,14 @@
 #include "tools/WindowProtection.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -65,14 +70,15 @@ QString codecNames(const QString &path)
     return out.simplified();
 }
 
-void saveScreenshot(const QString &name)
+void saveScreenshot(const QString &name, bool settle = true)
 {
     const QString dir = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR");
     if (dir.isEmpty())
         return;
     QDir().mkpath(dir);
     // Page fades take about a second.
-    waitFor([] { return false; }, 1500);
+    if (settle)
+        waitFor([] { return false; }, 1500);
     MainWindow::instance()->grab().save(QDir(dir).filePath(name));
     // On a real display, the screen as the user sees it as well.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
@@ -132,6 +138,27 @@ public:
         if (!waitFor([&] { return Properties::batchList.size() > before; }, 15000))
             return nullptr;
         return Properties::batchList.last();
+    }
+
+    // Half-second clips made in `folder` and dropped, in order; fewer when one failed.
+    static QList<std::shared_ptr<batchObject>> dropShortClips(const QTemporaryDir &folder, const QString &stem,
+                                                              int count)
+    {
+        QList<std::shared_ptr<batchObject>> items;
+        for (int i = 0; i < count; ++i) {
+            const QString clip = folder.filePath(stem + QString::number(i) + QStringLiteral(".mkv"));
+            const auto item = TestMedia::makeClip(clip, 0.5) ? dropAndWait(clip) : nullptr;
+            if (!item)
+                break;
+            items << item;
+        }
+        return items;
+    }
+
+    static void removeAllItems()
+    {
+        for (int i = 0; i < 5 && !Properties::batchList.isEmpty(); ++i)
+            MainToolbar()->BtRemove->click();
     }
 
     static bool waitForIdle(int ms)
@@ -405,6 +432,121 @@ TEST_F(EndToEnd, DvdImageThroughTheToolbarGivesTheBatchListBack)
     EXPECT_EQ(revealed, QStringList{iso});
     EXPECT_EQ(MainToolbar()->BtEditor->segmentPicture(0), "Playdark.pdf");
     MainToolbar()->BtRemove->click();
+}
+
+// Opening the merge or DVD image pane prepares item 0 for its job; leaving
+// the pane with Cancel gives item 0 back its own settings and records.
+TEST_F(EndToEnd, CancelledMergeAndDvdPanesGiveItemOneItsSettingsBack)
+{
+    removeAllItems();
+    QTemporaryDir sources;
+    const QList<std::shared_ptr<batchObject>> items = dropShortClips(sources, QStringLiteral("part"), 2);
+    ASSERT_EQ(items.size(), 2);
+    Properties::selectedBatch = 0;
+    Functions::applyCodecChoice(QStringLiteral("WEBM Container [.webm]"), QString());
+    const auto records = [&] {
+        const batchObject &first = *Properties::batchList.at(0);
+        return QStringList{first.EncodeContainer, first.EncodeFileExtension, first.EncodePreset,
+                           Functions::UserPresets_Save_VideoOptions(0), Functions::UserPresets_Save_AudioOptions(0),
+                           Functions::UserPresets_Save_AdvancedOptions(0), Functions::UserPresets_Save_FilterOptions(0)};
+    };
+    const QStringList before = records();
+    ASSERT_EQ(before.at(1), QStringLiteral(".webm"));
+
+    MainWindow *w = MainWindow::instance();
+    const struct
+    {
+        std::function<void()> open;
+        int page;
+        QWidget *pane;
+        const char *cancel;
+    } cases[] = {{[] { MainToolbar()->BtMERGE->click(); }, 1, w->ContainerControlMerging1, "HUDButtonCancelMakeISO"},
+                 {[] { MainToolbar()->BtMakeISO->click(); }, 2, w->ContainerControlMakeISO1, "HUDButtonCancelMakeISO1"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.page);
+        c.open();
+        ASSERT_TRUE(waitFor([&] { return w->PagePanelListboxMergingISO->Value() == c.page; }, 5000))
+            << messages.join(" | ").toStdString();
+        EXPECT_NE(records(), before);  // prepared for the pane's job
+        auto *cancel = c.pane->findChild<QPushButton *>(QLatin1String(c.cancel));
+        ASSERT_TRUE(cancel);
+        cancel->click();
+        ASSERT_TRUE(waitFor([&] { return w->PagePanelListboxMergingISO->Value() == 0; }, 5000));
+        EXPECT_EQ(records(), before);
+    }
+    removeAllItems();
+}
+
+// The merge pane's "Choose Format" drops the real format menu down from the
+// button itself.
+TEST_F(EndToEnd, MergeFormatMenuOpensAtItsButton)
+{
+    removeAllItems();
+    QTemporaryDir sources;
+    ASSERT_EQ(dropShortClips(sources, QStringLiteral("take"), 2).size(), 2);
+    MainWindow *w = MainWindow::instance();
+    w->show();
+    MainToolbar()->BtMERGE->click();
+    ASSERT_TRUE(waitFor([&] { return w->PagePanelListboxMergingISO->Value() == 1; }, 5000));
+    waitFor([] { return false; }, 1000);  // the page fade
+    auto *same = w->ContainerControlMerging1->findChild<QCheckBox *>(QStringLiteral("MergingSameFormatAsSource"));
+    auto *button = w->ContainerControlMerging1->findChild<QPushButton *>(QStringLiteral("HUDButtonStartMakeISO1111"));
+    ASSERT_TRUE(same && button);
+    same->click();
+    ASSERT_TRUE(button->isEnabled());
+
+    QPoint menuAt(-1, -1);
+    QTimer::singleShot(300, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            menuAt = menu->pos();
+            saveScreenshot("merge-format-menu.png", false);
+            menu->close();
+        }
+    });
+    button->click();
+    EXPECT_EQ(menuAt, button->mapToGlobal(QPoint(0, button->height())));
+
+    same->click();
+    w->ContainerControlMerging1->findChild<QPushButton *>(QStringLiteral("HUDButtonCancelMakeISO"))->click();
+    ASSERT_TRUE(waitFor([&] { return w->PagePanelListboxMergingISO->Value() == 0; }, 5000));
+    removeAllItems();
+}
+
+// "When finished: Quit": a job queued while the quit waits runs first; the
+// window closes two seconds after the last job.
+TEST_F(EndToEnd, QuitAfterTheLastJobWaitsTwoSecondsAndNotForAQueuedOne)
+{
+    QTemporaryDir sources;
+    const QList<std::shared_ptr<batchObject>> items = dropShortClips(sources, QStringLiteral("short"), 2);
+    ASSERT_EQ(items.size(), 2);
+    MainWindow *w = MainWindow::instance();
+    w->show();
+    const qint64 before = jobOptions().PrefAfterFinished;
+    jobOptions().PrefAfterFinished = 2;
+    EncodeFunctions::startEncoding(Properties::batchList.indexOf(items[0]));
+    ASSERT_TRUE(waitFor([&] { return items[0]->IsConverting.load(); }, 5000));
+    ASSERT_TRUE(waitForIdle(25000));
+    EXPECT_TRUE(items[0]->IsConverted);
+    EXPECT_TRUE(w->QuitFFmpeg->isActive());
+    // Another job starts while the quit waits.
+    EncodeFunctions::startEncoding(Properties::batchList.indexOf(items[1]));
+
+    bool closedEarly = false;
+    ASSERT_TRUE(waitFor([&] {
+        closedEarly = closedEarly || !w->isVisible();
+        return items[1]->IsConverted && !Functions::checkIfEncoding();
+    }, 25000)) << items[1]->status.load() << " " << items[1]->IsConverting.load() << " " << closedEarly << " "
+                << items[1]->EncodeTerminalOutput.get().right(500).toStdString() << messages.join("|").toStdString();
+    EXPECT_FALSE(closedEarly);
+    QElapsedTimer sinceEnd;
+    sinceEnd.start();
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_TRUE(waitFor([&] { return !w->isVisible(); }, 10000));
+    EXPECT_GE(sinceEnd.elapsed(), 1500);
+
+    jobOptions().PrefAfterFinished = before;
+    w->show();
+    removeAllItems();
 }
 
 // Runs last: quitting writes the preferences file once.

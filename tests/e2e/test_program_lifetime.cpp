@@ -21,8 +21,9 @@
 namespace {
 
 // A private home the way the program keeps it: its ffmpeg in the data folder,
-// a runtime folder for the single-instance socket, and a stand-in "vlc" on
-// PATH so a preview's player is a process of its own.
+// a runtime folder for the single-instance socket, and stand-in players on
+// PATH ("ffplay", "vlc": both run "sleep") so a preview's player is a process
+// of its own that shows no window.
 class ProgramHome
 {
 public:
@@ -34,11 +35,13 @@ public:
         QFile(m_dir.filePath("runtime")).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QFile::link(TestMedia::ffmpeg(), QDir(dataFolder()).filePath("FFmpeg"));
         QDir().mkpath(m_dir.filePath("bin"));
-        QFile vlc(m_dir.filePath("bin/vlc"));
-        if (vlc.open(QIODevice::WriteOnly)) {
-            vlc.write("#!/bin/sh\nexec sleep 600\n");
-            vlc.close();
-            vlc.setPermissions(vlc.permissions() | QFileDevice::ExeOwner);
+        for (const char *player : {"ffplay", "vlc"}) {
+            QFile stand(m_dir.filePath(QStringLiteral("bin/") + QLatin1String(player)));
+            if (stand.open(QIODevice::WriteOnly)) {
+                stand.write("#!/bin/sh\nexec sleep 600\n");
+                stand.close();
+                stand.setPermissions(stand.permissions() | QFileDevice::ExeOwner);
+            }
         }
     }
 

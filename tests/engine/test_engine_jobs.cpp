@@ -1,5 +1,6 @@
 #include <QTime>
 #include "EngineFixture.h"
+#include "NoPreviewPlayer.h"
 #include "engine/EngineText.h"
 
 #include <QProcess>
@@ -320,8 +321,7 @@ TEST_F(EngineJobs, ImagesToMovieCountsFrames)
 
 TEST_F(EngineJobs, PreviewWithoutAnyPlayerIsReportedAndEnds)
 {
-    if (!QStandardPaths::findExecutable("vlc").isEmpty() || !QStandardPaths::findExecutable("xdg-open").isEmpty())
-        GTEST_SKIP() << "a media player is installed";
+    const NoPreviewPlayer noPlayer;
     QDir().mkpath(path("pv"));
     const QString pv = path("pv/previewtemp.mp4");
     auto item = addItem("lavfi", "00:00:01.00", path("real.mp4"),

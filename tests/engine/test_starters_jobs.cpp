@@ -1,4 +1,5 @@
 #include "test_starters_fixture.h"
+#include "NoPreviewPlayer.h"
 
 #include "engine/EngineHooks.h"
 #include "engine/EngineText.h"
@@ -93,9 +94,7 @@ TEST_F(StarterJobs, TwoPassJobOfALongNameLeavesNoStatistics)
 
 TEST_F(StarterJobs, PreviewEncodesItsCutAndHandsItToThePlayer)
 {
-    if (!QStandardPaths::findExecutable(QStringLiteral("vlc")).isEmpty()
-        || !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
-        GTEST_SKIP() << "a media player is installed";
+    const NoPreviewPlayer noPlayer;
     auto item = addClip(QStringLiteral("prev.mp4"), 2.0);
     previewParameters = {0, 0, 0, QStringLiteral("01"), false};
     QString playerMessage;
@@ -113,9 +112,7 @@ TEST_F(StarterJobs, PreviewEncodesItsCutAndHandsItToThePlayer)
 // the row still slides out, runs to its end; so does the next conversion.
 TEST_F(StarterJobs, PreviewRightAfterAJobOnTheSameItemFinishes)
 {
-    if (!QStandardPaths::findExecutable(QStringLiteral("vlc")).isEmpty()
-        || !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
-        GTEST_SKIP() << "a media player is installed";
+    const NoPreviewPlayer noPlayer;
     auto item = addClip(QStringLiteral("again.mp4"));
     item->AnimInitialise();
     previewParameters = {0, 0, 0, QStringLiteral("01"), false};

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -159,11 +160,13 @@ TEST(AddFiles, SideFilesPresetsAndProgress)
     Sources src;
     ASSERT_TRUE(TestMedia::makeClip(src.path("clip.mp4")));
     for (const char *name : {"MOVIE.SRT", "notes.txt", "clip.json", "Thumbs.db", "a.DS_Store.mov", "old.ffp",
-                             "old2.ffp", "mine.prf"})
+                             "old2.ffp"})
         ASSERT_TRUE(writeFile(src.path(name), "x"));
+    const QByteArray preset = "<key>EncodeContainer MKV</key><false/>\r";
+    ASSERT_TRUE(writeFile(src.path("mine.prf"), preset));
     // A preset that cannot be copied is reported, not announced as copied: the
     // preset folder's name is taken by a plain file.
-    ASSERT_TRUE(writeFile(src.path("locked.prf"), "y"));
+    ASSERT_TRUE(writeFile(src.path("locked.prf"), preset));
     ASSERT_TRUE(writeFile(SpecialFolders::appFolder(), "in the way"));
 
     for (const char *name : {"MOVIE.SRT", "notes.txt", "clip.json", "Thumbs.db", "a.DS_Store.mov", "old.ffp",
@@ -183,15 +186,28 @@ TEST(AddFiles, SideFilesPresetsAndProgress)
     ASSERT_TRUE(QFile::remove(SpecialFolders::appFolder()));
     ASSERT_TRUE(SpecialFolders::ensureAppFolder());
     ASSERT_TRUE(writeFile(QDir(SpecialFolders::appFolder()).filePath("mine.prf"), "old"));
-    ASSERT_TRUE(writeFile(src.path("mine2.prf"), "z"));
-    Properties::bestanden = {makeFileRef(src.path("mine.prf")), makeFileRef(src.path("mine2.prf"))};
+    ASSERT_TRUE(writeFile(src.path("mine2.prf"), preset));
+    // Files the preset reader cannot read are named and left where they are.
+    ASSERT_TRUE(writeFile(src.path("junk.prf"), QByteArray("\x89PNG\r\n\x1a\n\0\0garbage", 16)));
+    ASSERT_TRUE(writeFile(src.path("empty.prf"), ""));
+    ASSERT_TRUE(writeFile(src.path("huge.prf"), "<key>AudioStreamsCount 5000000</key><false/>\r"));
+    Properties::bestanden = {makeFileRef(src.path("mine.prf")), makeFileRef(src.path("junk.prf")),
+                             makeFileRef(src.path("mine2.prf")), makeFileRef(src.path("empty.prf")),
+                             makeFileRef(src.path("huge.prf"))};
     Functions::ProcesDroppedFiles();
     EXPECT_EQ(Properties::batchList.size(), 1);
-    EXPECT_EQ(env.ui->alerts, QStringList{"Found Morvane .prf files !\n\nThe presets files are copied to Application "
-                                          "Support/Morvane folder and are now available in the codec menu"});
+    ASSERT_EQ(env.ui->alerts.size(), 4) << env.ui->alerts.join("|").toStdString();
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QStringList{"junk.prf", "empty.prf", "huge.prf"}.at(i);
+        EXPECT_TRUE(env.ui->alerts.at(i).startsWith("The preset file " + name + " could not be copied"))
+            << env.ui->alerts.at(i).toStdString();
+        EXPECT_FALSE(QFileInfo::exists(QDir(SpecialFolders::appFolder()).filePath(name))) << name.toStdString();
+    }
+    EXPECT_EQ(env.ui->alerts.at(3), "Found Morvane .prf files !\n\nThe presets files are copied to Application "
+                                    "Support/Morvane folder and are now available in the codec menu");
     QFile copied(QDir(SpecialFolders::appFolder()).filePath("mine.prf"));
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
-    EXPECT_EQ(copied.readAll(), "x");
+    EXPECT_EQ(copied.readAll(), preset);
 }
 
 TEST(AddFiles, SubtitleFilesBesideTheSource)

@@ -22,53 +22,103 @@ struct PathScope
     }
 };
 
+// A stand-in xorriso in `dir`: "--devices" answers after `probeSeconds` with
+// `devices`; a burn writes its arguments to args.txt, one a line.
+void standInXorriso(const QTemporaryDir &dir, const QString &devices, double probeSeconds)
+{
+    QFile script(dir.filePath("xorriso"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nif [ \"$1\" = --devices ]; then\nsleep %1\n%2exit 0; fi\n"
+                                "for a in \"$@\"; do echo \"$a\" >> '%3'; done\n")
+                     .arg(probeSeconds)
+                     .arg(devices.isEmpty() ? QString() : QStringLiteral("echo \"%1\"\n").arg(devices),
+                          dir.filePath("args.txt"))
+                     .toLocal8Bit());
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 } // namespace
 
+// The writer lookup takes a second; the event loop runs on meanwhile, and the
+// burn set-up choices reach xorriso's arguments.
 TEST(DiscBurner, BurnsTheImageOnTheChosenWriterWithXorriso)
 {
     QTemporaryDir dir;
-    const QString log = dir.filePath("args.txt");
-    QFile script(dir.filePath("xorriso"));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\nif [ \"$1\" = --devices ]; then\n"
-                                "echo \"0  -dev '/dev/sr9' rwrw-- :  'MAKER' 'WRITER'\"; exit 0; fi\n"
-                                "for a in \"$@\"; do echo \"$a\" >> '%1'; done\n").arg(log).toLocal8Bit());
-    script.close();
-    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    standInXorriso(dir, "0  -dev '/dev/sr9' rwrw-- :  'MAKER' 'WRITER'", 1);
     PathScope path(dir.path() + ":/usr/bin:/bin");
 
-    QStringList offered;
-    DiscBurner::chooseWriter = [&](const QStringList &writers, DiscBurner::Choice &c) {
-        offered = writers;
-        c.writer = writers.value(0);
-        c.testBurn = true;
-        return true;
-    };
-    QString said;
-    DiscBurner::message = [&](const QString &t) { said = t; };
-    DiscBurner::offer(dir.filePath("my disc.iso"));
-    QElapsedTimer t;
-    t.start();
-    while (said.isEmpty() && t.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_EQ(offered, QStringList{"/dev/sr9"});
-    EXPECT_EQ(said, QStringLiteral("my disc.iso was burnt."));
-    QFile args(log);
-    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromLocal8Bit(args.readAll()).split('\n', Qt::SkipEmptyParts),
-              (QStringList{"-as", "cdrecord", "-v", "dev=/dev/sr9", "-dummy", dir.filePath("my disc.iso")}));
+    const struct
+    {
+        bool test, appendable;
+        QStringList extra;
+    } cases[] = {{true, false, {"-dummy"}}, {false, true, {"-multi"}}, {false, false, {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.extra.join(' ').toStdString());
+        QFile::remove(dir.filePath("args.txt"));
+        QStringList offered;
+        DiscBurner::chooseWriter = [&](const QStringList &writers, DiscBurner::Choice &choice) {
+            offered = writers;
+            choice.writer = writers.value(0);
+            choice.testBurn = c.test;
+            choice.appendable = c.appendable;
+            return true;
+        };
+        QString said;
+        DiscBurner::message = [&](const QString &t) { said = t; };
+        QElapsedTimer call;
+        call.start();
+        DiscBurner::offer(dir.filePath("my disc.iso"));
+        EXPECT_LT(call.elapsed(), 50);
+        // While the writers are looked up, no turn of the event loop waits long
+        // (the turn that offers them goes on to start the burn: not counted).
+        qint64 longest = 0;
+        QElapsedTimer t;
+        t.start();
+        while (offered.isEmpty() && t.elapsed() < 10000) {
+            QElapsedTimer turn;
+            turn.start();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (offered.isEmpty())
+                longest = std::max(longest, turn.elapsed());
+        }
+        EXPECT_GE(t.elapsed(), 900);
+        EXPECT_LT(longest, 50);
+        while (said.isEmpty() && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_EQ(offered, QStringList{"/dev/sr9"});
+        EXPECT_EQ(said, QStringLiteral("my disc.iso was burnt."));
+        QFile args(dir.filePath("args.txt"));
+        ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromLocal8Bit(args.readAll()).split('\n', Qt::SkipEmptyParts),
+                  QStringList({"-as", "cdrecord", "-v", "dev=/dev/sr9"}) + c.extra + QStringList{dir.filePath("my disc.iso")});
+    }
 }
 
-TEST(DiscBurner, WithoutXorrisoOneMessageNamesTheImage)
+// A missing xorriso and a missing writer are told apart; neither asks the user.
+TEST(DiscBurner, MissingToolAndMissingWriterEachHaveTheirMessage)
 {
-    QTemporaryDir dir;
-    PathScope path(dir.path());
-    QStringList said;
-    bool asked = false;
-    DiscBurner::chooseWriter = [&](const QStringList &, DiscBurner::Choice &) { return asked = true; };
-    DiscBurner::message = [&](const QString &t) { said.append(t); };
-    DiscBurner::offer("/tmp/x/disc.iso");
-    EXPECT_FALSE(asked);
-    ASSERT_EQ(said.size(), 1);
-    EXPECT_TRUE(said[0].contains("disc.iso"));
+    const struct
+    {
+        bool xorriso;
+        QString expected;
+    } cases[] = {{false, DiscBurner::noXorrisoText("disc.iso")}, {true, DiscBurner::noWriterText("disc.iso")}};
+    EXPECT_NE(cases[0].expected, cases[1].expected);
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        if (c.xorriso)
+            standInXorriso(dir, QString(), 0);
+        PathScope path(dir.path() + (c.xorriso ? ":/usr/bin:/bin" : ""));
+        QStringList said;
+        bool asked = false;
+        DiscBurner::chooseWriter = [&](const QStringList &, DiscBurner::Choice &) { return asked = true; };
+        DiscBurner::message = [&](const QString &t) { said.append(t); };
+        DiscBurner::offer("/tmp/x/disc.iso");
+        QElapsedTimer t;
+        t.start();
+        while (said.isEmpty() && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_FALSE(asked);
+        EXPECT_EQ(said, QStringList{c.expected});
+    }
 }

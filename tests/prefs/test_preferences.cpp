@@ -435,6 +435,15 @@ TEST_F(PreferencesFile, FoldersAndTheWatchFolderOption)
     EXPECT_TRUE(watching);
     EXPECT_TRUE(w->PrefStartEncodingAfterAddingFiles->isChecked()); // the box's action
     EXPECT_FALSE(w->PrefEditCommandLine->isChecked());
+    // The file keeps the user's own values of the boxes the watch overrides.
+    ASSERT_TRUE(Functions::Preferences_Save());
+    const QString saved = QString::fromUtf8(readAll(file));
+    EXPECT_TRUE(saved.contains(QStringLiteral("<key>PrefEditCommandLine 1"))) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(QStringLiteral("<key>PrefStartEncodingAfterAddingFiles 0"))) << saved.toStdString();
+    w->PrefEnableWatchFolder->setChecked(false);
+    EXPECT_FALSE(w->PrefStartEncodingAfterAddingFiles->isChecked());
+    EXPECT_TRUE(w->PrefEditCommandLine->isChecked());
+    w->PrefEnableWatchFolder->setChecked(true);
 
     // A deleted watch folder: the box stays off, the field still shows the path.
     freshStart();

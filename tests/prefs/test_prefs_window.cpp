@@ -445,6 +445,15 @@ TEST_F(PrefsWindow, FolderChoosersStoreWritableFoldersOnly)
     EXPECT_FALSE(w->PrefEditCommandLine->isChecked());
     w->PushButton7_Action();
     EXPECT_EQ(switched, (QList<bool>{true, false, true}));
+
+    // Switching off gives back what the user had, except where the user
+    // changed a box while watching.
+    w->PrefOutputFolderSameAsSource->setChecked(true);
+    w->PrefEnableWatchFolder->setChecked(false);
+    EXPECT_EQ(switched.last(), false);
+    EXPECT_FALSE(w->PrefStartEncodingAfterAddingFiles->isChecked());
+    EXPECT_TRUE(w->PrefEditCommandLine->isChecked());
+    EXPECT_TRUE(w->PrefOutputFolderSameAsSource->isChecked());
 }
 
 TEST_F(PrefsWindow, SaveSheetWritesAPresetTheReaderReadsBack)

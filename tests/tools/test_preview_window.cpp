@@ -1,5 +1,6 @@
 #include "command/BuildInputs.h"
 #include "engine/EngineHooks.h"
+#include "engine/FFmpegEngine.h"
 #include "engine/JobStarters.h"
 #include "engine/MainEngine.h"
 #include "model/Properties.h"
@@ -20,10 +21,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +36,50 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Processes named `name` that this test program started and that still run.
+int runningChildren(const char *name)
+{
+    int count = 0;
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    const QString head = QStringLiteral("Name:\t") + QLatin1String(name) + u'\n';
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromLatin1(status.readAll());
+        if (text.startsWith(head) && text.contains(QStringLiteral("\nPPid:\t") + self + u'\n')
+            && !text.contains(QLatin1String("\nState:\tZ")))
+            ++count;
+    }
+    return count;
+}
+
+// The process environment for one test, put back afterwards.
+struct EnvScope
+{
+    QList<std::pair<QByteArray, QByteArray>> saved;
+    void set(const char *name, const QByteArray &value)
+    {
+        saved.append({name, qgetenv(name)});
+        qputenv(name, value);
+    }
+    ~EnvScope()
+    {
+        for (const auto &[name, value] : saved)
+            value.isNull() ? qunsetenv(name.constData()) : qputenv(name.constData(), value);
+    }
+};
+
+// An executable stand-in script at `path`.
+void standIn(const QString &path, const QByteArray &body = "#!/bin/sh\nexec sleep 60\n")
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(body);
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
 
 // The window as the program wires it: the control asks it for thumbnails and Scrub Mode.
 class PreviewWindow : public ::testing::Test
@@ -65,6 +112,28 @@ protected:
         auto item = TestItems::append(TestItems::listItem(clip), true);
         item->PlayTime = QStringLiteral("00:00:0%1.00").arg(int(seconds));
         return item;
+    }
+
+    // A clip item set to H.264/AAC in MP4, its output in the test folder.
+    std::shared_ptr<batchObject> previewItem(double seconds)
+    {
+        auto item = clipItem(QStringLiteral("prev.mp4"), seconds);
+        item->destinationPath = makeFileRef(dir.path());
+        item->EncodeFileExtension = QStringLiteral(".mp4");
+        item->EncodeContainer = QStringLiteral("MP4");
+        item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 320x240, 25 fps");
+        TestItems::describeClip(*item, seconds);
+        TestItems::addH264Aac(*item);
+        return item;
+    }
+
+    // The window with the job's ends wired to it.
+    static WindowPreview *previewWindow()
+    {
+        WindowPreview *w = WindowPreview::instance();
+        engineHooks().previewPlaying = [w] { w->previewPlaying(); };
+        engineHooks().previewEnded = [w](const QString &m) { w->previewEnded(m); };
+        return w;
     }
 
     // A 2 s H.264 clip at 1920x1080, selected, with ffmpeg set.
@@ -285,16 +354,8 @@ TEST_F(PreviewWindow, StartRunsThePreviewAndStopEndsOurPlayer)
     QDir().mkpath(dir.filePath(QStringLiteral("Desktop")));
     JobStarters::options().PrefPreviewPlayer = 1;
 
-    auto item = clipItem(QStringLiteral("prev.mp4"), 3.0);
-    item->destinationPath = makeFileRef(dir.path());
-    item->EncodeFileExtension = QStringLiteral(".mp4");
-    item->EncodeContainer = QStringLiteral("MP4");
-    item->VideoStreams = QStringLiteral("Stream #0:0: Video: h264, yuv420p, 320x240, 25 fps");
-    TestItems::describeClip(*item, 3.0);
-    TestItems::addH264Aac(*item);
-    WindowPreview *w = WindowPreview::instance();
-    engineHooks().previewPlaying = [w] { w->previewPlaying(); };
-    engineHooks().previewEnded = [w](const QString &m) { w->previewEnded(m); };
+    auto item = previewItem(3.0);
+    WindowPreview *w = previewWindow();
     w->open(0, item->PlayTime);
     w->PushButton1_Action();
     const bool started = bool(item->Engine);
@@ -317,25 +378,88 @@ TEST_F(PreviewWindow, StartRunsThePreviewAndStopEndsOurPlayer)
     ASSERT_TRUE(started) << messages.join(u'|').toStdString();
 }
 
-namespace {
 
-// ffmpeg processes this test program has started and that still run.
-int runningFFmpegChildren()
+
+// Which player a preview starts, by preference and by what is installed.
+TEST(PreviewPlayerChoice, FfplayNextToFFmpegThenPathThenTheDesktopOpener)
 {
-    int count = 0;
-    const QString self = QString::number(QCoreApplication::applicationPid());
-    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-        if (!status.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QString::fromLatin1(status.readAll());
-        if (text.startsWith(QLatin1String("Name:\tffmpeg\n")) && text.contains(QStringLiteral("\nPPid:\t") + self + u'\n'))
-            ++count;
+    QTemporaryDir dir;
+    for (const char *sub : {"own", "bare", "path", "vlc", "opener"})
+        QDir(dir.path()).mkpath(QLatin1String(sub));
+    const auto at = [&](const char *rel) { return dir.filePath(QLatin1String(rel)); };
+    for (const char *file : {"own/ffmpeg", "own/ffplay", "bare/ffmpeg", "path/ffplay", "vlc/vlc", "opener/xdg-open"})
+        standIn(at(file));
+    const QString clip = dir.filePath(QStringLiteral("preview 1.mp4"));
+    const struct
+    {
+        const char *kind, *ffmpeg, *path, *program;
+        bool followed;
+    } cases[] = {
+        {"QT", "own/ffmpeg", "path:vlc:opener", "own/ffplay", true},
+        {"QT", "bare/ffmpeg", "path:vlc:opener", "path/ffplay", true},
+        {"QT", "bare/ffmpeg", "vlc:opener", "opener/xdg-open", false},  // the system's player is never VLC
+        {"VLC", "own/ffmpeg", "vlc:path", "vlc/vlc", true},
+        {"VLC", "own/ffmpeg", "path:opener", "own/ffplay", true},
+        {"VLC", "bare/ffmpeg", "opener", "opener/xdg-open", false},
+        {"QT", "bare/ffmpeg", "", "", true},
+    };
+    EnvScope env;
+    env.set("PATH", {});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.ffmpeg + " " + c.path);
+        QStringList path;
+        for (const QString &part : QString::fromLatin1(c.path).split(u':', Qt::SkipEmptyParts))
+            path << dir.filePath(part);
+        qputenv("PATH", path.join(u':').toUtf8());
+        const auto player = FFmpegEngine::previewPlayerFor(QLatin1String(c.kind), at(c.ffmpeg), clip);
+        EXPECT_EQ(player.program, *c.program ? at(c.program) : QString());
+        EXPECT_EQ(player.followed, c.followed);
+        if (!player.program.isEmpty()) {
+            EXPECT_EQ(player.args.last(), clip);
+        }
     }
-    return count;
 }
 
-} // namespace
+// With the system's player chosen, the preview plays in Debian's ffplay,
+// which Stop and closing the window both end.
+TEST_F(PreviewWindow, SystemPlayerIsFfplayWhichStopAndCloseEnd)
+{
+    ASSERT_TRUE(TestMedia::haveFFmpeg());
+    EnvScope env;
+    env.set("HOME", dir.path().toUtf8());
+    // ffplay plays without a screen or a sound card here.
+    env.set("SDL_VIDEODRIVER", "dummy");
+    env.set("SDL_AUDIODRIVER", "dummy");
+    QDir().mkpath(dir.filePath(QStringLiteral("Desktop")));
+    JobStarters::options().PrefPreviewPlayer = 0;
+
+    auto item = previewItem(2.0);
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("ffplay"),
+                                                {QFileInfo(TestMedia::ffmpeg()).absolutePath()})
+                     .isEmpty());
+    WindowPreview *w = previewWindow();
+    for (const bool byClosing : {false, true}) {
+        SCOPED_TRACE(byClosing ? "close" : "stop");
+        w->open(0, item->PlayTime);
+        w->PushButton1_Action();
+        ASSERT_TRUE(item->Engine) << messages.join(u'|').toStdString();
+        const std::shared_ptr<MainEngine> engine = item->Engine;
+        ASSERT_TRUE(waitFor([&] { return runningChildren("ffplay") == 1; }, 30000))
+            << item->EncodeTerminalOutput.get().toStdString() << messages.join(u'|').toStdString();
+        // It keeps playing until it is ended.
+        waitFor([] { return false; }, 500);
+        EXPECT_EQ(runningChildren("ffplay"), 1);
+        EXPECT_EQ(engine->outcome(), MainEngine::Outcome::Running);
+        if (byClosing)
+            w->close();
+        else
+            w->PushButton2->click();
+        EXPECT_TRUE(waitFor([&] { return runningChildren("ffplay") == 0; }, 5000));
+        EXPECT_TRUE(waitFor([&] { return engine->outcome() != MainEngine::Outcome::Running; }, 5000));
+        EXPECT_EQ(item->status.load(), 0);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    }
+}
 
 // Scrub Mode on a full-HD source: a drag of 60 moves never has more than two
 // ffmpeg runs going, and the frame at the released position shows within a second.
@@ -362,7 +486,7 @@ TEST_F(PreviewWindow, ScrubDragOnFullHDKeepsTwoRunsAndShowsTheLastFrameWithinASe
     });
     int most = 0;
     QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, [&] { most = qMax(most, runningFFmpegChildren()); });
+    QObject::connect(&sampler, &QTimer::timeout, [&] { most = qMax(most, runningChildren("ffmpeg")); });
     sampler.start(2);
 
     QWidget *canvas = w->Slide->SliderCanvas;

@@ -1,7 +1,9 @@
 #include "TestMedia.h"
+#include "app/AppHooks.h"
 #include "app/StyledControls.h"
 #include "engine/EngineHooks.h"
 #include "intake/IntakeUi.h"
+#include "mainwindow/Neighbours.h"
 #include "model/Properties.h"
 #include "model/batchObject.h"
 #include "platform/SpecialFolders.h"
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -202,4 +205,83 @@ TEST(SubtitleExtraction, RowsGiveReadableFilesAndImagesAreRefused)
     WindowExtractSubtitles::showMessage = nullptr;
     WindowExtractSubtitles::chooseTarget = nullptr;
     Properties::subsExtractToFormat = 0;
+}
+
+// The sheet's format follows the first stream: DVD and Blu-ray (PGS) pictures
+// can only be written as DVD subtitles; text streams take the user's last
+// choice. A pre-selection is never stored as that choice.
+TEST(SubtitleExtraction, FormatIsPreselectedForPictureStreams)
+{
+    WatchEnv env;
+    auto item = std::make_shared<batchObject>();
+    item->sourcePath = makeFileRef(env.watched.filePath(QStringLiteral("film.mkv")));
+    Properties::batchList.append(item);
+    Properties::selectedBatch = 0;
+    const struct
+    {
+        const char *streams;
+        qint64 lastChoice;
+        int row;
+    } cases[] = {
+        {"Stream #0:2(eng): Subtitle: dvd_subtitle (mp4s / 0x7334706D), 720x576\n", 1, 3},
+        {"Stream #0:3: Subtitle: hdmv_pgs_subtitle (pgssub), 1920x1080\n", 0, 3},
+        {"Stream #0:2: Subtitle: DVD_SUBTITLE\n", 2, 3},
+        {"Stream #0:2(eng): Subtitle: subrip\nStream #0:3: Subtitle: hdmv_pgs_subtitle\n", 1, 1},
+        {"Stream #0:2: Subtitle: ass\n", 2, 2},
+        {"Stream #0:2: Subtitle: mov_text (tx3g / 0x67337874)\n", 9, 3},  // a stored row out of range
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.streams);
+        item->SubtitlesStreams = QLatin1String(c.streams);
+        Properties::subsExtractToFormat = c.lastChoice;
+        WindowExtractSubtitles::toolbarClick();
+        ASSERT_TRUE(WindowExtractSubtitles::exists());
+        WindowExtractSubtitles *sheet = WindowExtractSubtitles::instance();
+        EXPECT_TRUE(sheet->isVisible());
+        EXPECT_EQ(sheet->ListSubtitlesStreams->currentIndex(), 0);
+        EXPECT_EQ(sheet->ExtractToFormat->currentIndex(), c.row);
+        EXPECT_EQ(Properties::subsExtractToFormat, c.lastChoice);
+        sheet->PushButton2_Action();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !WindowExtractSubtitles::exists(); }, 5000));
+    }
+    Properties::subsExtractToFormat = 0;
+}
+
+// The toolbar's watch-folder button: without ffmpeg the ffmpeg window, with
+// watching on the watch-folder window, else the preferences' watch page.
+TEST(WatchFolderButton, ChoosesBetweenFFmpegWindowWatchWindowAndPreferences)
+{
+    WatchEnv env;
+    int noFFmpeg = 0;
+    Neighbours::showNoFFmpegWindow = [&] { ++noFFmpeg; };
+    WindowPreferences *prefs = WindowPreferences::instance();
+    WindowWatchFolder *watch = WindowWatchFolder::instance();
+    const struct
+    {
+        bool ffmpeg, watching;
+        int noFFmpeg;
+        bool prefsShown, watchShown;
+    } cases[] = {{false, true, 1, false, false},
+                 {true, false, 0, true, false},
+                 {true, true, 0, false, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("ffmpeg %1 watching %2").arg(c.ffmpeg).arg(c.watching).toStdString());
+        prefs->PrefEnableWatchFolder->setChecked(c.watching);
+        ASSERT_EQ(prefs->PrefEnableWatchFolder->isChecked(), c.watching);
+        Properties::FFmpegPath = c.ffmpeg ? makeFileRef(TestMedia::ffmpeg()) : FileRef();
+        prefs->hide();
+        watch->hide();
+        prefs->PagePanel1->setCurrentIndex(0);
+        noFFmpeg = 0;
+        AppHooks::call(AppHooks::watchFolder);
+        EXPECT_EQ(noFFmpeg, c.noFFmpeg);
+        EXPECT_EQ(prefs->isVisible(), c.prefsShown);
+        if (c.prefsShown) {
+            EXPECT_EQ(prefs->PagePanel1->currentIndex(), 5);
+        }
+        EXPECT_EQ(watch->isVisible(), c.watchShown);
+    }
+    prefs->PrefEnableWatchFolder->setChecked(false);
+    prefs->hide();
+    Neighbours::showNoFFmpegWindow = nullptr;
 }
