@@ -172,7 +172,9 @@ pid_t g_watchdog = 0;
     if (readFd > 3)
         ::close_range(3, unsigned(readFd) - 1, 0);
     ::close_range(unsigned(readFd) + 1, ~0U, 0);
-    ::setpgid(0, 0);
+    // Only a group of its own is ever signalled: never the one it came from.
+    if (::setpgid(0, 0) != 0 || ::getpgid(0) != ::getpid())
+        ::_exit(0);
     char buffer[16];
     for (;;) {
         const ssize_t n = ::read(readFd, buffer, sizeof buffer);

@@ -94,6 +94,14 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Signals the program itself, never a group: a program that has already
+// ended has no id, and kill(0) would reach this test's own group.
+void signalProgram(const QProcess &program, int signal)
+{
+    if (const qint64 pid = program.processId(); pid > 0)
+        ::kill(pid_t(pid), signal);
+}
+
 // What a sanitizer or Qt says when something goes wrong at the end.
 ::testing::AssertionResult cleanEnd(QProcess &program)
 {
@@ -192,7 +200,7 @@ TEST(ProgramLifetime, StartAndQuitTwoHundredTimesInParallel)
                 ProgramHome home;
                 QProcess program;
                 const bool serving = home.startServing(program, QStringLiteral(MORVANE_EXE));
-                ::kill(pid_t(program.processId()), SIGTERM);
+                signalProgram(program, SIGTERM);
                 const ::testing::AssertionResult end = cleanEnd(program);
                 if (serving && end) {
                     ++clean;
@@ -228,7 +236,7 @@ TEST_P(SignalDuringAJob, EndsTheJobDeletesItsOutputAndSavesThePreferences)
     ASSERT_EQ(ready.outputs.size(), 1);
     ASSERT_TRUE(QFileInfo::exists(ready.outputs.first()));
 
-    ::kill(pid_t(helper.processId()), GetParam());
+    signalProgram(helper, GetParam());
     EXPECT_TRUE(cleanEnd(helper));
     // The watchdog follows the program within half a second.
     EXPECT_TRUE(allEnd(ready.children, 2000));
@@ -276,7 +284,7 @@ TEST(ProgramLifetime, KilledProgramTakesItsChildrenAndTheNextStartRemovesTheirOu
     // Two ffmpeg runs, the player and the watchdog at least.
     ASSERT_GE(ready.children.size(), 4);
 
-    ::kill(pid_t(helper.processId()), SIGKILL);
+    signalProgram(helper, SIGKILL);
     ASSERT_TRUE(helper.waitForFinished(5000));
     EXPECT_TRUE(allEnd(ready.children, 2000));
 
@@ -289,6 +297,6 @@ TEST(ProgramLifetime, KilledProgramTakesItsChildrenAndTheNextStartRemovesTheirOu
     // Only what the killed run recorded: its sources are still there.
     for (const QString &source : {first, second, third})
         EXPECT_TRUE(QFileInfo::exists(source)) << source.toStdString();
-    ::kill(pid_t(next.processId()), SIGTERM);
+    signalProgram(next, SIGTERM);
     EXPECT_TRUE(cleanEnd(next));
 }
