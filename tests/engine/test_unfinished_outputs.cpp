@@ -14,6 +14,15 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// A running job's output: written, and named in the record.
+QString runningOutput(const QTemporaryDir &dir, const QString &name)
+{
+    const QString path = dir.filePath(name);
+    if (writeFile(path, "partial"))
+        UnfinishedOutputs::add(path);
+    return path;
+}
+
 } // namespace
 
 // What the next start removes from a record a killed run left: its recorded
@@ -23,9 +32,7 @@ TEST(UnfinishedOutputs, NextStartRemovesOnlyRecordedOutputsWrittenSinceTheirStar
     QTemporaryDir dir;
     const QString record = dir.filePath("unfinished-outputs");
     UnfinishedOutputs::setRecordFile(record);
-    const QString half = dir.filePath("half written.mp4");
-    ASSERT_TRUE(writeFile(half, "partial"));
-    UnfinishedOutputs::add(half);
+    const QString half = runningOutput(dir, "half written.mp4");
     const QString done = dir.filePath("done.mp4");
     UnfinishedOutputs::add(done);
     ASSERT_TRUE(writeFile(done, "whole"));
@@ -61,9 +68,7 @@ TEST(UnfinishedOutputs, QuitDeletesRunningOutputsAsThePreferenceSays)
         QTemporaryDir dir;
         const QString record = dir.filePath("unfinished-outputs");
         UnfinishedOutputs::setRecordFile(record);
-        const QString out = dir.filePath("running.mkv");
-        ASSERT_TRUE(writeFile(out, "partial"));
-        UnfinishedOutputs::add(out);
+        const QString out = runningOutput(dir, "running.mkv");
         EXPECT_TRUE(QFile::exists(record));
         EXPECT_EQ(UnfinishedOutputs::endAll(deleteThem).size(), deleteThem ? 1 : 0);
         EXPECT_EQ(QFile::exists(out), !deleteThem);
