@@ -34,6 +34,23 @@ if ((${#missing[@]})); then
 fi
 
 BUILD=${BUILD_DIR:-build}
+# The sanitizer suites: each its own build folder; any report fails its test.
+case "${1:-run}" in
+  asan|tsan)
+    BUILD=${BUILD_DIR:-build-$1}
+    sanitizer=$([ "$1" = asan ] && echo address || echo thread)
+    if [ ! -f "$BUILD/build.ninja" ]; then
+      cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_SANITIZE="$sanitizer" >/dev/null
+    fi
+    # Leak checking is off: a test that throws through Qt's signal delivery
+    # (which Qt does not unwind) leaves a pointer's count block behind.
+    export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:exitcode=66:detect_leaks=0"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    # Qt starts programs through clone() sharing the parent's memory, which
+    # ThreadSanitizer takes for a fork of a threaded program (die_after_fork).
+    export TSAN_OPTIONS="halt_on_error=1:exitcode=66:second_deadlock_stack=1:die_after_fork=0:ignore_noninstrumented_modules=1:suppressions=$PWD/scripts/tsan.supp"
+    ;;
+esac
 # The build re-checks every globbed folder even when nothing changed; a stamp
 # from the last good build lets an unchanged tree (no file or folder newer than
 # it, so nothing edited, added or removed) start at once.
@@ -48,6 +65,6 @@ fi
 
 case "${1:-run}" in
   run)  exec "$BUILD/morvane" "${@:2}" ;;
-  test) cd "$BUILD" && exec ctest --output-on-failure --parallel "$(nproc)" --timeout 600 ;;
-  *)    echo "usage: $0 run|test" >&2; exit 2 ;;
+  test|asan|tsan) cd "$BUILD" && exec ctest --output-on-failure --parallel "$(nproc)" --timeout 600 ;;
+  *)    echo "usage: $0 run|test|asan|tsan" >&2; exit 2 ;;
 esac

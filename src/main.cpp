@@ -1,5 +1,6 @@
 #include "app/Morvane.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/ProgramEnd.h"
 #include "platform/SingleInstance.h"
 #include "platform/UnixSignals.h"
 
@@ -32,5 +33,7 @@ int main(int argc, char **argv)
 
     installQuitOnSignals();
     morvane.start(QApplication::arguments());
-    return app.exec();
+    const int code = app.exec();
+    ProgramEnd::run();
+    return code;
 }

@@ -5,6 +5,7 @@
 #include "app/NSToolbarMain.h"
 #include "app/OWRecentItems.h"
 #include "app/ProgramWiring.h"
+#include "engine/UnfinishedOutputs.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Neighbours.h"
 #include "model/ItemCopies.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
@@ -55,6 +57,12 @@ void Morvane::start(const QStringList &arguments)
     QGuiApplication::setDesktopFileName(QStringLiteral("morvane"));
     // The About window shows it.
     QCoreApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
+    // What a killed or crashed run left half written goes first, before any
+    // window can wait for the user; this run's outputs are recorded while their
+    // jobs run.
+    const QString unfinished = QDir(SpecialFolders::appFolder()).filePath(QStringLiteral("unfinished-outputs"));
+    UnfinishedOutputs::removeLeftovers(unfinished, true);
+    UnfinishedOutputs::setRecordFile(unfinished);
     installProgramWiring();
     MainMenuBar *bar = MainMenuBar::instance();
     bindMenuHandlers(bar);

@@ -13,7 +13,11 @@
 #include "codecs/Dispatch.h"
 #include "command/EncodeFunctions.h"
 #include "engine/EngineHooks.h"
+#include "engine/FFmpegEngine.h"
+#include "engine/JobOptions.h"
 #include "engine/JobStarters.h"
+#include "engine/MainEngine.h"
+#include "engine/UnfinishedOutputs.h"
 #include "intake/DropRouting.h"
 #include "intake/IntakeUi.h"
 #include "mainwindow/CodecMenu.h"
@@ -25,6 +29,7 @@
 #include "platform/ChildProcesses.h"
 #include "platform/DesktopServices.h"
 #include "platform/DiscBurner.h"
+#include "platform/ProgramEnd.h"
 #include "prefs/Preferences.h"
 #include "prefs/PrefsWiring.h"
 #include "prefs/WindowPreferences.h"
@@ -51,6 +56,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -380,6 +386,54 @@ void installWindowNeighbours()
 
 } // namespace
 
+namespace {
+
+// Every job's worker, the images extraction's included.
+template <class Each>
+void forEachWorker(Each each)
+{
+    for (const auto &item : std::as_const(Properties::batchList)) {
+        if (!item)
+            continue;
+        if (item->Engine && item->Engine->ffmpeg)
+            each(static_cast<FFmpegEngine &>(*item->Engine->ffmpeg));
+        if (item->MTIEngine && item->MTIEngine->ffmpeg)
+            each(static_cast<FFmpegEngine &>(*item->MTIEngine->ffmpeg));
+    }
+}
+
+// The jobs hold worker threads, timers and windows: they go while the
+// application object is still there. A worker's destructor ends its program
+// and waits for the thread.
+void releaseJobs()
+{
+    for (const auto &item : std::as_const(Properties::batchList)) {
+        if (!item)
+            continue;
+        if (item->Engine)
+            item->Engine->ffmpeg.reset();
+        if (item->MTIEngine)
+            item->MTIEngine->ffmpeg.reset();
+        item->Engine.reset();
+        item->MTIEngine.reset();
+    }
+    Properties::batchList.clear();
+}
+
+// The windows own network requests, timers and watchers: they go while the
+// application object is still there, and a request still under way with them.
+void closeWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!w->parentWidget())
+            windows << w;
+    for (const QPointer<QWidget> &w : std::as_const(windows))
+        delete w.data();
+}
+
+} // namespace
+
 namespace ProgramWiring {
 
 QList<Hooks::Table> hookTables()
@@ -400,8 +454,15 @@ void showMessage(const QString &text)
 
 void applicationQuitting()
 {
-    // Every way out of the event loop passes here: no ffmpeg of ours outlives it.
+    // Every way out of the event loop passes here (the menu, a closed window,
+    // SIGTERM, SIGINT, SIGHUP): the running jobs are cancelled, no ffmpeg of ours
+    // outlives the program, and what they half wrote goes as a cancel's would.
+    forEachWorker([](FFmpegEngine &worker) { worker.abort(); });
     ChildProcesses::endAll();
+    // A worker between two runs may have started one more: wait, then end it.
+    forEachWorker([](FFmpegEngine &worker) { worker.wait(5000); });
+    ChildProcesses::endAll();
+    UnfinishedOutputs::endAll(jobOptions().PrefDeleteTargetFile);
     static bool saved = false;
     if (saved)
         return;
@@ -428,6 +489,8 @@ void installProgramWiring()
     Functions::setPresetMessageHook(ProgramWiring::showMessage);
     fill(Functions::curvesFileFieldHook, [](const QString &path) { WindowSettings::instance()->control<QWidget>(QStringLiteral("Convert_FilterCurvesASVFile"))->setProperty("text", path); });
     fill(EncodeFunctions::alertHook, ProgramWiring::showMessage);
+    ProgramEnd::add("windows", closeWindows);
+    ProgramEnd::add("jobs", releaseJobs);
     static bool connected = false;
     if (!connected)
         connected = bool(QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, &ProgramWiring::applicationQuitting));

@@ -15,8 +15,10 @@ namespace ProgramWiring {
 // Every hook table of the program, for the start-up check (Hooks::check).
 QList<Hooks::Table> hookTables();
 
-// The application is quitting: the preferences file is written, once per run.
-// Connected to the application's aboutToQuit by installProgramWiring.
+// The application is quitting: running jobs are cancelled and their programs
+// ended, their partial outputs deleted when the preference says so, and the
+// preferences file is written, once per run. Connected to the application's
+// aboutToQuit by installProgramWiring.
 void applicationQuitting();
 
 // A message to the user as a window-modal box on the main window; returns when

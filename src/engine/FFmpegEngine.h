@@ -99,6 +99,9 @@ public:
 
     // Any thread: ends the program this worker runs, nothing else.
     void killChild();
+    // Any thread: the program's end. The running program is asked to stop as a
+    // cancel asks it, and no further run of this job starts.
+    void abort() { m_abort = true; }
     // Main thread: the preview window's stop; ends our player or encode.
     void stopPreview();
     // The preview player we started still runs.

@@ -6,6 +6,7 @@
 #include "engine/EngineText.h"
 #include "engine/FFmpegEngine.h"
 #include "engine/JobOptions.h"
+#include "engine/UnfinishedOutputs.h"
 #include "model/Properties.h"
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
@@ -24,6 +25,7 @@
 
 #include <cmath>
 #include <span>
+#include <utility>
 
 using Hooks::call;
 
@@ -150,6 +152,12 @@ void MainEngine::Initialize()
         },
         Qt::QueuedConnection);
     ffmpeg->start(QThread::LowPriority);
+    // Named until the ending, so a quit or the next start after a crash can
+    // remove what the job half wrote.
+    if (const FileRef output = jobOutput(); !preview && output) {
+        m_unfinished = output->nativePath();
+        UnfinishedOutputs::add(m_unfinished);
+    }
 
     if (ordinaryJob())
         item.slideProgressIn();
@@ -655,6 +663,7 @@ void MainEngine::terminalRefresh()
 void MainEngine::finish(Outcome outcome)
 {
     m_outcome = outcome;
+    UnfinishedOutputs::remove(std::exchange(m_unfinished, QString()));
     // Whoever hears jobCompleted may start the item's next job, which replaces
     // this controller in the item: it must live until this call returns.
     const std::shared_ptr<MainEngine> self = weak_from_this().lock();

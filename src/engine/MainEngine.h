@@ -131,6 +131,7 @@ private:
     QString m_jobFolder;
     QString m_transformsFile;
     QString m_passLogFolder;
+    QString m_unfinished;  // the output while the job runs
     Outcome m_outcome = Outcome::Running;
     // An ending waiting for the worker: where it goes on.
     bool m_endingWaits = false;

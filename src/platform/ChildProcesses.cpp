@@ -2,9 +2,14 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 
+#include <cerrno>
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <mutex>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -142,5 +147,95 @@ qint64 pausedMilliseconds()
     std::lock_guard lock(g_mutex);
     return g_pausedTotal + (g_paused ? g_pauseClock.elapsed() : 0);
 }
+
+} // namespace ChildProcesses
+
+namespace {
+
+pid_t g_watchdog = 0;
+
+// The watchdog: a fork that does nothing but wait for the end of its read side
+// of a pipe whose only write side this program holds (close-on-exec, so no
+// child inherits it). Only async-signal-safe calls here: the fork may come
+// from any thread of a threaded program.
+[[noreturn]] void watchdogMain(int readFd)
+{
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGPIPE})
+        ::sigaction(sig, &ignore, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    // Nothing of the program's stays open here: a pipe end kept alive by the
+    // watchdog would keep another reader from its end of file.
+    if (readFd > 3)
+        ::close_range(3, unsigned(readFd) - 1, 0);
+    ::close_range(unsigned(readFd) + 1, ~0U, 0);
+    // Only a group of its own is ever signalled: never the one it came from.
+    if (::setpgid(0, 0) != 0 || ::getpgid(0) != ::getpid())
+        ::_exit(0);
+    char buffer[16];
+    for (;;) {
+        const ssize_t n = ::read(readFd, buffer, sizeof buffer);
+        if (n == 0 || (n < 0 && errno != EINTR))
+            break;
+    }
+    // The program is gone: its children first politely, then for good.
+    ::kill(0, SIGCONT);
+    ::kill(0, SIGTERM);
+    const timespec pause{0, 500 * 1000 * 1000};
+    ::nanosleep(&pause, nullptr);
+    ::kill(0, SIGKILL);
+    ::_exit(0);
+}
+
+pid_t startWatchdog()
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return 0;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[1]);
+        watchdogMain(fds[0]);
+    }
+    ::close(fds[0]);
+    if (pid < 0) {
+        ::close(fds[1]);
+        return 0;
+    }
+    // Also from this side, so no child can try to join before the group exists.
+    ::setpgid(pid, pid);
+    // fds[1] stays open for the rest of the program's life, on purpose.
+    return pid;
+}
+
+pid_t watchdog()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { g_watchdog = startWatchdog(); });
+    return g_watchdog;
+}
+
+} // namespace
+
+namespace ChildProcesses {
+
+void tieToProgram(QProcess &process)
+{
+    const pid_t group = watchdog();
+    const pid_t parent = ::getpid();
+    process.setChildProcessModifier([group, parent] {
+        // In the child, between fork and exec: async-signal-safe calls only.
+        if (group > 0 && ::setpgid(0, group) == 0)
+            return;
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127);
+    });
+}
+
+qint64 watchdogPid() { return watchdog(); }
 
 } // namespace ChildProcesses

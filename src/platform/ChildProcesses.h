@@ -2,6 +2,8 @@
 #include <QList>
 #include <QtGlobal>
 
+class QProcess;
+
 // The ffmpeg processes this program started and that are running now. Pause and
 // resume act on these ids only, never on processes found by name.
 //
@@ -35,5 +37,15 @@ int endAll(int waitMs = 3000);
 // Total time spent paused so far in this run, the current pause included.
 // A job's clock subtracts the growth of this value over the job's run.
 qint64 pausedMilliseconds();
+
+// Ties a process about to start to this program's life: it joins the process
+// group of a small watchdog that ends the whole group (SIGTERM, then SIGKILL
+// half a second later) as soon as this program's process ends, however it ends:
+// a crash or SIGKILL included. Call before process.start(); any thread.
+void tieToProgram(QProcess &process);
+// The watchdog's process id (its group holds every tied process); 0 when none
+// could be started, in which case a tied child asks the kernel for SIGKILL on
+// its parent's end instead.
+qint64 watchdogPid();
 
 } // namespace ChildProcesses

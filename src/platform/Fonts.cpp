@@ -1,5 +1,7 @@
 #include "platform/Fonts.h"
 
+#include "platform/ChildProcesses.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QHash>
@@ -24,6 +26,7 @@ QString fontconfigOutput(const QString &tool, const QStringList &args)
     if (program.isEmpty())
         return {};
     QProcess p;
+    ChildProcesses::tieToProgram(p);
     p.start(program, args);
     if (!p.waitForStarted(5000))
         return {};

@@ -1,4 +1,5 @@
 #include "platform/Shell.h"
+#include "platform/ChildProcesses.h"
 #include "platform/ShellPath.h"
 
 #include <QDeadlineTimer>
@@ -63,6 +64,7 @@ bool Shell::launch(const QString &program, const QStringList &args,
     m_program = program;
     m_proc = std::make_unique<QProcess>();
     m_proc->setProcessChannelMode(QProcess::MergedChannels);
+    ChildProcesses::tieToProgram(*m_proc);
     if (!env.isEmpty()) {
         QProcessEnvironment pe = QProcessEnvironment::systemEnvironment();
         for (const auto &kv : env)

@@ -2,6 +2,7 @@
 
 #include "model/Properties.h"
 #include "model/batchObject.h"
+#include "platform/ChildProcesses.h"
 #include "platform/Tools.h"
 #include "tools/WindowMediaInfo.h"
 
@@ -17,6 +18,7 @@ QString runTool(const QString &path, bool full)
         return {};
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
+    ChildProcesses::tieToProgram(process);
     process.start(tool, MediaInfoReport::arguments(path, full), QIODevice::ReadOnly);
     if (!process.waitForStarted())
         return {};

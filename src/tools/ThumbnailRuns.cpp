@@ -1,5 +1,6 @@
 #include "tools/ThumbnailRuns.h"
 
+#include "platform/ChildProcesses.h"
 #include "platform/SpecialFolders.h"
 #include "tools/TimeCore.h"
 
@@ -71,6 +72,7 @@ void ThumbnailRuns::start(int lane)
     l.file = folder + u'/' + m_name + u'-' + QString::number(++serial) + u'.' + m_extension;
     QFile::remove(l.file);
     auto *process = new QProcess(this);
+    ChildProcesses::tieToProgram(*process);
     l.process = process;
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setStandardInputFile(QProcess::nullDevice());

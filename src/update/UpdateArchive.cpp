@@ -1,5 +1,7 @@
 #include "update/UpdateArchive.h"
 
+#include "platform/ChildProcesses.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -41,6 +43,7 @@ bool runUnzip(const QStringList &args, int timeoutMs, QByteArray *out, QString *
     }
     QProcess p;
     p.setProcessChannelMode(QProcess::SeparateChannels);
+    ChildProcesses::tieToProgram(p);
     p.start(unzip, args);
     if (!p.waitForStarted(5000) || !p.waitForFinished(timeoutMs)) {
         p.kill();

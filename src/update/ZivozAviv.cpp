@@ -1,5 +1,6 @@
 #include "update/ZivozAviv.h"
 
+#include "platform/ProgramEnd.h"
 #include "platform/SpecialFolders.h"
 #include "text/Translations.h"
 #include "update/UpdateArchive.h"
@@ -30,6 +31,10 @@ const QString kNoData = QStringLiteral("No AppCast data returned by the server."
 QList<std::shared_ptr<ZivozAviv>> &runningChecks()
 {
     static QList<std::shared_ptr<ZivozAviv>> list;
+    // A check still under way at the program's end is dropped with its request
+    // while the application object is there.
+    static const bool dropped = (ProgramEnd::add("update checks", [] { runningChecks().clear(); }), true);
+    Q_UNUSED(dropped);
     return list;
 }
 

@@ -7,6 +7,7 @@
 #include "model/Properties.h"
 #include "model/QueueQueries.h"
 #include "model/batchObject.h"
+#include "platform/ChildProcesses.h"
 #include "platform/Hooks.h"
 #include "platform/SpecialFolders.h"
 #include "text/Translations.h"
@@ -159,6 +160,7 @@ void WindowExtractSubtitles::PushButton1_Action()
     PushButton1->setEnabled(false);
     PushButton2->setEnabled(false);
     m_run = new QProcess(this);
+    ChildProcesses::tieToProgram(*m_run);
     m_run->setProcessChannelMode(QProcess::MergedChannels);
     auto *limit = new QTimer(m_run);
     limit->setSingleShot(true);

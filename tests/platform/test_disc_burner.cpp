@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -25,16 +26,21 @@ struct PathScope
     }
 };
 
-// A stand-in xorriso in `dir`: "--devices" answers after `probeSeconds` with
-// `devices`; a burn writes its arguments to args.txt, one a line.
-void standInXorriso(const QTemporaryDir &dir, const QString &devices, double probeSeconds)
+// A stand-in xorriso in `dir`: "--devices" answers with `devices`; when
+// `held`, only once the file "release" exists (writing "released" to
+// lookup.txt) or after ten seconds without it. A burn writes its arguments to
+// args.txt, one a line.
+void standInXorriso(const QTemporaryDir &dir, const QString &devices, bool held)
 {
     QFile script(dir.filePath("xorriso"));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\nif [ \"$1\" = --devices ]; then\nsleep %1\n%2exit 0; fi\n"
+    const QString hold = held ? QStringLiteral("n=0; while [ ! -e '%1' ] && [ $n -lt 200 ]; do sleep 0.05; n=$((n+1)); done\n"
+                                               "[ -e '%1' ] && echo released > '%2'\n")
+                                    .arg(dir.filePath("release"), dir.filePath("lookup.txt"))
+                              : QString();
+    script.write(QStringLiteral("#!/bin/sh\nif [ \"$1\" = --devices ]; then\n%1%2exit 0; fi\n"
                                 "for a in \"$@\"; do echo \"$a\" >> '%3'; done\n")
-                     .arg(probeSeconds)
-                     .arg(devices.isEmpty() ? QString() : QStringLiteral("echo \"%1\"\n").arg(devices),
+                     .arg(hold, devices.isEmpty() ? QString() : QStringLiteral("echo \"%1\"\n").arg(devices),
                           dir.filePath("args.txt"))
                      .toLocal8Bit());
     script.close();
@@ -43,12 +49,12 @@ void standInXorriso(const QTemporaryDir &dir, const QString &devices, double pro
 
 } // namespace
 
-// The writer lookup takes a second; the event loop runs on meanwhile, and the
-// burn set-up choices reach xorriso's arguments.
+// The writer lookup runs off the main thread: the event loop runs on
+// meanwhile, and the burn set-up choices reach xorriso's arguments.
 TEST(DiscBurner, BurnsTheImageOnTheChosenWriterWithXorriso)
 {
     QTemporaryDir dir;
-    standInXorriso(dir, "0  -dev '/dev/sr9' rwrw-- :  'MAKER' 'WRITER'", 1);
+    standInXorriso(dir, "0  -dev '/dev/sr9' rwrw-- :  'MAKER' 'WRITER'", true);
     PathScope path(dir.path() + ":/usr/bin:/bin");
 
     const struct
@@ -60,6 +66,8 @@ TEST(DiscBurner, BurnsTheImageOnTheChosenWriterWithXorriso)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.extra.join(' ').toStdString());
         QFile::remove(dir.filePath("args.txt"));
+        QFile::remove(dir.filePath("release"));
+        QFile::remove(dir.filePath("lookup.txt"));
         QStringList offered;
         DiscBurner::chooseWriter = [&](const QStringList &writers, DiscBurner::Choice &choice) {
             offered = writers;
@@ -70,28 +78,32 @@ TEST(DiscBurner, BurnsTheImageOnTheChosenWriterWithXorriso)
         };
         QString said;
         DiscBurner::message = [&](const QString &t) { said = t; };
-        QElapsedTimer call;
-        call.start();
         DiscBurner::offer(dir.filePath("my disc.iso"));
-        EXPECT_LT(call.elapsed(), 50);
-        // While the writers are looked up, no turn of the event loop waits long
-        // (the turn that offers them goes on to start the burn: not counted).
-        qint64 longest = 0;
+        // The lookup is held until twenty turns of the event loop have passed:
+        // a turn that waited for the lookup would wait out its ten seconds, and
+        // the lookup would answer unreleased.
+        int turns = 0;
+        QTimer beat;
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            if (++turns == 20) {
+                QFile release(dir.filePath("release"));
+                release.open(QIODevice::WriteOnly);
+            }
+        });
+        beat.start(10);
         QElapsedTimer t;
         t.start();
-        while (offered.isEmpty() && t.elapsed() < 10000) {
+        qint64 longest = 0;
+        while (said.isEmpty() && t.elapsed() < 30000) {
             QElapsedTimer turn;
             turn.start();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (offered.isEmpty())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (offered.isEmpty()) // the turn that offers goes on to burn: not counted
                 longest = std::max(longest, turn.elapsed());
         }
-        EXPECT_GE(t.elapsed(), 900);
-        // A lookup on the main thread would hold one turn for the whole second.
-        EXPECT_LT(longest, 500);
         longestTurns.push_back(longest);
-        while (said.isEmpty() && t.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QFile lookup(dir.filePath("lookup.txt"));
+        EXPECT_TRUE(lookup.open(QIODevice::ReadOnly) && lookup.readAll() == "released\n");
         EXPECT_EQ(offered, QStringList{"/dev/sr9"});
         EXPECT_EQ(said, QStringLiteral("my disc.iso was burnt."));
         QFile args(dir.filePath("args.txt"));
@@ -116,7 +128,7 @@ TEST(DiscBurner, MissingToolAndMissingWriterEachHaveTheirMessage)
     for (const auto &c : cases) {
         QTemporaryDir dir;
         if (c.xorriso)
-            standInXorriso(dir, QString(), 0);
+            standInXorriso(dir, QString(), false);
         PathScope path(dir.path() + (c.xorriso ? ":/usr/bin:/bin" : ""));
         QStringList said;
         bool asked = false;

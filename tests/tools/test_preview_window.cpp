@@ -315,20 +315,24 @@ TEST_F(PreviewWindow, ScrubDragKeepsOneRunAndTheLoopFree)
     w->CheckBoxRealTime->setChecked(true);
     QWidget *canvas = w->Slide->SliderCanvas;
     int most = 0;
-    qint64 longest = 0;
-    QElapsedTimer step;
+    int shownInsideAMove = 0;
+    int movesOverARun = 0;
+    QSignalSpy shown(w, &WindowPreview::thumbnailShown);
     QTest::mousePress(canvas, Qt::LeftButton, {}, QPoint(2, 30));
     for (int i = 0; i < 40; ++i) {
-        step.start();
+        // A run's picture arrives only through the event loop: one that shows
+        // while a move is handled was waited for by the handler.
+        const qsizetype before = shown.count();
+        movesOverARun += w->runningThumbnails() > 0 ? 1 : 0;
         QTest::mouseMove(canvas, QPoint(5 + i * 10, 30));
+        shownInsideAMove += int(shown.count() - before);
         QTest::qWait(50);
-        longest = qMax(longest, step.elapsed() - 50);
         most = qMax(most, w->runningThumbnails());
     }
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(395, 30));
     EXPECT_LE(most, 1);
-    // A drag never waits for a thumbnail run; the bound leaves room for a busy machine.
-    EXPECT_LT(longest, 250);
+    EXPECT_GT(movesOverARun, 0);  // the drag did meet runs under way
+    EXPECT_EQ(shownInsideAMove, 0);
     ASSERT_TRUE(waitFor([&] { return w->runningThumbnails() == 0; }, 20000));
     EXPECT_EQ(w->PreviewCanvas1->picture.width(), 200);
 }
