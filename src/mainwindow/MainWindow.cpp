@@ -418,8 +418,9 @@ void MainWindow::Event_Open()
         if (QFileInfo::exists(candidate))
             Properties::FFmpegPath = makeFileRef(candidate);
     }
-    // The capability flags of the ffmpeg the preferences chose (asked once per executable).
-    Capabilities::refresh();
+    // The capability flags of the ffmpeg the preferences chose (asked once per
+    // executable), off the main thread: readers wait for it through refresh().
+    Capabilities::refreshInBackground();
     // 13. First-run page without an ffmpeg executable.
     const bool noFFmpeg = !Properties::FFmpegPath.get();
     if (noFFmpeg)

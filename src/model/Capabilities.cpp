@@ -1,12 +1,14 @@
 #include "model/Capabilities.h"
 
 #include "model/Properties.h"
+#include "platform/ChildProcesses.h"
 #include "platform/FolderItem.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QThreadPool>
 
 #include <mutex>
 
@@ -41,6 +43,7 @@ QString askCodecs(const QString &program)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    ChildProcesses::tieToProgram(process);
     process.start(program, {QStringLiteral("-codecs")});
     if (!process.waitForStarted(5000))
         return {};
@@ -81,6 +84,11 @@ void refresh()
     }
     // Applied every time, so no earlier write of a flag outlives the check.
     applyFlags(*it);
+}
+
+void refreshInBackground()
+{
+    QThreadPool::globalInstance()->start([] { refresh(); });
 }
 
 } // namespace Capabilities

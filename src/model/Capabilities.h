@@ -13,4 +13,8 @@ void applyFlags(const QString &codecsText);
 // seen by the next reader (without an ffmpeg they stay). Call it before reading a flag.
 void refresh();
 
+// The same on a pool thread, for start-up: the first paint never waits for
+// ffmpeg. A reader that calls refresh() meanwhile waits for this answer.
+void refreshInBackground();
+
 } // namespace Capabilities
