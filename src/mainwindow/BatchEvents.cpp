@@ -44,12 +44,25 @@ void followSelection(qint64 row)
 
 bool MainWindow::BatchListBox_MouseDown(qint64 x, qint64 y)
 {
+    // An ignored press leaves the selection alone too: a row selected here
+    // would carry the mark beside the row whose settings are shown.
     if (WindowCalls::previewOrTrimmingVisible()) {
         Hooks::call(Neighbours::raisePreviewAndTrimming);
-        return false;
+        return true;
     }
     Properties::globalY = y;
     ClickedRow = BatchListBox->RowFromXY(int(x), int(y));
+    // Any other button (the context menu's) selects the row too, so that row
+    // becomes the shown one, the one the menu acts on; a row of the selection
+    // keeps the selection.
+    if (ClickedRow != -1 && BatchListBox->pressButton() != Qt::LeftButton) {
+        if (Properties::isMakeISOorMerging)
+            return true;
+        if (validIndex(ClickedRow) && !BatchListBox->Selected(int(ClickedRow))) {
+            Properties::selectedBatch = ClickedRow;
+            followSelection(ClickedRow);
+        }
+    }
     if (ClickedRow == -1) {
         // The close commits the window's edits before the selection goes.
         if (WindowCalls::settingsWindowVisible())
@@ -81,7 +94,7 @@ bool MainWindow::BatchListBox_CellClick(qint64 row, qint64 column, qint64 x, qin
     if (column != 0)
         return false;
     if (Properties::isMakeISOorMerging || WindowCalls::previewOrTrimmingVisible())
-        return false;
+        return true;  // ignored, selection included (see MouseDown)
     if (!validIndex(row))
         return false;
 

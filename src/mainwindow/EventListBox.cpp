@@ -171,6 +171,7 @@ void EventListBox::mousePressEvent(QMouseEvent *e)
 {
     const QPoint pos = e->position().toPoint();
     m_pressed = e->button() == Qt::LeftButton;
+    m_pressButton = e->button();
     m_pressPos = pos;
     m_pressRow = RowFromXY(pos.x(), pos.y());
     if (MouseDown && MouseDown(pos.x(), pos.y()))

@@ -47,6 +47,7 @@ public:
     int SelCount() const;
     int FirstVisibleRow() const;
     QPoint pointerPosition() const;  // the pointer in list coordinates
+    Qt::MouseButton pressButton() const { return m_pressButton; }  // of the press being handled
 
     void Invalidate(bool erase = true);
     void InvalidateRect(const QRect &r);
@@ -73,4 +74,5 @@ private:
     int m_pressRow = -1;
     QPoint m_pressPos;
     bool m_pressed = false;
+    Qt::MouseButton m_pressButton = Qt::NoButton;
 };

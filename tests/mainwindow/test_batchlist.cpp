@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QTest>
 
 namespace {
 
@@ -474,3 +475,59 @@ TEST_F(BatchList, PopoverSummarisesTheItemAndTogglesClosed)
 }
 
 } // namespace
+
+// Only the row whose settings are shown carries the mark (besides the rest of a
+// selection made from it): a press the list ignores, or a right press, never
+// leaves the mark on a second row. Real presses through the list widget.
+TEST_F(BatchList, OneRowCarriesTheMarkWhateverThePress)
+{
+    addItems(3);
+    QWidget *vp = w->BatchListBox->viewport();
+    auto marks = [&] {
+        vp->repaint();
+        const QImage shot = vp->grab().toImage();
+        const int x = shot.width() / int(shot.devicePixelRatio()) - 24;
+        QString out;
+        for (int row = 0; row < 3; ++row) {
+            const QImage m = shot.copy(x, row * 150 + 48, 22, 44);
+            bool plain = true;
+            for (int yy = 0; yy < m.height() && plain; ++yy)
+                for (int xx = 0; xx < m.width() && plain; ++xx)
+                    plain = m.pixel(xx, yy) == m.pixel(0, 0);
+            out += plain ? u'.' : u'M';
+        }
+        return out;
+    };
+    bool previewShown = false;
+    Neighbours::previewVisible = [&] { return previewShown; };
+    struct Case { const char *what; Qt::MouseButton button; int row; bool preview, merging; const char *marks; qint64 shown; };
+    const Case cases[] = {
+        {"left press on row 0", Qt::LeftButton, 0, false, false, "M..", 0},
+        {"left press on row 1", Qt::LeftButton, 1, false, false, ".M.", 1},
+        {"press while the preview shows", Qt::LeftButton, 2, true, false, ".M.", 1},
+        {"press during a merge", Qt::LeftButton, 0, false, true, ".M.", 1},
+        {"right press during a merge", Qt::RightButton, 2, false, true, ".M.", 1},
+        {"right press on another row", Qt::RightButton, 2, false, false, "..M", 2},
+        {"right press on the shown row", Qt::RightButton, 2, false, false, "..M", 2},
+    };
+    for (const Case &c : cases) {
+        previewShown = c.preview;
+        Properties::isMakeISOorMerging = c.merging;
+        QTest::mouseClick(vp, c.button, {}, QPoint(100, c.row * 150 + 70));
+        spin(10);
+        EXPECT_EQ(marks(), QString::fromLatin1(c.marks)) << c.what;
+        EXPECT_EQ(Properties::selectedBatch, c.shown) << c.what;
+    }
+    previewShown = false;
+    Properties::isMakeISOorMerging = false;
+    if (const QString dir = qEnvironmentVariable("MORVANE_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        Properties::selectedBatch = 0;
+        w->BatchListBox->SetListIndex(0);
+        previewShown = true;
+        QTest::mouseClick(vp, Qt::LeftButton, {}, QPoint(100, 220));
+        previewShown = false;
+        QTest::mouseClick(vp, Qt::RightButton, {}, QPoint(100, 370));
+        spin(20);
+        w->grab().save(QDir(dir).filePath(QStringLiteral("batch-marks.png")));
+    }
+}
