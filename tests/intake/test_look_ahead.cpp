@@ -4,6 +4,8 @@
 #include "intake/FileFeed.h"
 #include "intake/ProbeLookAhead.h"
 #include "platform/SpecialFolders.h"
+#include "mainwindow/MainWindow.h"
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -477,4 +479,68 @@ TEST_F(WalkedRun, QuittingStopsTheRunAndTheRunsBehindIt)
     EXPECT_EQ(Properties::batchList.size(), 1);
     EXPECT_EQ(childFFmpegs(), 0);
     EXPECT_EQ(thumbnailFiles(), 0);
+}
+
+// While a dropped folder is probed, the status line on screen counts the file
+// in hand (shown before its item is made, not after), one step per file, in
+// order, and ends on the list's own count.
+TEST(LookAhead, TheStatusLineCountsTheFolderFilesAsTheyAreProbed)
+{
+    IntakeEnv env;
+    QTemporaryDir dir;
+    const QString seed = dir.filePath(QStringLiteral("seed.mp4"));
+    ASSERT_TRUE(TestMedia::makeClip(seed, 1.0));
+    const QString folder = dir.filePath(QStringLiteral("clips"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    constexpr int kFiles = 20;
+    for (int i = 1; i <= kFiles; ++i)
+        ASSERT_TRUE(QFile::copy(seed, folder + QStringLiteral("/clip%1.mp4").arg(i)));
+    Intake::startProcesDroppedFiles(); // nothing left by earlier tests
+
+    // What the real label painted, each change once.
+    struct Painted : QObject
+    {
+        QLabel *label = nullptr;
+        QStringList texts;
+        QList<qsizetype> itemsMade; // the list's size at each change
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint && (texts.isEmpty() || texts.last() != label->text())) {
+                texts << label->text();
+                itemsMade << Properties::batchList.size();
+            }
+            return false;
+        }
+    } painted;
+    MainWindow *w = MainWindow::instance();
+    w->show();
+    painted.label = w->filecountLabel;
+    w->filecountLabel->installEventFilter(&painted);
+    setIntakeUi(nullptr); // the real window's status line
+
+    Functions::ProccesDragItem({makeFileRef(folder)});
+    Intake::startProcesDroppedFiles();
+    QCoreApplication::processEvents();
+    w->filecountLabel->removeEventFilter(&painted);
+    w->hide();
+
+    ASSERT_EQ(Properties::batchList.size(), kFiles);
+    QStringList expected;
+    for (int i = 1; i <= kFiles; ++i)
+        expected << QStringLiteral("Scanning Files..%1/%2").arg(i).arg(kFiles);
+    QStringList counted;
+    QList<qsizetype> madeBefore, expectedMade;
+    for (qsizetype k = 0; k < painted.texts.size(); ++k) {
+        if (painted.texts.at(k).startsWith(QStringLiteral("Scanning"))) {
+            counted << painted.texts.at(k);
+            madeBefore << painted.itemsMade.at(k);
+        }
+    }
+    EXPECT_EQ(counted, expected);
+    for (int i = 0; i < kFiles; ++i)
+        expectedMade << i;
+    EXPECT_EQ(madeBefore, expectedMade);
+    ASSERT_FALSE(painted.texts.isEmpty());
+    EXPECT_TRUE(painted.texts.last().startsWith(QStringLiteral("%1 Files").arg(kFiles)))
+        << painted.texts.last().toStdString();
 }
