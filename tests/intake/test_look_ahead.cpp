@@ -305,17 +305,28 @@ TEST(LookAhead, ADroppedFolderGivesTheItemsOfOneAtATimeRuns)
     EXPECT_EQ(thumbnailFiles(), 0);
 }
 
+// A folder "clips" in dir holding copies of one tiny clip under these names,
+// written in the order given; empty when it could not be made.
+QString folderOfClips(const QTemporaryDir &dir, const QStringList &names)
+{
+    const QString seed = dir.filePath(QStringLiteral("seed.mp4"));
+    const QString folder = dir.filePath(QStringLiteral("clips"));
+    if (!TestMedia::makeClip(seed, 1.0) || !QDir().mkpath(folder))
+        return {};
+    for (const QString &name : names)
+        if (!QFile::copy(seed, folder + u'/' + name))
+            return {};
+    return folder;
+}
+
 TEST(LookAhead, AFolderBecomesItemsInNameOrderAndRowsShowAsTheyAreMade)
 {
     IntakeEnv env;
     QTemporaryDir dir;
-    const QString seed = dir.filePath(QStringLiteral("seed.mp4"));
-    ASSERT_TRUE(TestMedia::makeClip(seed, 1.0));
-    const QString folder = dir.filePath(QStringLiteral("clips"));
-    ASSERT_TRUE(QDir().mkpath(folder));
     const QStringList names{"clip1.mp4", "clip2.mp4", "clip10.mp4", "Clip20.mp4", "clip300.mp4"};
-    for (auto it = names.crbegin(); it != names.crend(); ++it)
-        ASSERT_TRUE(QFile::copy(seed, folder + u'/' + *it));
+    // Written last name first, so the folder's own order is not name order.
+    const QString folder = folderOfClips(dir, QStringList(names.crbegin(), names.crend()));
+    ASSERT_FALSE(folder.isEmpty());
     Intake::startProcesDroppedFiles(); // nothing left by earlier tests
 
     Functions::ProccesDragItem({makeFileRef(folder)});
@@ -488,13 +499,12 @@ TEST(LookAhead, TheStatusLineCountsTheFolderFilesAsTheyAreProbed)
 {
     IntakeEnv env;
     QTemporaryDir dir;
-    const QString seed = dir.filePath(QStringLiteral("seed.mp4"));
-    ASSERT_TRUE(TestMedia::makeClip(seed, 1.0));
-    const QString folder = dir.filePath(QStringLiteral("clips"));
-    ASSERT_TRUE(QDir().mkpath(folder));
     constexpr int kFiles = 20;
+    QStringList names;
     for (int i = 1; i <= kFiles; ++i)
-        ASSERT_TRUE(QFile::copy(seed, folder + QStringLiteral("/clip%1.mp4").arg(i)));
+        names << QStringLiteral("clip%1.mp4").arg(i);
+    const QString folder = folderOfClips(dir, names);
+    ASSERT_FALSE(folder.isEmpty());
     Intake::startProcesDroppedFiles(); // nothing left by earlier tests
 
     // What the real label painted, each change once.
