@@ -6,6 +6,7 @@
 #include "platform/SpecialFolders.h"
 #include "mainwindow/MainWindow.h"
 #include <QLabel>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -535,18 +537,27 @@ TEST(LookAhead, TheStatusLineCountsTheFolderFilesAsTheyAreProbed)
     w->hide();
 
     ASSERT_EQ(Properties::batchList.size(), kFiles);
-    QStringList expected;
-    for (int i = 1; i <= kFiles; ++i)
-        expected << QStringLiteral("Scanning Files..%1/%2").arg(i).arg(kFiles);
-    QStringList counted;
+    // The position follows the files one by one; the total is what the folder's
+    // walk (on its own thread) has found so far, so it may still grow early on.
+    static const QRegularExpression scanning(QStringLiteral("^Scanning Files\\.\\.(\\d+)/(\\d+)$"));
+    QList<int> positions, expectedPositions;
+    int lastTotal = 0;
     QList<qsizetype> madeBefore, expectedMade;
     for (qsizetype k = 0; k < painted.texts.size(); ++k) {
-        if (painted.texts.at(k).startsWith(QStringLiteral("Scanning"))) {
-            counted << painted.texts.at(k);
-            madeBefore << painted.itemsMade.at(k);
-        }
+        const auto m = scanning.match(painted.texts.at(k));
+        if (!m.hasMatch())
+            continue;
+        const int position = m.captured(1).toInt(), total = m.captured(2).toInt();
+        EXPECT_GE(total, std::max(position, lastTotal)) << painted.texts.at(k).toStdString();
+        EXPECT_LE(total, kFiles) << painted.texts.at(k).toStdString();
+        lastTotal = total;
+        positions << position;
+        madeBefore << painted.itemsMade.at(k);
     }
-    EXPECT_EQ(counted, expected);
+    for (int i = 1; i <= kFiles; ++i)
+        expectedPositions << i;
+    EXPECT_EQ(positions, expectedPositions);
+    EXPECT_EQ(lastTotal, kFiles);
     for (int i = 0; i < kFiles; ++i)
         expectedMade << i;
     EXPECT_EQ(madeBefore, expectedMade);
