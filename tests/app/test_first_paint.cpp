@@ -31,6 +31,19 @@ bool settingsWindowMade()
     return false;
 }
 
+// Runs `seen` at the first paint of the widget it filters.
+struct OnFirstPaint : QObject {
+    std::function<void()> seen;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && seen) {
+            seen();
+            seen = nullptr;
+        }
+        return false;
+    }
+};
+
 class FirstPaintTest : public ShellTest
 {};
 
@@ -87,17 +100,7 @@ TEST_F(FirstPaintTest, NothingOffScreenIsMadeBeforeTheMainWindowPaints)
 
     bool painted = false, settingsAtPaint = true;
     int checksAtPaint = -1;
-    struct PaintSeen : QObject {
-        std::function<void()> seen;
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            if (e->type() == QEvent::Paint && seen) {
-                seen();
-                seen = nullptr;
-            }
-            return false;
-        }
-    } watch;
+    OnFirstPaint watch;
     watch.seen = [&] {
         painted = true;
         settingsAtPaint = settingsWindowMade();
@@ -135,17 +138,7 @@ TEST_F(FirstPaintTest, PanesWaitForTheirPage)
                                &w->ContainerControlMakeBLURAY1};
     int builtAtPaint = -1;
     bool networkAtPaint = true;
-    struct PaintSeen : QObject {
-        std::function<void()> seen;
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            if (e->type() == QEvent::Paint && seen) {
-                seen();
-                seen = nullptr;
-            }
-            return false;
-        }
-    } watch;
+    OnFirstPaint watch;
     watch.seen = [&] {
         builtAtPaint = int(std::count_if(std::begin(panes), std::end(panes), [](auto *p) { return p->built(); }));
         networkAtPaint = w->DataSocketPellion != nullptr;
