@@ -226,18 +226,28 @@ void MainWindow::CreateControls()
             paintPaneHeader(g, title, size, offset);
         };
     };
-    auto pane = [this](const char *kind, const char *name, QWidget *qtParent, QWidget *designParent, QRect r) {
-        QWidget *w = Neighbours::makePane ? Neighbours::makePane(QString::fromLatin1(kind), qtParent) : nullptr;
-        if (!w)
-            w = new QWidget(qtParent);
-        w->setParent(qtParent);
-        w->setObjectName(QString::fromLatin1(name));
-        w->setAutoFillBackground(false);
-        w->setFocusPolicy(Qt::NoFocus);
-        m_layout->add(w, designParent, r, LockLeft | LockTop);
-        return w;
+    // Built on first use (see PaneSlot); until then only the recipe is kept.
+    auto pane = [this](PaneSlot &slot, const char *kind, const char *name, QWidget *qtParent, QWidget *designParent,
+                       QRect r) {
+        slot.m_build = [this, &slot, kind, name, qtParent, designParent, r] {
+            QWidget *w = Neighbours::makePane ? Neighbours::makePane(QString::fromLatin1(kind), qtParent) : nullptr;
+            if (!w)
+                w = new QWidget(qtParent);
+            w->setParent(qtParent);
+            w->setObjectName(QString::fromLatin1(name));
+            w->setAutoFillBackground(false);
+            w->setFocusPolicy(Qt::NoFocus);
+            m_layout->add(w, designParent, r, LockLeft | LockTop);
+            if (slot.m_centre) {
+                slot.m_pane = w;
+                centrePane(slot);
+            }
+            // A child made under a parent already on screen is not shown with it.
+            if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                w->show();
+            return w;
+        };
     };
-
     Canvas14 = addCanvas("Canvas14", inner->page(4), inner, {-2, 56, 694, 443}, LTRB);
     header(Canvas14, QStringLiteral("Make Blu-ray"), 24, -300);
 
@@ -255,18 +265,22 @@ void MainWindow::CreateControls()
 
     Canvas10 = addCanvas("Canvas10", inner->page(1), inner, {-2, 56, 694, 448}, LTRB);
     header(Canvas10, QStringLiteral("MERGE"), 30, -252);
-    ContainerControlMerging1 = pane("ContainerControlMerging", "ContainerControlMerging1", Canvas10, Canvas10,
-                                    {13, 73, 691, 410});
+    pane(ContainerControlMerging1, "ContainerControlMerging", "ContainerControlMerging1", Canvas10, Canvas10,
+         {13, 73, 691, 410});
     Canvas11 = addCanvas("Canvas11", inner->page(2), inner, {-2, 56, 694, 449}, LTRB);
     header(Canvas11, QStringLiteral("MAKE ISO"), 30, -282);
-    ContainerControlMakeISO1 = pane("ContainerControlMakeISO", "ContainerControlMakeISO1", Canvas11, Canvas11,
-                                    {4, 70, 708, 424});
+    pane(ContainerControlMakeISO1, "ContainerControlMakeISO", "ContainerControlMakeISO1", Canvas11, Canvas11,
+         {4, 70, 708, 424});
     Canvas12 = addCanvas("Canvas12", inner->page(3), inner, {-2, 56, 694, 443}, LTRB);
     header(Canvas12, QStringLiteral("Images to Movie"), 24, -300);
-    ContainerControlIMT1 = pane("ContainerControlIMT", "ContainerControlIMT1", Canvas12, Canvas12,
-                                {-2, 66, 708, 424});
-    ContainerControlMakeBLURAY1 = pane("ContainerControlMakeBLURAY", "ContainerControlMakeBLURAY1",
-                                       inner->page(4), inner, {4, 77, 708, 424});
+    pane(ContainerControlIMT1, "ContainerControlIMT", "ContainerControlIMT1", Canvas12, Canvas12, {-2, 66, 708, 424});
+    pane(ContainerControlMakeBLURAY1, "ContainerControlMakeBLURAY", "ContainerControlMakeBLURAY1", inner->page(4),
+         inner, {4, 77, 708, 424});
+    // A pane's page coming up builds it before that page is painted.
+    connect(PagePanelListboxMergingISO, &QStackedWidget::currentChanged, this, [this](int page) {
+        if (PaneSlot *slot = paneOfPage(page))
+            slot->get();
+    });
 
     Canvas13 = addCanvas("Canvas13", PagePanel1->page(2), PagePanel1, {-2, 57, 952, 443}, LTRB);
     Canvas13->Paint = [this](QPainter &p) { Graphics g(p, Canvas13->width(), Canvas13->height()); Canvas1_Paint(g); };
@@ -333,8 +347,6 @@ void MainWindow::CreateControls()
     for (QTimer *t : {BatchHandlerTimer, ProgressUpdateTimer, StartEncodingTimer, StartProcesDroppedFiles,
                       OpenDocumentTimer, QuitFFmpeg, TimerFader, TimerPagePanelListboxMergingISOFader, TimerBugBypass})
         t->setTimerType(Qt::PreciseTimer);
-
-    DataSocketPellion = new QNetworkAccessManager(this);
 
     // The batch list's events.
     EventListBox *list = BatchListBox;
@@ -477,6 +489,8 @@ void MainWindow::openBehindTheScreen()
     if (Properties::showUpgrade == 0 && url.isValid() && url.scheme() == QLatin1String("https")) {
         QNetworkRequest request(url);
         request.setTransferTimeout(15000);
+        if (!DataSocketPellion)
+            DataSocketPellion = new QNetworkAccessManager(this);
         QNetworkReply *reply = DataSocketPellion->get(request);
         connect(reply, &QNetworkReply::finished, this, [this, reply] {
             reply->deleteLater();
@@ -534,8 +548,33 @@ void MainWindow::closeEvent(QCloseEvent *e)
 
 // ---------------------------------------------------------------- resizing
 
-void MainWindow::centrePane(QWidget *pane)
+QWidget *PaneSlot::get() const
 {
+    if (!m_pane && m_build && !m_building) {
+        FlagScope building(m_building);
+        m_pane = m_build();
+    }
+    return m_pane;
+}
+
+PaneSlot *MainWindow::paneOfPage(int page)
+{
+    switch (page) {
+    case 1: return &ContainerControlMerging1;
+    case 2: return &ContainerControlMakeISO1;
+    case 3: return &ContainerControlIMT1;
+    case 4: return &ContainerControlMakeBLURAY1;
+    default: return nullptr;
+    }
+}
+
+void MainWindow::centrePane(PaneSlot &slot)
+{
+    // One not built yet is centred when it is.
+    slot.m_centre = true;
+    if (!slot.built())
+        return;
+    QWidget *pane = slot.get();
     const QRect inner = m_layout->rect(PagePanelListboxMergingISO);
     m_layout->setLeft(pane, itrunc(0.5 * inner.width() - 350));
     m_layout->setTop(pane, itrunc(0.5 * inner.height() - 180));
@@ -545,13 +584,8 @@ void MainWindow::Event_Resizing()
 {
     if (PagePanel1->Value() > 0)
         WindowCalls::updateHomeScreen();
-    switch (PagePanelListboxMergingISO->Value()) {
-    case 1: centrePane(ContainerControlMerging1); break;
-    case 2: centrePane(ContainerControlMakeISO1); break;
-    case 3: centrePane(ContainerControlIMT1); break;
-    case 4: centrePane(ContainerControlMakeBLURAY1); break;
-    default: break;
-    }
+    if (PaneSlot *slot = paneOfPage(PagePanelListboxMergingISO->Value()))
+        centrePane(*slot);
 }
 
 void MainWindow::Event_Resized()

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class Graphics;
@@ -18,6 +19,29 @@ class QPushButton;
 class QTimer;
 class QToolBar;
 class SummaryPopover;
+
+// One authoring pane of the batch page. It is built the first time anything
+// asks for it or its page comes up, so the first paint never waits for panes
+// nobody has opened; every use reads as a plain widget pointer.
+class PaneSlot
+{
+public:
+    PaneSlot() = default;
+    PaneSlot(const PaneSlot &) = delete;
+    PaneSlot &operator=(const PaneSlot &) = delete;
+
+    QWidget *get() const;
+    operator QWidget *() const { return get(); }
+    QWidget *operator->() const { return get(); }
+    bool built() const { return m_pane != nullptr; }
+
+private:
+    friend class MainWindow;
+    std::function<QWidget *()> m_build;
+    mutable QWidget *m_pane = nullptr;
+    mutable bool m_building = false;
+    bool m_centre = false;  // a centring asked for before it was built
+};
 
 // The application's single main window, reached through MainWindow::instance():
 // the batch list, the settings pane of the selected item, the drop zone, the
@@ -61,12 +85,12 @@ public:
     DrawnCanvas *Canvas14 = nullptr;
     EventListBox *BatchListBox = nullptr;
     DrawnCanvas *Canvas10 = nullptr;
-    QWidget *ContainerControlMerging1 = nullptr;
+    PaneSlot ContainerControlMerging1;
     DrawnCanvas *Canvas11 = nullptr;
-    QWidget *ContainerControlMakeISO1 = nullptr;
+    PaneSlot ContainerControlMakeISO1;
     DrawnCanvas *Canvas12 = nullptr;
-    QWidget *ContainerControlIMT1 = nullptr;
-    QWidget *ContainerControlMakeBLURAY1 = nullptr;
+    PaneSlot ContainerControlIMT1;
+    PaneSlot ContainerControlMakeBLURAY1;
     DrawnCanvas *Canvas13 = nullptr;
     DrawnCanvas *frontscreenCanvas11 = nullptr;
     DrawnCanvas *frontscreenCanvas21 = nullptr;
@@ -82,7 +106,7 @@ public:
     QTimer *TimerFader = nullptr;
     QTimer *TimerPagePanelListboxMergingISOFader = nullptr;
     QTimer *TimerBugBypass = nullptr;
-    QNetworkAccessManager *DataSocketPellion = nullptr;
+    QNetworkAccessManager *DataSocketPellion = nullptr;  // made when the upgrade notice is first asked for
 
     // ---- fields ----
     qint64 InfoButtonPosX = 0;
@@ -218,7 +242,8 @@ private:
     DrawnCanvas *addCanvas(const char *name, QWidget *qtParent, QWidget *designParent, QRect r, int locks);
     void addSettingsButton(DrawnCanvas *&member, const char *name, QRect r, int locks, const char *tip,
                            bool *highlighted, bool *pressed);
-    void centrePane(QWidget *pane);
+    void centrePane(PaneSlot &pane);
+    PaneSlot *paneOfPage(int page);
     void removeSelectedRows();
 
     QWidget *m_content = nullptr;

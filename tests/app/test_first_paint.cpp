@@ -9,6 +9,9 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 void pumpUntil(const std::function<bool()> &done, int ms = 20000)
@@ -27,6 +30,19 @@ bool settingsWindowMade()
             return true;
     return false;
 }
+
+// Runs `seen` at the first paint of the widget it filters.
+struct OnFirstPaint : QObject {
+    std::function<void()> seen;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && seen) {
+            seen();
+            seen = nullptr;
+        }
+        return false;
+    }
+};
 
 class FirstPaintTest : public ShellTest
 {};
@@ -84,17 +100,7 @@ TEST_F(FirstPaintTest, NothingOffScreenIsMadeBeforeTheMainWindowPaints)
 
     bool painted = false, settingsAtPaint = true;
     int checksAtPaint = -1;
-    struct PaintSeen : QObject {
-        std::function<void()> seen;
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            if (e->type() == QEvent::Paint && seen) {
-                seen();
-                seen = nullptr;
-            }
-            return false;
-        }
-    } watch;
+    OnFirstPaint watch;
     watch.seen = [&] {
         painted = true;
         settingsAtPaint = settingsWindowMade();
@@ -115,6 +121,50 @@ TEST_F(FirstPaintTest, NothingOffScreenIsMadeBeforeTheMainWindowPaints)
     const WindowSettings *settings = WindowSettings::instance();
     EXPECT_LT(settings->longestSliceNanoseconds(), settings->buildNanoseconds()) << "built in more than one slice";
     EXPECT_FALSE(settings->isVisible());
+}
+
+// The batch page's authoring panes and the upgrade notice's network set-up are
+// not made for the first paint; a pane is made, shown, when its page comes up.
+TEST_F(FirstPaintTest, PanesWaitForTheirPage)
+{
+    if (MainWindow::exists() && MainWindow::instance()->isVisible())
+        GTEST_SKIP() << "an earlier test in this process made the windows";
+    Properties::FFmpegPath = makeFileRef(QStringLiteral("/usr/bin/ffmpeg"));
+    Neighbours::CheckUpdate = [](bool) {};
+    Neighbours::showInstallGuide = [] {};
+    Neighbours::Preferences_Load = [] { return true; };
+    MainWindow *w = MainWindow::instance();
+    const PaneSlot *panes[] = {&w->ContainerControlMerging1, &w->ContainerControlMakeISO1, &w->ContainerControlIMT1,
+                               &w->ContainerControlMakeBLURAY1};
+    int builtAtPaint = -1;
+    bool networkAtPaint = true;
+    OnFirstPaint watch;
+    watch.seen = [&] {
+        builtAtPaint = int(std::count_if(std::begin(panes), std::end(panes), [](auto *p) { return p->built(); }));
+        networkAtPaint = w->DataSocketPellion != nullptr;
+    };
+    w->installEventFilter(&watch);
+    Morvane app;
+    app.start({QStringLiteral("morvane")});
+    pumpUntil([&] { return builtAtPaint >= 0; });
+    EXPECT_EQ(builtAtPaint, 0);
+    EXPECT_FALSE(networkAtPaint);
+
+    // On the batch page, on screen: a pane made now must be shown by hand.
+    w->PagePanel1->setValue(0);
+    ASSERT_TRUE(w->PagePanelListboxMergingISO->isVisible());
+    for (int page = 1; page <= 4; ++page) {
+        w->PagePanelListboxMergingISO->setValue(page);
+        const PaneSlot &slot = *panes[page - 1];
+        ASSERT_TRUE(slot.built()) << page;
+        EXPECT_TRUE(slot->isVisible()) << page;
+        // The real pane, under the name its users look for.
+        EXPECT_EQ(slot->objectName(), QString::fromLatin1(slot->metaObject()->className()) + u'1') << page;
+        if (page < 4) {
+            EXPECT_FALSE(panes[page]->built()) << page;
+        }
+    }
+    w->PagePanelListboxMergingISO->setValue(0);
 }
 
 // A lookup while the slices run finishes the window at once: every control is
