@@ -46,8 +46,9 @@ case "${1:-run}" in
     # (which Qt does not unwind) leaves a pointer's count block behind.
     export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:exitcode=66:detect_leaks=0"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-    # Qt starts programs through clone() sharing the parent's memory, which
-    # ThreadSanitizer takes for a fork of a threaded program (die_after_fork).
+    # Qt starts programs through clone(), which ThreadSanitizer takes for a fork
+    # of a threaded program (die_after_fork); the child only execs. The memory
+    # sharing Qt asks for is taken away in these builds (cmake/ThreadCheckedStart.cpp).
     export TSAN_OPTIONS="halt_on_error=1:exitcode=66:second_deadlock_stack=1:die_after_fork=0:ignore_noninstrumented_modules=1:suppressions=$PWD/scripts/tsan.supp"
     ;;
 esac

@@ -39,12 +39,19 @@ FFmpegEngine::~FFmpegEngine()
 {
     m_abort = true;
     killChild();
-    wait();
+    waitForEnd();
 }
 
 void FFmpegEngine::run()
 {
     Event_Run();
+    m_runEnded.store(true, std::memory_order_release);
+}
+
+void FFmpegEngine::waitForEnd()
+{
+    wait();
+    (void)m_runEnded.load(std::memory_order_acquire);
 }
 
 qint64 FFmpegEngine::TimeToSeconds(const QString &text) { return EngineText::TimeToSeconds(text); }

@@ -65,6 +65,11 @@ public:
 
     ~FFmpegEngine() override; // ends our child and waits for the thread
 
+    // QThread::wait(), then an acquire of the worker's last release: the wait
+    // orders the worker's writes before what follows, but inside Qt, where a
+    // thread checker cannot see it.
+    void waitForEnd();
+
     // Shared with the controller; flags are only ever set to true.
     std::atomic<qint64> progressmax{0};
     std::atomic<qint64> progressvalue{0};
@@ -156,6 +161,7 @@ protected:  // the movie-to-images worker runs through the same console loop
     QList<FileRef> VOBFiles;
     bool m_removeVOBs = false;
     std::atomic<bool> m_abort{false};
+    std::atomic<bool> m_runEnded{false};
     mutable std::mutex m_shellMutex;
     Shell *m_active = nullptr;
     qint64 m_activePid = 0;

@@ -468,7 +468,7 @@ void MainEngine::runStep(EndingStep step, Outcome outcome)
         break;
     case EndingStep::WorkerAwaited:
         if (ffmpeg)
-            ffmpeg->wait(); // it has ended: only the thread's last return is left
+            ffmpeg->waitForEnd(); // it has ended: only the thread's last return is left
         break;
     case EndingStep::ErrorWindow:
         call(engineHooks().showErrorWindow, m_item->EncodeTerminalOutput.get());
@@ -684,7 +684,7 @@ void MainEngine::letGo()
     }
     // isFinished() holds from before the thread emits finished; let that end.
     if (ffmpeg)
-        ffmpeg->wait();
+        ffmpeg->waitForEnd();
     // The worker holds the item and two copies of ffmpeg's output; the item
     // holds this controller. The last references go in a later event, as this
     // may run inside one of our own timers' slots.

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 namespace {
 
 const char *const kInner = "MORVANE_INNER_DBUS_RUN";
@@ -72,20 +74,29 @@ TEST(NotificationCentre, ShowRevealsOurNotificationsOnly)
     }
 
     // Inside: the stand-in server on a thread of its own, so our blocking Notify call is answered.
+    // Its setup and teardown are tied to the thread's start and end and report back through a
+    // future: hand-overs made inside Qt's event queue are invisible to thread checkers.
     QThread serverThread;
-    serverThread.start();
     auto *server = new StandInServer;
     server->moveToThread(&serverThread);
-    bool registered = false;
-    QMetaObject::invokeMethod(
-        server,
-        [&] {
-            QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("standin"));
-            registered = bus.registerObject(kPath, server, QDBusConnection::ExportAllSlots)
-                         && bus.registerService(kService);
-        },
-        Qt::BlockingQueuedConnection);
-    ASSERT_TRUE(registered);
+    std::promise<bool> registeredPromise;
+    std::future<bool> registered = registeredPromise.get_future();
+    QObject::connect(&serverThread, &QThread::started, server, [server, &registeredPromise] {
+        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("standin"));
+        registeredPromise.set_value(bus.registerObject(kPath, server, QDBusConnection::ExportAllSlots)
+                                    && bus.registerService(kService));
+    }, Qt::DirectConnection);
+    QObject::connect(&serverThread, &QThread::finished, server, [server] {
+        QDBusConnection::disconnectFromBus(QStringLiteral("standin"));
+        delete server;
+    }, Qt::DirectConnection);
+    serverThread.start();
+    const bool ok = registered.get();
+    if (!ok) {
+        serverThread.quit();
+        serverThread.wait();
+    }
+    ASSERT_TRUE(ok);
     ASSERT_TRUE(UserNotificationCenter::available());
 
     QStringList revealed;
@@ -111,13 +122,6 @@ TEST(NotificationCentre, ShowRevealsOurNotificationsOnly)
         EXPECT_EQ(revealed.size(), 1);
     }
 
-    QMetaObject::invokeMethod(
-        server,
-        [server] {
-            QDBusConnection::disconnectFromBus(QStringLiteral("standin"));
-            delete server;
-        },
-        Qt::BlockingQueuedConnection);
     serverThread.quit();
     serverThread.wait();
 }
