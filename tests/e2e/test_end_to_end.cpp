@@ -12,6 +12,7 @@
 #include "engine/EngineHooks.h"
 #include "engine/JobOptions.h"
 #include "engine/JobStarters.h"
+#include "engine/MainEngine.h"
 #include "intake/DropRouting.h"
 #include "intake/Thumbnail.h"
 #include "mainwindow/MainWindow.h"
@@ -530,11 +531,19 @@ TEST_F(EndToEnd, QuitAfterTheLastJobWaitsTwoSecondsAndNotForAQueuedOne)
     jobOptions().PrefAfterFinished = 2;
     EncodeFunctions::startEncoding(Properties::batchList.indexOf(items[0]));
     ASSERT_TRUE(waitFor([&] { return items[0]->IsConverting.load(); }, 5000));
-    ASSERT_TRUE(waitForIdle(25000));
+    ASSERT_TRUE(items[0]->Engine);
+    // Another job starts while the quit waits: at the first job's end, not
+    // after a wait that a slow run could stretch past the two seconds.
+    bool armedAtEnd = false;
+    bool secondStarted = false;
+    QObject::connect(items[0]->Engine.get(), &MainEngine::jobCompleted, w, [&] {
+        armedAtEnd = w->QuitFFmpeg->isActive();
+        EncodeFunctions::startEncoding(Properties::batchList.indexOf(items[1]));
+        secondStarted = true;
+    });
+    ASSERT_TRUE(waitFor([&] { return secondStarted; }, 25000));
     EXPECT_TRUE(items[0]->IsConverted);
-    EXPECT_TRUE(w->QuitFFmpeg->isActive());
-    // Another job starts while the quit waits.
-    EncodeFunctions::startEncoding(Properties::batchList.indexOf(items[1]));
+    EXPECT_TRUE(armedAtEnd);
 
     bool closedEarly = false;
     ASSERT_TRUE(waitFor([&] {
