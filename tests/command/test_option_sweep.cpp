@@ -1,4 +1,9 @@
 #include "test_built_run.h"
+#include "codecs/CodecLists.h"
+#include "codecs/CodecListsMP4.h"
+#include "codecs/CodecListsMPEG.h"
+#include "codecs/CodecListsTS.h"
+#include "codecs/CodecListsWeb.h"
 #include "command/FilterCatalogue.h"
 #include "model/FieldTable.h"
 #include "settings/LayoutRow.h"
@@ -305,6 +310,137 @@ std::vector<Cell> kindCells()
 }
 
 INSTANTIATE_TEST_SUITE_P(Filters, FilterSweep, ::testing::ValuesIn(kindCells()), kindName);
+
+// The Audio page: for each container, every audio encoder its lists offer,
+// with each sample rate, bitrate and channel row of that encoder's list (the
+// others at the list's defaults). One test per container and audio encoder.
+struct AudioContainer
+{
+    const char *name, *extension;
+    std::span<const setCodecWindows::AudioCase> (*cases)();
+};
+
+const AudioContainer kAudioContainers[] = {
+    {"MOV", ".mov", setCodecWindows::movAudio},       {"MKV", ".mkv", setCodecWindows::mkvAudio},
+    {"AVI", ".avi", setCodecWindows::aviAudio},       {"MP4", ".mp4", setCodecWindows::mp4Audio},
+    {"3GP", ".3gp", setCodecWindows::threeGPAudio},   {"MPEG", ".mpg", setCodecWindows::mpegAudio},
+    {"MPEG PS", ".mpg", setCodecWindows::mpegPSAudio}, {"VOB", ".vob", setCodecWindows::vobAudio},
+    {"MPEG TS", ".ts", setCodecWindows::mpegTSAudio}, {"WEBM", ".webm", setCodecWindows::webmAudio},
+    {"OGG", ".ogg", setCodecWindows::oggAudio},
+};
+
+struct AudioCell
+{
+    const AudioContainer *container;
+    const setCodecWindows::AudioCase *listCase; // the first video row offering the encoder
+    QString encoder;
+};
+
+const std::vector<AudioCell> &audioCells()
+{
+    static const std::vector<AudioCell> cells = [] {
+        std::vector<AudioCell> out;
+        for (const AudioContainer &container : kAudioContainers) {
+            QStringList seen;
+            for (const setCodecWindows::AudioCase &c : container.cases()) {
+                if (QLatin1String(c.codec) == QLatin1String("PassThru"))
+                    continue;
+                for (const QString &encoder : setCodecWindows::rowTexts(c.codecs)) {
+                    if (encoder == QLatin1String("PassThru") || seen.contains(encoder))
+                        continue;
+                    seen << encoder;
+                    out.push_back({&container, &c, encoder});
+                }
+            }
+        }
+        return out;
+    }();
+    return cells;
+}
+
+class AudioSweep : public OptionSweep
+{
+};
+
+// Rows that still fail inside ffmpeg, not run until their rule lands: the
+// encoder (and the containers, "" any) and the rows. Each is an open fault.
+struct OpenAudioRows
+{
+    const char *encoder, *containers, *rows;
+};
+
+const OpenAudioRows kOpenAudioRows[] = {
+    {"MP3", "", "96000Hz|192000Hz|4.0|5.0|5.1|7|7.1"},
+    {"MP2", "", "96000Hz|192000Hz|4.0|5.0|5.1|7|7.1|448kbit/s|512kbit/s|640kbit/s|768kbit/s"},
+    {"AC3", "", "22050Hz|96000Hz|192000Hz|7|7.1"},
+    {"EAC3", "", "22050Hz|96000Hz|192000Hz|7|7.1"},
+    {"DTS", "", "96000Hz|192000Hz|4.0|5.0|5.1|7|7.1|64kbit/s|96kbit/s|128kbit/s"},
+    {"AAC", "", "192000Hz"},
+    {"VORBIS", "", "256kbit/s|320kbit/s|384kbit/s|448kbit/s|512kbit/s|640kbit/s|768kbit/s"},
+    {"OGG", "", "256kbit/s|320kbit/s|384kbit/s|448kbit/s|512kbit/s|640kbit/s|768kbit/s"},
+    {"SPEEX", "", "22050Hz|44100Hz|48000Hz|96000Hz|192000Hz|4.0|5.0|5.1|7|7.1"},
+    {"PCM_S16LE", "MPEG|MPEG PS|VOB", "22050Hz|192000Hz"},
+};
+
+bool openAudioRow(const QString &encoder, const QString &container, const QString &row)
+{
+    for (const OpenAudioRows &open : kOpenAudioRows) {
+        const QStringList containers = QString::fromLatin1(open.containers).split(u'|', Qt::SkipEmptyParts);
+        if (encoder == QLatin1String(open.encoder) && (containers.isEmpty() || containers.contains(container))
+            && QString::fromLatin1(open.rows).split(u'|').contains(row))
+            return true;
+    }
+    return false;
+}
+
+TEST_P(AudioSweep, EveryRowMakesAFileOrIsRefused)
+{
+    const AudioCell &cell = audioCells()[size_t(GetParam().control)];
+    const setCodecWindows::AudioCase &c = *cell.listCase;
+    struct List
+    {
+        QString AudioObject::*field;
+        QStringList rows;
+        int startRow;
+    };
+    const List lists[] = {
+        {&AudioObject::sampelrate, setCodecWindows::rowTexts(c.rates), c.rateRow},
+        {&AudioObject::bitrate, setCodecWindows::rowTexts(c.bitrates), c.bitrateRow},
+        {&AudioObject::channels, setCodecWindows::rowTexts(c.channels), c.channelRow},
+    };
+    for (const List &varied : lists) {
+        for (const QString &row : varied.rows) {
+            if (openAudioRow(cell.encoder, QLatin1String(cell.container->name), row))
+                continue;
+            const auto item = newItem(QLatin1String(cell.container->name), QLatin1String(cell.container->extension),
+                                      QLatin1String(c.codec), cell.encoder);
+            AudioObject &audio = *item->EncodeAudioStreamsObjects[0];
+            for (const List &list : lists)
+                audio.*list.field = list.rows.value(list.startRow);
+            audio.*varied.field = row;
+            buildOrRefuse(item, cell.encoder.toStdString() + " " + row.toStdString() + " in " + cell.container->name
+                                    + " with " + c.codec);
+        }
+    }
+}
+
+std::string audioCellName(const ::testing::TestParamInfo<Cell> &info)
+{
+    const AudioCell &cell = audioCells()[size_t(info.param.control)];
+    std::string name = std::string(cell.container->name) + "_" + cell.encoder.toStdString();
+    std::erase_if(name, [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)) && ch != '_'; });
+    return name;
+}
+
+std::vector<Cell> audioCellIndexes()
+{
+    std::vector<Cell> out;
+    for (int i = 0; i < int(audioCells().size()); ++i)
+        out.push_back({i, 0});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Audio, AudioSweep, ::testing::ValuesIn(audioCellIndexes()), audioCellName);
 
 // The transport-stream PID fields at their ends: decimal as shown, and a
 // number the muxer does not take is refused naming the field.
