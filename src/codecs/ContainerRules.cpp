@@ -208,6 +208,9 @@ bool limitAudio(RuleBuild &b, const AudioLimit &limit)
             && !limitOption(part, specifier, "ac", {QString::number(limit.channels)},
                             audioOption(part, "ac").at >= 0))
             return false;
+        const QStringList counts = QString::fromLatin1(limit.channelCounts).split(u'|', Qt::SkipEmptyParts);
+        if (!counts.isEmpty() && !limitOption(part, specifier, "ac", counts, audioOption(part, "ac").at >= 0))
+            return false;
         b.audioSection.replace(from, to - from, part);
     }
     return true;
@@ -348,6 +351,10 @@ const ContainerRule kRules[] = {
      "A GXF file takes audio only at 48000 Hz in mono. Choose 48000Hz or \"Original\" as the sample rate and Mono "
      "or \"Original\" as the channels; no command was built.",
      {"", "48000", 1}},
+    {"", "", "", RuleKind::AudioLimit, {}, nullptr,
+     "SMPTE 302M audio is written only at 48000 Hz with 2, 4, 6 or 8 channels. Choose 48000Hz or \"Original\" as "
+     "the sample rate and Stereo, 4.0, 5.1, 7.1 or \"Original\" as the channels; no command was built.",
+     {"SMPTE 302M", "48000", 0, "2|4|6|8"}},
     {"RealMedia", "", "", RuleKind::AudioLimit, {}, nullptr,
      "RA_144 audio is written only at 8000 Hz in mono. Choose \"Original\" as the sample rate and Mono or "
      "\"Original\" as the channels; no command was built.",

@@ -36,6 +36,7 @@ struct AudioLimit {
     const char *codecs = "";    // audio codec rows, "|"-separated; "" every encoded stream
     const char *rates = "";     // "44100|22050|11025": the first is written for "Original"
     int channels = 0;           // 0 any; else the only count, written for "Original"
+    const char *channelCounts = "";  // "2|4|6": the counts taken, the first written for "Original"
 };
 
 struct ContainerRule {

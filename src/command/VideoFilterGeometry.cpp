@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 // Kinds that change the frame's size or shape: padding, cropping, scale,
 // rotate, and the two kinds that replace the chain with a whole graph.
 namespace VideoFilterKinds {
@@ -212,7 +214,9 @@ void framePack(FilterBuild &build, const FilterObject &f)
 void backgroundBlur(FilterBuild &build, const FilterObject &f)
 {
     // A preset-made record has no strength: the page's default.
-    const qint64 strength = f.BlurBackgroundBlurStrength < 1 ? 40 : f.BlurBackgroundBlurStrength;
+    // boxblur takes a radius of at most half the shorter side: a divisor under
+    // 2 (the slider's end) is the strongest blur it allows.
+    const qint64 strength = f.BlurBackgroundBlurStrength < 1 ? 40 : std::max<qint64>(f.BlurBackgroundBlurStrength, 2);
     const QString graph = f.BlurBackgroundOrientation == 0
         ? QStringLiteral("[0:v]scale=256/81*iw:256/81*ih,boxblur=luma_radius=min(h\\,w)/%1:luma_power=3:"
                          "chroma_radius=min(cw\\,ch)/40:chroma_power=1[bg];[bg][0:v]overlay=(W-w)/2:(H-h)/2,"
